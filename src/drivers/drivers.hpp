@@ -1,0 +1,28 @@
+// Function drivers, one per family. They take ν >= 0, check inputs, set the loss-of-
+// significance flag, reduce the argument and call the evaluation routines.
+// error_flag: 0 normal, 1 input error, 2 overflow / |z| too small, 3 partial loss,
+// 4 total loss, 5 termination condition not met. scaling: 1 plain, 2 scaled.
+#pragma once
+
+#include "numeric/numeric.hpp"
+
+namespace quorvane::detail {
+
+void bessel_j(complex z, double order, int scaling, int count, complex* values,
+              int& underflow_count, int& error_flag);
+void bessel_i(complex z, double order, int scaling, int count, complex* values,
+              int& underflow_count, int& error_flag);
+void bessel_k(complex z, double order, int scaling, int count, complex* values,
+              int& underflow_count, int& error_flag);
+// kind 1 or 2.
+void hankel_h(complex z, double order, int scaling, int kind, int count, complex* values,
+              int& underflow_count, int& error_flag);
+// scratch: caller-owned sequence of at least count members.
+void bessel_y(complex z, double order, int scaling, int count, complex* values,
+              int& underflow_count, complex* scratch, int& error_flag);
+// derivative 0 (function) or 1 (derivative); one value.
+void airy_ai(complex z, int derivative, int scaling, complex& value, int& underflow_count,
+             int& error_flag);
+void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_flag);
+
+}  // namespace quorvane::detail

@@ -1,0 +1,19 @@
+// hankel_h: placeholder until the routine is built; it reports failure.
+#include "drivers/drivers.hpp"
+
+namespace quorvane::detail {
+
+void hankel_h(complex z, double order, int scaling, int kind, int count, complex* values,
+              int& underflow_count, int& error_flag) {
+    underflow_count = -2;
+    error_flag = 5;
+    // Not yet implemented: every caller sees a failure code.
+    (void)z;
+    (void)order;
+    (void)scaling;
+    (void)kind;
+    (void)count;
+    (void)values;
+}
+
+}  // namespace quorvane::detail

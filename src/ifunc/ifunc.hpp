@@ -1,0 +1,51 @@
+// Evaluation of sequences of I(ν + j − 1, z), j = 1..count, for Re z >= 0: the method selection
+// and the methods it chooses between. Conventions: see numeric/numeric.hpp.
+#pragma once
+
+#include "numeric/numeric.hpp"
+
+namespace quorvane::detail {
+
+// Method selection (series, large-|z| expansion, Miller, Wronskian, uniform expansions).
+// underflow_count: >= 0 highest members zeroed, -1 overflow, -2 no convergence.
+void i_evaluate(complex z, double order, int scaling, int count, complex* values,
+                int& underflow_count, double large_z_bound, double large_order_bound,
+                double tolerance, double exp_limit, double exp_limit_reduced);
+
+// Ascending power series with backward recurrence and underflow counting.
+void i_power_series(complex z, double order, int scaling, int count, complex* values,
+                    int& underflow_count, double tolerance, double exp_limit,
+                    double exp_limit_reduced);
+
+// Large-|z| asymptotic expansion. result: 0, -1 overflow, -2 term limit reached.
+void i_asymptotic(complex z, double order, int scaling, int count, complex* values, int& result,
+                  double large_z_bound, double tolerance, double exp_limit,
+                  double exp_limit_reduced);
+
+// Miller backward recurrence normalised by a Neumann-type sum. result: 0 or -2.
+void i_miller(complex z, double order, int scaling, int count, complex* values, int& result,
+              double tolerance);
+
+// Ratio recurrence normalised by the Wronskian with K. k_pair: work store of 2 members.
+// result: 0, -1 K overflow/underflow, -2 K did not converge.
+void i_wronskian(complex z, double order, int scaling, int count, complex* values, int& result,
+                 complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced);
+
+// values[j-1] = I(ν + j, z) / I(ν + j − 1, z), j = 1..count (backward continued fraction).
+void i_ratios(complex z, double order, int count, complex* values, double tolerance);
+
+// Uniform expansions for large order, Debye and Airy-type forms.
+// result: >= 0 highest members zeroed, -1 overflow; remaining_count: lowest members left open.
+void i_uniform_debye(complex z, double order, int scaling, int count, complex* values,
+                     int& result, int& remaining_count, double large_order_bound,
+                     double tolerance, double exp_limit, double exp_limit_reduced);
+void i_uniform_airy(complex z, double order, int scaling, int count, complex* values,
+                    int& result, int& remaining_count, double large_order_bound,
+                    double tolerance, double exp_limit, double exp_limit_reduced);
+
+// Form choice and the order shift for the large-order path.
+void i_uniform(complex z, double order, int scaling, int count, complex* values, int& result,
+               int order_shift, int& remaining_count, double large_order_bound,
+               double tolerance, double exp_limit, double exp_limit_reduced);
+
+}  // namespace quorvane::detail

@@ -1,0 +1,38 @@
+// K in the right half-plane, the underflow-safe start of its recurrence, and the continuation
+// of K, H and Ai into the left half-plane. Conventions: see numeric/numeric.hpp.
+#pragma once
+
+#include "numeric/numeric.hpp"
+
+namespace quorvane::detail {
+
+// K(ν + j − 1, z), j = 1..count, Re z >= 0, z != 0; times e^z when scaling = 2.
+// underflow_count: 0, k > 0 lowest members zeroed, -2 step estimate did not converge.
+void k_evaluate(complex z, double order, int scaling, int count, complex* values,
+                int& underflow_count, double tolerance, double exp_limit,
+                double exp_limit_reduced);
+
+// Underflow-safe start of the forward K recurrence in the deferred-exponential mode.
+void k_scaled_start(complex z, double order, int count, complex* values, int& underflow_count,
+                    complex two_over_z, double underflow_bound, double tolerance,
+                    double exp_limit);
+
+// sinh z and cosh z from the real sinh, cosh, sin and cos.
+void complex_sinh_cosh(complex z, complex& sinh_z, complex& cosh_z);
+
+// K for Re z < 0 by continuation from −z; rotation >= 0 through e^(iπ), < 0 through e^(−iπ).
+void k_continuation(complex z, double order, int scaling, int rotation, int count,
+                    complex* values, int& underflow_count, double large_z_bound,
+                    double large_order_bound, double tolerance, double exp_limit,
+                    double exp_limit_reduced);
+
+// K(ν, ζ) for the Airy driver, continued into Re ζ < 0.
+void airy_continuation(complex z, double order, int scaling, int rotation, int count,
+                       complex* values, int& underflow_count, double large_z_bound,
+                       double tolerance, double exp_limit, double exp_limit_reduced);
+
+// Combination of a scaled K part and an I part of a continuation formula.
+void continuation_combine(complex z, complex& k_term, complex& i_term, int& both_underflow,
+                          double underflow_bound, double exp_limit_reduced, int& k_term_count);
+
+}  // namespace quorvane::detail

@@ -1,0 +1,22 @@
+// overflow_pretest: placeholder until the routine is built; it reports failure.
+#include "uniform/uniform.hpp"
+
+namespace quorvane::detail {
+
+void overflow_pretest(complex z, double order, int scaling, int function_selector, int count,
+                      complex* values, int& underflow_count, double tolerance,
+                      double exp_limit, double exp_limit_reduced) {
+    underflow_count = -2;
+    // Not yet implemented: every caller sees a failure code.
+    (void)z;
+    (void)order;
+    (void)scaling;
+    (void)function_selector;
+    (void)count;
+    (void)values;
+    (void)tolerance;
+    (void)exp_limit;
+    (void)exp_limit_reduced;
+}
+
+}  // namespace quorvane::detail

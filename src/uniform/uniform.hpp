@@ -1,0 +1,37 @@
+// Uniform asymptotic expansions for large order: the Debye and Airy-type kernels, the
+// overflow/underflow pre-test built on them, and K for large order. Conventions: see
+// numeric/numeric.hpp.
+#pragma once
+
+#include "numeric/numeric.hpp"
+
+namespace quorvane::detail {
+
+// Debye kernel. function_selector 1 = I, 2 = K. term_buffer has 16 members.
+void debye_expansion(complex z, double order, int function_selector, int exponent_only,
+                     double tolerance, int& term_count, complex& prefactor, complex& log_term,
+                     complex& root_term, complex& series_sum, complex* term_buffer);
+
+// Airy-type kernel (Re z >= 0, Im z <= 0).
+void airy_type_expansion(complex z, double order, int exponent_only, double tolerance,
+                         complex& prefactor, complex& airy_argument, complex& log_term,
+                         complex& root_term, complex& airy_term_sum, complex& airy_slope_sum);
+
+// Early overflow/underflow decision. function_selector 1 = I, 2 = K.
+// underflow_count: -1 overflow, else the number of members set to zero.
+void overflow_pretest(complex z, double order, int scaling, int function_selector, int count,
+                      complex* values, int& underflow_count, double tolerance,
+                      double exp_limit, double exp_limit_reduced);
+
+// K for large order; rotation 0 (Re z >= 0) or ±1 (continue into the left half-plane).
+void k_uniform(complex z, double order, int scaling, int rotation, int count, complex* values,
+               int& underflow_count, double tolerance, double exp_limit,
+               double exp_limit_reduced);
+void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
+                     complex* values, int& underflow_count, double tolerance, double exp_limit,
+                     double exp_limit_reduced);
+void k_uniform_airy(complex z, double order, int scaling, int rotation, int count,
+                    complex* values, int& underflow_count, double tolerance, double exp_limit,
+                    double exp_limit_reduced);
+
+}  // namespace quorvane::detail
