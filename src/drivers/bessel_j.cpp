@@ -1,18 +1,71 @@
-// bessel_j: placeholder until the routine is built; it reports failure.
+// bessel_j: J(ν + k − 1, z), k = 1..count, for any complex z and ν >= 0, plain or times
+// e^(−|Im z|). Rotates z by a quarter turn into the right half-plane and takes I from
+// i_evaluate: J(ν, z) = e^(iνπ/2)·I(ν, −iz) for Im z >= 0 and e^(−iνπ/2)·I(ν, iz) for Im z < 0
+// (DLMF 10.27.6); each further order multiplies the unit factor by ±i.
+// error_flag: 1 bad input (nothing written), 3/4 loss of significance (values computed),
+// 2 overflow, 5 a termination condition not met.
+#include <cmath>
+
 #include "drivers/drivers.hpp"
+#include "ifunc/ifunc.hpp"
 
 namespace quorvane::detail {
 
+namespace {
+
+// e^(iνπ/2) with ν reduced modulo 4 first (fmod is exact), so that no order is converted to an
+// integer it may not fit: m = trunc(ν mod 4), h = m div 2, r = m − 2h, θ = (ν − (m − r))·π/2
+// in [0, π), and the sign flips when h is odd.
+complex quarter_turn_factor(double order) {
+    const double reduced = std::fmod(order, 4.0);
+    if (!(reduced >= 0.0)) return complex(std::nan(""), std::nan(""));  // NaN or ∞
+    const int m = static_cast<int>(reduced);  // 0..3
+    const int h = m / 2;
+    const int r = m - 2 * h;
+    const double theta = (reduced - (m - r)) * 1.5707963267948966;
+    complex c(std::cos(theta), std::sin(theta));
+    if (h % 2 != 0) c = -c;
+    return c;
+}
+
+}  // namespace
+
 void bessel_j(complex z, double order, int scaling, int count, complex* values,
               int& underflow_count, int& error_flag) {
-    underflow_count = -2;
-    error_flag = 5;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)count;
-    (void)values;
+    underflow_count = 0;
+    error_flag = 0;
+    if (order < 0.0 || (scaling != 1 && scaling != 2) || count < 1) {
+        error_flag = 1;
+        return;
+    }
+
+    const PrecisionParameters& p = precision_parameters();
+    error_flag = significance_flag(complex_abs(z), order + (count - 1), p.partial_loss_bound,
+                                   p.total_loss_bound);
+
+    complex c = quarter_turn_factor(order);
+    complex zeta;
+    complex s;
+    if (!(z.imag() < 0.0)) {  // Im z >= 0, also NaN
+        zeta = complex(z.imag(), -z.real());
+        s = complex(0.0, 1.0);
+    } else {
+        zeta = complex(-z.imag(), z.real());
+        c = std::conj(c);
+        s = complex(0.0, -1.0);
+    }
+
+    i_evaluate(zeta, order, scaling, count, values, underflow_count, p.large_z_bound,
+               p.large_order_bound, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+    if (underflow_count < 0) {
+        error_flag = underflow_count == -2 ? 5 : 2;
+        underflow_count = 0;
+        return;
+    }
+
+    const int members = count - underflow_count;
+    if (members <= 0) return;
+    apply_unit_factors(values, members, c, s, p.tolerance, p.rescale_threshold);
 }
 
 }  // namespace quorvane::detail

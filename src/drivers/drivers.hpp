@@ -25,4 +25,10 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
              int& error_flag);
 void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_flag);
 
+// Shared by bessel_j and bessel_i: multiplies values[0..members-1] by the unit factors c,
+// c·step, c·step², ...; a member whose parts both lie at or below `threshold` is multiplied in
+// the form times 1/tolerance so that it keeps its digits.
+void apply_unit_factors(complex* values, int members, complex c, complex step,
+                        double tolerance, double threshold);
+
 }  // namespace quorvane::detail

@@ -1,23 +1,146 @@
-// i_evaluate: placeholder until the routine is built; it reports failure.
+// i_evaluate: I(ν + j − 1, z), j = 1..count, for Re z >= 0 and ν >= 0, plain or times
+// exp(−Re z). The single entry to the evaluation of I: it chooses the method for the open
+// (lowest) members from |z| and the highest open order μ, runs the overflow/underflow
+// pre-tests, and hands the members one method leaves open to the next:
+//   series      |z| <= 2 or |z|²/4 <= μ + 1                     (DLMF 10.25.2)
+//   asymptotic  |z| >= large_z_bound and (μ <= 1 or μ² <= 2|z|)  (DLMF 10.40.5), no pre-test
+//   uniform     after the I pre-test, μ or |z| above large_order_bound (DLMF 10.41.3, 10.20)
+//   Miller      |z| <= large_z_bound                             (DLMF 10.25.2, 10.29.1)
+//   Wronskian   |z| >  large_z_bound, after the K pre-test       (DLMF 10.28.2)
+// Consequences of the order of the tests: below large_z_bound the Wronskian is never taken;
+// orders up to 1 go straight to Miller there; at |z| = large_z_bound exactly the large-|z|
+// branch is entered but the open members are finished by Miller.
+// underflow_count: >= 0 the number of highest members set to zero, -1 overflow, -2 a method's
+// termination condition was not met.
+#include <cmath>
+
 #include "ifunc/ifunc.hpp"
+#include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
+
+namespace {
+
+// Maps a callee's negative code to the selection's: -2 stays, every other one is overflow.
+int failure_code(int w) { return w == -2 ? -2 : -1; }
+
+// trunc(large_order_bound − μ) + 1, raised to 0; computed in doubles first so that no value
+// outside the int range (or NaN) is ever converted.
+int order_shift_for(double large_order_bound, double mu) {
+    const double shift = std::trunc(large_order_bound - mu) + 1.0;
+    if (!(shift > 0.0)) return 0;
+    return static_cast<int>(shift);  // shift <= large_order_bound + 1
+}
+
+}  // namespace
 
 void i_evaluate(complex z, double order, int scaling, int count, complex* values,
                 int& underflow_count, double large_z_bound, double large_order_bound,
                 double tolerance, double exp_limit, double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)count;
-    (void)values;
-    (void)large_z_bound;
-    (void)large_order_bound;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    underflow_count = 0;
+    if (count < 1) return;
+
+    // No method is defined for a NaN order: the members are NaN. An infinite order gives
+    // members that underflow, I(ν, z) -> 0 as ν -> ∞ for every finite z.
+    if (std::isnan(order)) {
+        const double nan = std::nan("");
+        for (int j = 0; j < count; ++j) values[j] = complex(nan, nan);
+        return;
+    }
+    if (std::isinf(order)) {
+        for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
+        underflow_count = count;
+        return;
+    }
+
+    const double a = complex_abs(z);
+    int n_open = count;
+    double mu = order + (n_open - 1);
+    int w = 0;
+
+    // 1. Series region.
+    const bool series_region = a <= 2.0 || a * a * 0.25 <= mu + 1.0;
+    if (series_region) {
+        i_power_series(z, order, scaling, n_open, values, w, tolerance, exp_limit,
+                       exp_limit_reduced);
+        const int zeroed = w < 0 ? -w : w;
+        underflow_count = zeroed;
+        n_open -= zeroed;
+        if (n_open <= 0 || w >= 0) return;
+        // The series met an underflowing member of order below |z/2|² and left the lower
+        // members open: they go through the selection below.
+        mu = order + (n_open - 1);
+    }
+
+    // 2. Choice by |z|.
+    bool use_miller = false;
+    if (a < large_z_bound) {
+        use_miller = mu <= 1.0;
+    } else if (mu <= 1.0 || mu * mu <= 2.0 * a) {
+        // 3. Asymptotic expansion, without a pre-test.
+        i_asymptotic(z, order, scaling, n_open, values, w, large_z_bound, tolerance, exp_limit,
+                     exp_limit_reduced);
+        if (w < 0) underflow_count = failure_code(w);
+        return;
+    }
+
+    if (!use_miller) {
+        // 4. Pre-test for I: overflow of the lowest member, underflow of the highest ones.
+        overflow_pretest(z, order, scaling, 1, n_open, values, w, tolerance, exp_limit,
+                         exp_limit_reduced);
+        if (w < 0) {
+            underflow_count = failure_code(w);
+            return;
+        }
+        underflow_count += w;
+        n_open -= w;
+        if (n_open <= 0) return;
+        mu = order + (n_open - 1);
+
+        // Large order (or large |z| against the bound): the uniform expansions.
+        if (mu > large_order_bound || a > large_order_bound) {
+            const int order_shift = order_shift_for(large_order_bound, mu);
+            int remaining_count = 0;
+            i_uniform(z, order, scaling, n_open, values, w, order_shift, remaining_count,
+                      large_order_bound, tolerance, exp_limit, exp_limit_reduced);
+            if (w < 0) {
+                underflow_count = failure_code(w);
+                return;
+            }
+            underflow_count += w;
+            if (remaining_count <= 0) return;
+            n_open = remaining_count;
+        }
+
+        // 5. The members still open: Miller up to large_z_bound, above it the Wronskian.
+        use_miller = a <= large_z_bound;
+        if (!use_miller) {
+            complex k_pair[2];
+            overflow_pretest(z, order, scaling, 2, 2, k_pair, w, tolerance, exp_limit,
+                             exp_limit_reduced);
+            if (w < 0) {
+                // K overflows, so these I underflow. The count covers every zeroed member:
+                // the open ones and those zeroed above them before.
+                for (int j = 0; j < n_open; ++j) values[j] = complex(0.0, 0.0);
+                underflow_count += n_open;
+                return;
+            }
+            if (w > 0) {
+                // K underflows, so these I overflow.
+                underflow_count = -1;
+                return;
+            }
+            i_wronskian(z, order, scaling, n_open, values, w, k_pair, tolerance, exp_limit,
+                        exp_limit_reduced);
+            if (w < 0) underflow_count = failure_code(w);
+            return;
+        }
+    }
+
+    // 6. Miller recurrence.
+    i_miller(z, order, scaling, n_open, values, w, tolerance);
+    // 7. The asymptotic, Miller and Wronskian routines add no underflow count.
+    if (w < 0) underflow_count = failure_code(w);
 }
 
 }  // namespace quorvane::detail

@@ -1,23 +1,185 @@
-// i_uniform_airy: placeholder until the routine is built; it reports failure.
+// i_uniform_airy: I(ν + j − 1, z), j = 1..count, for Re z >= 0 and orders at or above
+// large_order_bound, from the Airy-type uniform expansion for large order (DLMF 10.20.4) of
+// J at the rotated argument: I(μ, z) = e^(iμπ/2)·J(μ, −iz) for Im z > 0 (DLMF 10.27.6), and
+// the mirror image for Im z <= 0, so that the kernel always sees Re zn >= 0, Im zn <= 0.
+// The two highest members come from the kernel with the scaled Airy functions, the lower ones
+// from the backward recurrence I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) at z itself. Overflow and
+// underflow guards, scaling ranges, the restart after an underflow and the hand-back of the
+// lowest members are those of i_uniform_debye.
+// result: >= 0 highest members zeroed, -1 overflow. remaining_count: 0, or m > 0 when
+// values[0..m-1] are left open (their orders lie below large_order_bound).
+#include <algorithm>
+#include <cmath>
+
+#include "drivers/drivers.hpp"
 #include "ifunc/ifunc.hpp"
+#include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
 
 void i_uniform_airy(complex z, double order, int scaling, int count, complex* values,
                     int& result, int& remaining_count, double large_order_bound,
                     double tolerance, double exp_limit, double exp_limit_reduced) {
-    result = -2;
+    result = 0;
     remaining_count = 0;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)count;
-    (void)values;
-    (void)large_order_bound;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    if (count < 1) return;
+    int m = count;  // members still open: values[0..m-1]
+
+    const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
+    // Scaling ranges, indexed 1..3: near underflow, ordinary, near overflow.
+    const double up[4] = {0.0, 1.0 / tolerance, 1.0, tolerance};
+    const double down[4] = {0.0, tolerance, 1.0, 1.0 / tolerance};
+    const double bound[4] = {0.0, rescale_threshold, 1.0 / rescale_threshold, machine_real(2)};
+    constexpr double log_two_sqrt_pi = 1.2655121234846454;  // ln(2√π), from Ai's leading term
+
+    const bool lower = !(z.imag() > 0.0);  // Im z <= 0: the mirrored problem
+    const complex zn(std::fabs(z.imag()), -z.real());
+    const complex zb(z.real(), std::fabs(z.imag()));
+
+    // The order split as ν = k0 + θ·2/π with k0 an integer: k0 mod 4 and the fraction come
+    // from ν mod 4 (exact), so that no order is converted to an integer it may not fit.
+    const double reduced = std::fmod(order, 4.0);
+    const int k0_mod4 = reduced >= 0.0 ? static_cast<int>(reduced) : 0;
+    const double theta = (reduced - k0_mod4) * 1.5707963267948966;
+    const complex quarter_powers[4] = {{1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}, {0.0, -1.0}};
+    // e^(iπ(ν + m − 1)/2), conjugated for the mirrored problem.
+    auto phase_of_highest = [&](int open) {
+        complex c = complex(std::cos(theta), std::sin(theta)) *
+                    quarter_powers[(k0_mod4 + (open - 1) % 4) % 4];
+        return lower ? std::conj(c) : c;
+    };
+    const complex step = lower ? complex(0.0, 1.0) : complex(0.0, -1.0);
+
+    complex prefactor, airy_argument, log_term, root_term, airy_term_sum, airy_slope_sum;
+
+    // Exponent of the leading term at order mu: plain root − log; scaled −log + mu²/(zb + root)
+    // (= root − zb − log, formed without cancellation).
+    auto exponent = [&](double mu) {
+        if (scaling == 1) return root_term - log_term;
+        return -log_term + mu * (mu / (zb + root_term));
+    };
+
+    // Check of the whole sequence on its lowest member.
+    {
+        const double mu0 = std::max(order, 1.0);
+        airy_type_expansion(zn, mu0, 1, tolerance, prefactor, airy_argument, log_term,
+                            root_term, airy_term_sum, airy_slope_sum);
+        const double x = exponent(mu0).real();
+        if (std::fabs(x) > exp_limit) {
+            if (x > 0.0) {
+                result = -1;
+            } else {
+                result = count;
+                for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
+            }
+            return;
+        }
+    }
+
+    for (int pass = 0; pass <= count; ++pass) {
+        complex start[2];
+        int r = 2;
+        double failing_exponent = 0.0;
+        bool failed = false;
+        complex c = phase_of_highest(m);
+        const int direct = std::min(2, m);
+        for (int i = 1; i <= direct; ++i) {
+            const int p = m - i + 1;
+            const double mu = order + (m - i);
+            airy_type_expansion(zn, mu, 0, tolerance, prefactor, airy_argument, log_term,
+                                root_term, airy_term_sum, airy_slope_sum);
+            complex s = exponent(mu) + complex(0.0, std::fabs(z.imag()));
+            double x = s.real();
+            if (std::fabs(x) > exp_limit) {
+                failing_exponent = x;
+                failed = true;
+                break;
+            }
+            if (i == 1) r = 2;
+            if (std::fabs(x) >= exp_limit_reduced) {
+                // Refined estimate of the size, with the prefactor and the leading size of the
+                // scaled Airy function; it decides the range and the failure only.
+                x += std::log(complex_abs(prefactor)) -
+                     0.25 * std::log(complex_abs(airy_argument)) - log_two_sqrt_pi;
+                if (std::fabs(x) > exp_limit) {
+                    failing_exponent = x;
+                    failed = true;
+                    break;
+                }
+                if (i == 1) r = x < 0.0 ? 1 : 3;
+            }
+            complex ai, aip;
+            int airy_count = 0;
+            int airy_flag = 0;
+            airy_ai(airy_argument, 0, 2, ai, airy_count, airy_flag);
+            airy_ai(airy_argument, 1, 2, aip, airy_count, airy_flag);
+            complex v = prefactor * (ai * airy_term_sum + aip * airy_slope_sum);
+            const double e = std::exp(s.real()) * up[r];
+            v = v * complex(e * std::cos(s.imag()), e * std::sin(s.imag()));
+            if (r == 1) {
+                int flag = 0;
+                underflow_check(v, flag, rescale_threshold, tolerance);
+                if (flag != 0) {
+                    failing_exponent = x;
+                    failed = true;
+                    break;
+                }
+            }
+            if (lower) v = std::conj(v);
+            v = v * c;
+            start[i - 1] = v;
+            values[p - 1] = v * down[r];
+            c = c * step;
+        }
+
+        if (!failed) {
+            if (m <= 2) return;
+            const complex rz = 2.0 / z;
+            complex s1 = start[0];  // member m
+            complex s2 = start[1];  // member m − 1
+            double f = down[r];
+            double b = bound[r];
+            for (int q = m - 2; q >= 1; --q) {
+                const complex t = s2;
+                s2 = s1 + (order + q) * rz * t;
+                s1 = t;
+                const complex cq = s2 * f;
+                values[q - 1] = cq;
+                if (r < 3 && std::max(std::fabs(cq.real()), std::fabs(cq.imag())) > b) {
+                    ++r;
+                    b = bound[r];
+                    s1 = s1 * f * up[r];
+                    s2 = cq * up[r];
+                    f = down[r];
+                }
+            }
+            return;
+        }
+
+        // A directly computed member overflows or underflows.
+        if (failing_exponent > 0.0) {
+            result = -1;
+            return;
+        }
+        values[m - 1] = complex(0.0, 0.0);  // always the highest open member
+        ++result;
+        --m;
+        if (m == 0) return;
+        int w = 0;
+        overflow_pretest(z, order, scaling, 1, m, values, w, tolerance, exp_limit,
+                         exp_limit_reduced);
+        if (w < 0) {
+            result = -1;
+            return;
+        }
+        m -= w;
+        result += w;
+        if (m <= 0) return;
+        if (order + (m - 1) < large_order_bound) {
+            remaining_count = m;
+            return;
+        }
+    }
 }
 
 }  // namespace quorvane::detail

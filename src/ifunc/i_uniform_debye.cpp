@@ -1,23 +1,163 @@
-// i_uniform_debye: placeholder until the routine is built; it reports failure.
+// i_uniform_debye: I(ν + j − 1, z), j = 1..count, for Re z >= 0 and orders at or above
+// large_order_bound, from the Debye-type uniform expansion for large order (DLMF 10.41.3): the
+// two highest members from the kernel, the lower ones by the backward recurrence
+// I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) (DLMF 10.29.1), which is stable for I.
+// Every directly computed member is guarded by the real part of its exponent; values near
+// either limit are carried in one of three scaling ranges (times 1/tol, 1 or tol). A highest
+// member that underflows is zeroed and counted, the pre-test strips the members above any
+// further underflow, and the computation restarts with the new highest member; once that
+// order falls below large_order_bound the lowest members are left to the caller.
+// result: >= 0 highest members zeroed, -1 overflow. remaining_count: 0, or m > 0 when
+// values[0..m-1] are left open (their orders lie below large_order_bound).
+#include <algorithm>
+#include <cmath>
+
 #include "ifunc/ifunc.hpp"
+#include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
 
 void i_uniform_debye(complex z, double order, int scaling, int count, complex* values,
                      int& result, int& remaining_count, double large_order_bound,
                      double tolerance, double exp_limit, double exp_limit_reduced) {
-    result = -2;
+    result = 0;
     remaining_count = 0;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)count;
-    (void)values;
-    (void)large_order_bound;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    if (count < 1) return;
+    int m = count;  // members still open: values[0..m-1]
+
+    const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
+    // Scaling ranges, indexed 1..3: near underflow, ordinary, near overflow.
+    const double up[4] = {0.0, 1.0 / tolerance, 1.0, tolerance};
+    const double down[4] = {0.0, tolerance, 1.0, 1.0 / tolerance};
+    const double bound[4] = {0.0, rescale_threshold, 1.0 / rescale_threshold, machine_real(2)};
+
+    complex term_buffer[16];
+    complex prefactor, log_term, root_term, series_sum;
+    int term_count = 0;
+
+    // Exponent of the leading term at order mu, with the kernel outputs of that order: plain
+    // root − log; scaled −log + mu²/(z + root) (= root − z − log, formed without cancellation).
+    auto exponent = [&](double mu) {
+        if (scaling == 1) return root_term - log_term;
+        return -log_term + mu * (mu / (z + root_term));
+    };
+
+    // Check of the whole sequence on its lowest member.
+    {
+        const double mu0 = std::max(order, 1.0);
+        term_count = 0;
+        debye_expansion(z, mu0, 1, 1, tolerance, term_count, prefactor, log_term, root_term,
+                        series_sum, term_buffer);
+        const double x = exponent(mu0).real();
+        if (std::fabs(x) > exp_limit) {
+            if (x > 0.0) {
+                result = -1;
+            } else {
+                result = count;
+                for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
+            }
+            return;
+        }
+    }
+
+    // Each pass computes the two highest open members; a pass ends in a return or, after an
+    // underflow of the highest open member, in a restart with fewer open members.
+    for (int pass = 0; pass <= count; ++pass) {
+        complex start[2];
+        int r = 2;
+        double failing_exponent = 0.0;
+        bool failed = false;
+        const int direct = std::min(2, m);
+        for (int i = 1; i <= direct; ++i) {
+            const int p = m - i + 1;
+            const double mu = order + (m - i);
+            term_count = 0;
+            debye_expansion(z, mu, 1, 0, tolerance, term_count, prefactor, log_term, root_term,
+                            series_sum, term_buffer);
+            complex s = exponent(mu);
+            if (scaling == 2) s += complex(0.0, z.imag());
+            double x = s.real();
+            if (std::fabs(x) > exp_limit) {
+                failing_exponent = x;
+                failed = true;
+                break;
+            }
+            if (i == 1) r = 2;
+            if (std::fabs(x) >= exp_limit_reduced) {
+                // Refined estimate of the size, with the prefactor; it decides the range and
+                // the failure only: the value below carries the prefactor itself.
+                x += std::log(complex_abs(prefactor));
+                if (std::fabs(x) > exp_limit) {
+                    failing_exponent = x;
+                    failed = true;
+                    break;
+                }
+                if (i == 1) r = x < 0.0 ? 1 : 3;
+            }
+            complex v = prefactor * series_sum;
+            const double e = std::exp(s.real()) * up[r];
+            v = v * complex(e * std::cos(s.imag()), e * std::sin(s.imag()));
+            if (r == 1) {
+                int flag = 0;
+                underflow_check(v, flag, rescale_threshold, tolerance);
+                if (flag != 0) {
+                    failing_exponent = x;
+                    failed = true;
+                    break;
+                }
+            }
+            start[i - 1] = v;
+            values[p - 1] = v * down[r];
+        }
+
+        if (!failed) {
+            if (m <= 2) return;
+            const complex rz = 2.0 / z;
+            complex s1 = start[0];  // member m
+            complex s2 = start[1];  // member m − 1
+            double f = down[r];
+            double b = bound[r];
+            for (int q = m - 2; q >= 1; --q) {
+                const complex t = s2;
+                s2 = s1 + (order + q) * rz * t;
+                s1 = t;
+                const complex c = s2 * f;
+                values[q - 1] = c;
+                if (r < 3 && std::max(std::fabs(c.real()), std::fabs(c.imag())) > b) {
+                    ++r;
+                    b = bound[r];
+                    s1 = s1 * f * up[r];
+                    s2 = c * up[r];
+                    f = down[r];
+                }
+            }
+            return;
+        }
+
+        // A directly computed member overflows or underflows.
+        if (failing_exponent > 0.0) {
+            result = -1;
+            return;
+        }
+        values[m - 1] = complex(0.0, 0.0);  // always the highest open member
+        ++result;
+        --m;
+        if (m == 0) return;
+        int w = 0;
+        overflow_pretest(z, order, scaling, 1, m, values, w, tolerance, exp_limit,
+                         exp_limit_reduced);
+        if (w < 0) {
+            result = -1;
+            return;
+        }
+        m -= w;
+        result += w;
+        if (m <= 0) return;
+        if (order + (m - 1) < large_order_bound) {
+            remaining_count = m;
+            return;
+        }
+    }
 }
 
 }  // namespace quorvane::detail
