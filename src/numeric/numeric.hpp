@@ -48,7 +48,8 @@ const PrecisionParameters& precision_parameters();
 // bound, 3 above the partial-loss bound, else 0. Strict comparisons: NaN passes (0).
 int significance_flag(double abs_z, double top_order, double partial_bound, double total_bound);
 
-// |z| without overflow or destructive underflow.
+// |z| without overflow or destructive underflow. NaN if a part is NaN, +inf if a part is
+// infinite (also both).
 double complex_abs(complex z);
 
 // flag = 1 when the smaller component of `value` is at or below `threshold` and would be
@@ -56,7 +57,7 @@ double complex_abs(complex z);
 void underflow_check(complex value, int& flag, double threshold, double tolerance);
 
 // ln Γ(x) for x > 0 (table for the integers 1..100, Stirling series otherwise). For x <= 0
-// error_flag = 1 and the result is NaN; NaN gives NaN with error_flag = 1.
+// error_flag = 1 and the result is NaN; NaN gives NaN with error_flag = 1; +inf gives +inf.
 double log_gamma(double x, int& error_flag);
 
 }  // namespace quorvane::detail

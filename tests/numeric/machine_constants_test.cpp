@@ -28,20 +28,21 @@ TEST(MachineInt, ComputedAndFixedEntries) {
     EXPECT_EQ(machine_int(17), 0);
 }
 
+// Bit for bit: every figure below is the shortest representation of the derived double.
 TEST(PrecisionParameters, Values) {
     const PrecisionParameters& p = precision_parameters();
     EXPECT_EQ(p.tolerance, 2.220446049250313e-16);
-    EXPECT_DOUBLE_EQ(p.exp_limit, 700.9217936944459);
-    EXPECT_DOUBLE_EQ(p.digits, 15.653559774527022);
-    EXPECT_DOUBLE_EQ(p.exp_limit_reduced, 664.8716455337102);
-    EXPECT_DOUBLE_EQ(p.large_z_bound, 21.784271729432426);
-    EXPECT_DOUBLE_EQ(p.large_order_bound, 85.92135864716212);
-    EXPECT_EQ(p.total_loss_bound, 1073741823.5);
-    EXPECT_DOUBLE_EQ(p.partial_loss_bound, 32767.999992370605);
-    EXPECT_DOUBLE_EQ(p.underflow_limit, 2.2250738585072014e-305);
-    EXPECT_DOUBLE_EQ(p.rescale_threshold, 1.0020841800044864e-289);
-    EXPECT_DOUBLE_EQ(p.airy_total_loss_bound, 1048575.9996744783);
-    EXPECT_DOUBLE_EQ(p.airy_partial_loss_bound, 1023.9999998410539);
+    EXPECT_EQ(p.exp_limit, 700.9217936944459);
+    EXPECT_EQ(p.digits, 15.653559774527022);
+    EXPECT_EQ(p.exp_limit_reduced, 664.8716455337102);
+    EXPECT_EQ(p.large_z_bound, 21.784271729432426);
+    EXPECT_EQ(p.large_order_bound, 85.92135864716212);
+    EXPECT_EQ(p.total_loss_bound, 1073741823.5);  // the integer limit, not 0.5/tolerance
+    EXPECT_EQ(p.partial_loss_bound, 32767.999992370605);
+    EXPECT_EQ(p.underflow_limit, 2.2250738585072014e-305);
+    EXPECT_EQ(p.rescale_threshold, 1.0020841800044864e-289);
+    EXPECT_EQ(p.airy_total_loss_bound, 1048575.9996744783);
+    EXPECT_EQ(p.airy_partial_loss_bound, 1023.9999998410539);
 }
 
 TEST(SignificanceFlag, Bounds) {

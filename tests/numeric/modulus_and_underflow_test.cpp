@@ -1,0 +1,67 @@
+// complex_abs and underflow_check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "numeric/numeric.hpp"
+
+using namespace quorvane::detail;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+const double nan_ = std::numeric_limits<double>::quiet_NaN();
+
+TEST(ComplexAbs, ValuesAndRange) {
+    EXPECT_EQ(complex_abs({3.0, 4.0}), 5.0);
+    EXPECT_EQ(complex_abs({-4.0, 3.0}), 5.0);
+    EXPECT_EQ(complex_abs({0.0, 0.0}), 0.0);
+    EXPECT_EQ(complex_abs({-0.0, -0.0}), 0.0);
+    EXPECT_EQ(complex_abs({0.0, -2.5}), 2.5);
+    EXPECT_EQ(complex_abs({5e-324, 0.0}), 5e-324);
+    // neither overflow nor underflow of the squares
+    EXPECT_DOUBLE_EQ(complex_abs({1e300, 1e300}), 1.4142135623730951e300);
+    EXPECT_DOUBLE_EQ(complex_abs({1e-300, 1e-300}), 1.4142135623730951e-300);
+    EXPECT_DOUBLE_EQ(complex_abs({1e308, 1e307}), 1.004987562112089e308);
+    EXPECT_EQ(complex_abs({1.5e308, 1.5e308}), inf);  // |z| itself beyond the largest double
+    EXPECT_DOUBLE_EQ(complex_abs({3e-320, 4e-320}), 5e-320);
+}
+
+TEST(ComplexAbs, NonFiniteParts) {
+    EXPECT_TRUE(std::isnan(complex_abs({nan_, 1.0})));
+    EXPECT_TRUE(std::isnan(complex_abs({1.0, nan_})));
+    EXPECT_TRUE(std::isnan(complex_abs({nan_, 0.0})));
+    EXPECT_EQ(complex_abs({inf, 1.0}), inf);
+    EXPECT_EQ(complex_abs({2.0, -inf}), inf);
+    // both infinite: +inf, so that the callers' range tests see it (not NaN from inf/inf)
+    EXPECT_EQ(complex_abs({inf, -inf}), inf);
+    EXPECT_EQ(complex_abs({-inf, inf}), inf);
+}
+
+TEST(UnderflowCheck, Cases) {
+    const double threshold = 1e-289, tolerance = std::ldexp(1.0, -52);
+    struct Case {
+        complex value;
+        int flag;
+    };
+    const Case cases[] = {
+        {{1e-300, 1e-320}, 0},   // smaller part negligible beside the larger: 4.5e-305 < 1e-300
+        {{1e-300, 1e-300}, 1},   // smaller part would be lost: 4.5e-285 > 1e-300
+        {{-1e-300, 2e-300}, 1},  // signs do not matter
+        {{1.0, 1e-300}, 0},      // below the threshold but negligible beside 1
+        {{1e-200, 1e-250}, 0},   // smaller part above the threshold
+        {{1e-289, 1e-289}, 1},   // at the threshold: st > threshold is strict
+        {{0.0, 0.0}, 0},         // exact zero: 0 / tolerance > 0 is false
+        {{nan_, 1e-300}, 0},     // NaN never sets the flag
+        {{1e-300, nan_}, 0},
+        {{inf, 1e-300}, 0},
+    };
+    for (const Case& c : cases) {
+        int flag = -1;
+        underflow_check(c.value, flag, threshold, tolerance);
+        EXPECT_EQ(flag, c.flag) << c.value;
+    }
+}
+
+}  // namespace
