@@ -1,21 +1,179 @@
-// i_power_series: placeholder until the routine is built; it reports failure.
+// i_power_series: I(ν + j − 1, z), j = 1..count, from the ascending series (DLMF 10.25.2)
+//   I(μ, z) = (z/2)^μ / Γ(μ+1) · Σ_k (z²/4)^k / (k! (μ+1)_k).
+// Region: |z| <= 2 or |z|²/4 <= ν + count (the callers' series regions), Re z >= 0.
+// The two highest members are summed directly; the lower ones follow from the backward
+// recurrence I(μ−1) = (2μ/z)·I(μ) + I(μ+1) (DLMF 10.29.1), stable in this direction.
+// The leading coefficient is formed from its logarithm, so a member whose exponent falls below
+// −exp_limit is counted as underflowing and zeroed, and the computation restarts one member
+// lower; an exponent between −exp_limit and −exp_limit_reduced is carried times 1/tolerance and
+// scaled back when stored. Scaling 2 multiplies by exp(−Re z) inside the exponent.
+// underflow_count:
+//   >= 0  that many highest members are zero (underflow), the others are computed;
+//   <  0  an underflowing member had order below |z/2|²: |underflow_count| highest members are
+//         zero and the members below them are not computed (the caller finishes them);
+//   −2 is also the code for a series that did not settle within its term bound, which happens
+//         only far outside the series region (|z/2|² of order 1e5 above the order); the open
+//         members are then NaN.
+#include <cmath>
+#include <limits>
+
 #include "ifunc/ifunc.hpp"
 
 namespace quorvane::detail {
 
+namespace {
+// Terms of one series. Inside the callers' regions (|z/2|² <= max(1, μ+1)) about 30 suffice;
+// the bound only stops runaway sums far outside them.
+constexpr int max_series_terms = 1000;
+}  // namespace
+
 void i_power_series(complex z, double order, int scaling, int count, complex* values,
                     int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)count;
-    (void)values;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    underflow_count = 0;
+    if (count < 1) return;
+    const int n = count;
+    const double nu = order;
+    const double tol = tolerance;
+    const double a = complex_abs(z);
+
+    // z = 0, or |z| so small that every member of positive order underflows.
+    const double small = 1000.0 * machine_real(1);
+    if (a == 0.0 || a < small) {
+        values[0] = complex(nu == 0.0 ? 1.0 : 0.0, 0.0);
+        for (int j = 1; j < n; ++j) values[j] = complex(0.0, 0.0);
+        if (a != 0.0) underflow_count = (nu == 0.0) ? n - 1 : n;
+        return;
+    }
+
+    const complex h(0.5 * z.real(), 0.5 * z.imag());
+    // Below sqrt(small) the square would underflow; the series is then its first term.
+    complex c(0.0, 0.0);
+    if (a > std::sqrt(small)) {
+        c = complex(h.real() * h.real() - h.imag() * h.imag(), 2.0 * h.real() * h.imag());
+    }
+    const double ac = complex_abs(c);
+    const complex log_h = std::log(h);
+
+    bool rescaled = false;
+    complex r(1.0, 0.0);   // factor from the carried form to the stored value
+    double s = 1.0;        // factor from the true value to the carried form
+    double bound = 0.0;    // underflow bound of the carried form (set when rescaled)
+
+    int m = n;  // highest member not yet settled
+    while (m > 0) {
+        const double mu = nu + (m - 1);
+        const double mu1 = mu + 1.0;
+        double failed_order = mu;
+
+        // Leading coefficient (z/2)^μ / Γ(μ+1), from its logarithm.
+        int lg_flag = 0;
+        complex t = mu * log_h;
+        double re_t = t.real() - log_gamma(mu1, lg_flag);
+        if (scaling == 2) re_t -= z.real();
+        bool underflow = false;
+        if (re_t <= -exp_limit) {
+            underflow = true;
+        } else {
+            if (re_t <= -exp_limit_reduced && !rescaled) {
+                rescaled = true;
+                s = 1.0 / tol;
+                r = complex(tol, 0.0);
+                bound = small * s;
+            }
+            const double e = std::exp(re_t) * s;
+            complex k(e * std::cos(t.imag()), e * std::sin(t.imag()));
+            const double atol = tol * ac / mu1;
+
+            const int direct = (m < 2) ? m : 2;
+            complex w[2];
+            for (int i = 1; i <= direct; ++i) {
+                const int p = m - i + 1;
+                const double mu_i = nu + (m - i);
+                complex sum(1.0, 0.0);
+                if (ac >= tol * (mu_i + 1.0)) {
+                    complex term(1.0, 0.0);
+                    double d = mu_i + 1.0;
+                    double e_inc = mu_i + 3.0;
+                    double beta = 2.0;
+                    int terms = 0;
+                    do {
+                        if (++terms > max_series_terms) {
+                            for (int j = 0; j < m; ++j) {
+                                values[j] = complex(std::numeric_limits<double>::quiet_NaN(),
+                                                    std::numeric_limits<double>::quiet_NaN());
+                            }
+                            underflow_count = -2;
+                            return;
+                        }
+                        const double q = 1.0 / d;
+                        term = term * c * q;
+                        sum = sum + term;
+                        d = d + e_inc;
+                        e_inc = e_inc + 2.0;
+                        beta = beta * ac * q;
+                    } while (beta > atol);
+                }
+                const complex v = sum * k;
+                w[i - 1] = v;
+                if (rescaled) {
+                    int flag = 0;
+                    underflow_check(v, flag, bound, tol);
+                    if (flag != 0) {
+                        underflow = true;
+                        failed_order = mu_i;
+                        break;
+                    }
+                }
+                values[p - 1] = v * r;
+                if (i < direct) k = (mu_i * k) / h;
+            }
+
+            if (!underflow) {
+                if (m <= 2) return;
+                const complex rz = complex(2.0, 0.0) / z;
+                double alpha = m - 2;
+                int q = m - 2;
+                if (rescaled) {
+                    // Recur on the carried values until a member is clear of the underflow
+                    // bound, then on the stored ones.
+                    complex u1 = w[0];
+                    complex u2 = w[1];
+                    bool clear = false;
+                    for (; q >= 1; --q) {
+                        const complex u = (nu + alpha) * rz * u2 + u1;
+                        u1 = u2;
+                        u2 = u;
+                        const complex y = u * r;
+                        values[q - 1] = y;
+                        alpha = alpha - 1.0;
+                        if (complex_abs(y) > bound) {
+                            clear = true;
+                            --q;
+                            break;
+                        }
+                    }
+                    if (!clear) return;
+                }
+                for (; q >= 1; --q) {
+                    values[q - 1] = (nu + alpha) * rz * values[q] + values[q + 1];
+                    alpha = alpha - 1.0;
+                }
+                return;
+            }
+        }
+
+        // Member m (the highest one open) underflows: zero it and restart one member lower,
+        // unless the failing order lies below |z/2|², where lower members need not underflow
+        // and the series is no longer the method for them.
+        underflow_count = underflow_count + 1;
+        values[m - 1] = complex(0.0, 0.0);
+        if (ac > failed_order) {
+            underflow_count = -underflow_count;
+            return;
+        }
+        m = m - 1;
+    }
 }
 
 }  // namespace quorvane::detail
