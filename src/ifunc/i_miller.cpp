@@ -108,15 +108,17 @@ void i_miller(complex z, double order, int scaling, int count, complex* values, 
         }
     }
 
-    // Backward recurrence from order φ + K down to φ, with the normalising sum.
+    // Backward recurrence from order φ + K down to φ, with the normalising sum. The weights
+    // b_k = Γ(k+2φ)·(k+2φ)/(k!·Γ(2φ+1)) are run downward by b_(k−1) = b_k·k/(k+2φ) from
+    // b = 1 instead of from b_K; b_0 must be 1, so the sum is divided by the b reached at the
+    // end. This is the same sum as starting from b_K = exp(lnΓ(K+2φ+1) − lnΓ(K+1) − lnΓ(2φ+1))
+    // but without the rounding of that exponent (about |lnΓ(K)|·ε, some 5e-14 at |z| near 20).
     const std::int64_t K = std::max(m_z + i1 + 1, m_top + k2 + 1);
     complex p1(0.0, 0.0);
     complex p2(s0, 0.0);
     complex sum(0.0, 0.0);
     double kappa = static_cast<double>(K);
-    int lg_flag = 0;
-    double b = std::exp(log_gamma(kappa + 2.0 * phi + 1.0, lg_flag) -
-                        log_gamma(kappa + 1.0, lg_flag) - log_gamma(2.0 * phi + 1.0, lg_flag));
+    double b = 1.0;
     auto step = [&]() {
         const complex next = p1 + (kappa + phi) * rz * p2;
         p1 = p2;
@@ -137,8 +139,9 @@ void i_miller(complex z, double order, int scaling, int count, complex* values, 
     // Normalisation: multiply by e^z (z/2)^φ / Γ(1+φ) / D, D the recurrence's value of that sum.
     const complex w = (scaling == 2) ? complex(0.0, z.imag()) : z;
     complex E = w - phi * std::log(rz);
+    int lg_flag = 0;
     E = complex(E.real() - log_gamma(1.0 + phi, lg_flag), E.imag());
-    const complex D = p2 + sum;
+    const complex D = p2 + sum / b;
     const double d = complex_abs(D);
     if (!(d > 0.0 && d <= machine_real(2))) {
         result = -2;

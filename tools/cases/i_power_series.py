@@ -1,0 +1,63 @@
+"""Reference cases for the ascending power series of I (tests/ifunc/i_power_series_test.cpp).
+
+Every sequence tested is listed member by member: orders nu, nu+1, ..., plain (0) and scaled (1).
+Inputs are doubles written exactly (repr), so the generator sees the same numbers as the tests.
+"""
+import math
+
+CASES = []
+
+
+def add(nu, zre, zim, members, scalings=(0, 1)):
+    for s in scalings:
+        for j in range(members):
+            CASES.append(("I", float(nu + j), float(zre), float(zim), s))
+
+
+def polar(r, theta):
+    # The imaginary axis exactly: Re z = 0.
+    if theta == math.pi / 2:
+        return 0.0, r
+    if theta == -math.pi / 2:
+        return 0.0, -r
+    return r * math.cos(theta), r * math.sin(theta)
+
+
+ANGLES = (-math.pi / 2, -math.pi / 4, 0.0, math.pi / 6, math.pi / 3, math.pi / 2)
+
+# |z| <= 2, every order class: five consecutive members each.
+for r in (2.0 ** -10, 0.125, 0.5, 1.0, 1.5, 2.0):
+    for th in ANGLES:
+        x, y = polar(r, th)
+        for nu in (0.0, 0.25, 0.5, 1.0, 2.75, 10.0, 30.5):
+            add(nu, x, y, 5)
+
+# |z|²/4 <= nu + n with |z| > 2: orders up to and above |z/2|².
+for r in (5.0, 10.0, 20.0, 40.0):
+    for th in (-math.pi / 3, 0.0, math.pi / 4, math.pi / 2):
+        x, y = polar(r, th)
+        for nu in (r * r / 4 - 2.5, r * r / 4 + 10):
+            add(nu, x, y, 4)
+
+# Tiny |z|: below sqrt(underflow limit) the series is its first term; members of order >= 2
+# underflow there.
+for x, y in ((3e-160, 2e-160), (1e-100, 1e-100), (0.0, 1e-200), (1e-200, 0.0)):
+    for nu in (0.0, 0.5, 1.0):
+        add(nu, x, y, 3)
+
+# Members near the underflow boundary of the leading coefficient: the top ones underflow, the
+# next ones fall in the rescaled band (exponent between -exp_limit and -exp_limit_reduced).
+add(138.0, 1.0, 0.0, 16)
+add(123.5, 0.5, 0.0, 14)
+add(155.0, 0.0, 2.0, 18)
+add(115.0, 0.75, 0.5, 40)
+add(155.25, 1.5, -1.25, 20)
+add(58.0, 1e-3, 0.0, 8)
+# Scaled only: the factor exp(-Re z) moves the boundary down by Re z.
+add(150.0, 2.0, 0.0, 16, scalings=(1,))
+# A member in the rescaled band whose smaller component would not survive the scaling back
+# (it is zeroed although its exponent is above -exp_limit), on top and one below the top.
+add(145.5, 1.0, 0.5, 7)
+add(100.0, 0.0625, 0.0625, 4)
+# An underflowing member of order below |z/2|² (the series hands the lower members back).
+add(381.0, 40.0, 0.0, 40)
