@@ -1,6 +1,7 @@
 """Reference cases for the large-|z| expansion of I (tests/ifunc/i_asymptotic_test.cpp).
 
 Members nu, nu+1, ... of each tested sequence, plain (0) and scaled (1); doubles written exactly.
+Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/i_asymptotic.py tests/data/i_asymptotic.csv
 """
 import math
 

@@ -1,6 +1,7 @@
 """Reference cases for the Miller recurrence for I (tests/ifunc/i_miller_test.cpp).
 
 Members nu, nu+1, ... of each tested sequence, plain (0) and scaled (1); doubles written exactly.
+Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/i_miller.py tests/data/i_miller.csv
 """
 import math
 

@@ -2,6 +2,7 @@
 
 Every sequence tested is listed member by member: orders nu, nu+1, ..., plain (0) and scaled (1).
 Inputs are doubles written exactly (repr), so the generator sees the same numbers as the tests.
+Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/i_power_series.py tests/data/i_power_series.csv
 """
 import math
 

@@ -1,0 +1,100 @@
+// i_asymptotic against mpmath (tests/data/i_asymptotic.csv) and its result codes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "ifunc/i_sequence_reference.hpp"
+#include "ifunc/ifunc.hpp"
+
+using namespace quorvane::detail;
+using quorvane::test::envelope_error;
+using quorvane::test::ErrorStats;
+using quorvane::test::ReferenceSequence;
+
+namespace {
+
+int expansion(complex z, double nu, int scaling, int count, complex* values,
+              double large_z_bound = precision_parameters().large_z_bound) {
+    const PrecisionParameters& p = precision_parameters();
+    int result = 99;
+    i_asymptotic(z, nu, scaling, count, values, result, large_z_bound, p.tolerance, p.exp_limit,
+                 p.exp_limit_reduced);
+    return result;
+}
+
+const std::vector<ReferenceSequence>& table() {
+    static const std::vector<ReferenceSequence> t =
+        quorvane::test::group_sequences(quorvane::test::load_reference("i_asymptotic.csv"));
+    return t;
+}
+
+}  // namespace
+
+// Every tabulated sequence as a whole and its lowest one, two and three members (n <= 2 sums
+// each member; n > 2 recurs, and with Re z > exp_limit_reduced postpones exp(z)).
+TEST(IAsymptotic, MatchesReferenceByRegion) {
+    ASSERT_FALSE(table().empty());
+    const PrecisionParameters& p = precision_parameters();
+    enum { general, real_axis, imaginary_axis, postponed, count_regions };
+    const char* names[] = {"|z| >= large_z_bound", "real z (e^-z part left out)",
+                           "imaginary axis (envelope)", "exp(z) postponed, n > 2"};
+    ErrorStats stats[count_regions] = {ErrorStats(names[0]), ErrorStats(names[1]),
+                                       ErrorStats(names[2]), ErrorStats(names[3])};
+    for (const ReferenceSequence& s : table()) {
+        const int n = static_cast<int>(s.members.size());
+        for (int count : {1, 2, 3, n}) {
+            if (count > n) continue;
+            int region = general;
+            if (s.z.imag() == 0.0) region = real_axis;
+            if (s.z.real() == 0.0) region = imaginary_axis;
+            if (s.scaling == 1 && count > 2 && s.z.real() > p.exp_limit_reduced) region = postponed;
+            complex values[16];
+            ASSERT_EQ(expansion(s.z, s.nu, s.scaling, count, values), 0)
+                << describe(s.members[0]);
+            for (int j = 0; j < count; ++j) {
+                const auto& r = s.members[j];
+                ASSERT_TRUE(quorvane::test::in_double_range(r)) << describe(r);
+                stats[region].add(envelope_error(values[j], r), r);
+            }
+        }
+    }
+    for (int b = 0; b < count_regions; ++b) {
+        std::cout << stats[b].summary() << "\n";
+        EXPECT_GT(stats[b].count(), 0u) << names[b];
+        EXPECT_LE(stats[b].max(), 4e-15) << stats[b].summary();
+        EXPECT_LE(stats[b].median(), 5e-16) << stats[b].summary();
+    }
+}
+
+// I(1/2, z) = (e^z - e^(-z)) / sqrt(2 pi z): the expansion ends after its first term.
+TEST(IAsymptotic, HalfOrderIsExact) {
+    for (complex z : {complex(30.0, 4.0), complex(25.0, -20.0), complex(0.0, 40.0)}) {
+        complex v[1];
+        ASSERT_EQ(expansion(z, 0.5, 1, 1, v), 0);
+        const complex expected = (std::exp(z) - std::exp(-z)) / std::sqrt(2.0 * M_PI * z);
+        EXPECT_LT(std::abs(v[0] - expected), 1e-14 * std::abs(expected)) << z;
+    }
+}
+
+// Plain values overflow beyond exp_limit: -1 and the values stay as they were. Scaled values
+// have no overflow.
+TEST(IAsymptotic, OverflowCode) {
+    complex v[3] = {{7.0, 7.0}, {7.0, 7.0}, {7.0, 7.0}};
+    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, 1, 3, v), -1);
+    for (const complex& x : v) EXPECT_EQ(x, complex(7.0, 7.0));
+    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, 2, 3, v), 0);
+    EXPECT_EQ(expansion({1e300, 1e300}, 0.0, 2, 3, v), 0);
+    EXPECT_EQ(expansion({700.0, 1.0}, 0.0, 1, 3, v), 0);  // below exp_limit
+}
+
+// The term limit is trunc(2 large_z_bound) + 2. Below the region the expansion's terms start to
+// grow before they reach the tolerance; a smaller bound shortens the limit itself.
+TEST(IAsymptotic, TermLimitCode) {
+    complex v[2];
+    EXPECT_EQ(expansion({3.0, 0.0}, 0.0, 1, 1, v), -2);
+    EXPECT_EQ(expansion({5.0, 5.0}, 2.0, 2, 2, v), -2);
+    EXPECT_EQ(expansion({22.0, 0.0}, 30.0, 1, 1, v), -2);  // order far beyond sqrt(2|z|)
+    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, 1, 1, v, 1.0), -2);
+    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, 1, 1, v), 0);
+}

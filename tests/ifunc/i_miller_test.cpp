@@ -1,0 +1,90 @@
+// i_miller against mpmath (tests/data/i_miller.csv) and its result codes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <limits>
+
+#include "ifunc/i_sequence_reference.hpp"
+#include "ifunc/ifunc.hpp"
+
+using namespace quorvane::detail;
+using quorvane::test::envelope_error;
+using quorvane::test::ErrorStats;
+using quorvane::test::ReferenceSequence;
+
+namespace {
+
+int miller(complex z, double nu, int scaling, int count, complex* values) {
+    int result = 99;
+    i_miller(z, nu, scaling, count, values, result, precision_parameters().tolerance);
+    return result;
+}
+
+const std::vector<ReferenceSequence>& table() {
+    static const std::vector<ReferenceSequence> t =
+        quorvane::test::group_sequences(quorvane::test::load_reference("i_miller.csv"));
+    return t;
+}
+
+}  // namespace
+
+// Every tabulated sequence as a whole and its lowest member alone, grouped by order class and
+// by whether the highest order reaches |z| (second start estimate run) or not (skipped).
+TEST(IMiller, MatchesReferenceByRegion) {
+    ASSERT_FALSE(table().empty());
+    enum { integer_skipped, integer_second, fraction_skipped, fraction_second, count_regions };
+    const char* names[] = {"integer order, second estimate skipped",
+                           "integer order, second estimate run",
+                           "fractional order, second estimate skipped",
+                           "fractional order, second estimate run"};
+    ErrorStats stats[count_regions] = {ErrorStats(names[0]), ErrorStats(names[1]),
+                                       ErrorStats(names[2]), ErrorStats(names[3])};
+    for (const ReferenceSequence& s : table()) {
+        const int n = static_cast<int>(s.members.size());
+        for (int count : {1, n}) {
+            const bool integer = s.nu == std::trunc(s.nu);
+            // The second estimate runs when trunc(nu) + count - 1 >= trunc(|z|).
+            const bool second = std::trunc(s.nu) + count - 1 >= std::trunc(std::abs(s.z));
+            const int region = (integer ? 0 : 2) + (second ? 1 : 0);
+            complex values[16];
+            ASSERT_EQ(miller(s.z, s.nu, s.scaling, count, values), 0) << describe(s.members[0]);
+            for (int j = 0; j < count; ++j) {
+                const auto& r = s.members[j];
+                ASSERT_TRUE(quorvane::test::in_double_range(r)) << describe(r);
+                stats[region].add(envelope_error(values[j], r), r);
+            }
+        }
+    }
+    for (int b = 0; b < count_regions; ++b) {
+        std::cout << stats[b].summary() << "\n";
+        EXPECT_GT(stats[b].count(), 0u) << names[b];
+        EXPECT_LE(stats[b].max(), 5e-15) << stats[b].summary();
+        EXPECT_LE(stats[b].median(), 1e-15) << stats[b].summary();
+    }
+}
+
+// The start estimates settle within 80 steps throughout the region; far beyond it (|z| of
+// several hundred) the forward runs grow too slowly and the routine reports -2 without
+// writing the values. Inputs the recurrence cannot carry report -2 as well.
+TEST(IMiller, StartEstimateLimitCode) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        complex z;
+        double nu;
+        int expected;
+    };
+    const Case cases[] = {
+        {{21.78, 0.0}, 0.0, 0},   {{0.0, 21.78}, 2.5, 0}, {{1000.0, 0.0}, 0.0, -2},
+        {{300.0, 400.0}, 0.5, -2}, {{0.0, 0.0}, 0.0, -2},  {{nan, 1.0}, 0.0, -2},
+        {{1e10, 0.0}, 0.0, -2},    {{2.0, 0.0}, 1e12, -2},
+    };
+    for (const Case& c : cases) {
+        complex v[2] = {{7.0, 7.0}, {7.0, 7.0}};
+        EXPECT_EQ(miller(c.z, c.nu, 1, 2, v), c.expected) << c.z << " " << c.nu;
+        if (c.expected != 0) {
+            EXPECT_EQ(v[0], complex(7.0, 7.0));
+            EXPECT_EQ(v[1], complex(7.0, 7.0));
+        }
+    }
+}
