@@ -92,7 +92,7 @@ TEST(IMethods, AgreeWhereRegionsOverlap) {
     compare(Method::series, Method::miller, {2.0, 2.5, 3.25, 4.0, 5.0}, {0.0, 0.375, 1.0, 2.5, 6.0},
             series_miller);
     ErrorStats miller_asymptotic("Miller vs expansion, 21.8 <= |z| <= 30");
-    compare(Method::miller, Method::asymptotic, {21.875, 24.0, 30.0}, {0.0, 0.375, 1.0, 2.5},
+    compare(Method::miller, Method::asymptotic, {21.875, 24.0, 30.0}, {0.0, 0.375, 1.0, 2.5, 3.5},
             miller_asymptotic);
     for (const ErrorStats* s : {&series_miller, &miller_asymptotic}) {
         std::cout << s->summary() << "\n";

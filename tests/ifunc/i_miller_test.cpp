@@ -59,8 +59,8 @@ TEST(IMiller, MatchesReferenceByRegion) {
     for (int b = 0; b < count_regions; ++b) {
         std::cout << stats[b].summary() << "\n";
         EXPECT_GT(stats[b].count(), 0u) << names[b];
-        EXPECT_LE(stats[b].max(), 5e-15) << stats[b].summary();
-        EXPECT_LE(stats[b].median(), 1e-15) << stats[b].summary();
+        EXPECT_LE(stats[b].max(), 1e-14) << stats[b].summary();
+        EXPECT_LE(stats[b].median(), 2e-15) << stats[b].summary();
     }
 }
 

@@ -161,3 +161,11 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
         }
     }
 }
+
+// Far outside the series region (|z/2|² = 1e6 above the order) the term bound stops the sum:
+// -2, and the open members are NaN rather than a truncated sum.
+TEST(IPowerSeries, TermBoundOutsideRegion) {
+    complex v[2];
+    EXPECT_EQ(series({2000.0, 0.0}, 0.0, 1, 2, v), -2);
+    EXPECT_TRUE(std::isnan(v[0].real()) && std::isnan(v[1].real()));
+}
