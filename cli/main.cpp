@@ -1,0 +1,435 @@
+// The quorvane command: a host program that loads the plug-in module `quorvane` through the
+// host layer's loader and calls its KOLFUNCTION, with the arguments given on the command line
+// (one call) or read line by line from standard input (--batch).
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format.hpp"
+#include "host.hpp"
+#include "literal.hpp"
+
+namespace {
+
+using quorvane::host::Array;
+using quorvane::host::CallOutcome;
+using quorvane::host::Module;
+
+constexpr int exit_gateway_error = 1;
+constexpr int exit_usage = 2;
+constexpr int exit_no_module = 3;
+
+constexpr const char* help_text = R"help(usage: quorvane FUNC NU Z [SCALE] [--flags] [--json] [--module-dir DIR]
+       quorvane --batch [--module-dir DIR] < lines
+       quorvane --help
+
+Evaluates a Bessel-family function through the plug-in module `quorvane` (entry point
+KOLFUNCTION), as the host environment would call it.
+
+FUNC   the function: J (Bessel J), Y (Bessel Y), I (modified Bessel I), K (modified Bessel K),
+       H or H1 (Hankel, first kind), H2 (Hankel, second kind), A (Airy Ai), B (Airy Bi),
+       D (machine constants), or a number, passed unchanged as the function code (88, 74, ...).
+       Codes: A 65, B 66, D 68, H 72, H2 144, I 73, J 74, K 75, Y 89; any other code answers
+       0+0i with flag 0.
+NU     the orders. For A and B the derivative selector: 0 the function, 1 its derivative.
+       NU must be real. One order for every element of Z; one order per element of Z; or, when
+       NU is a row and Z a column (or the reverse, or Z a scalar), consecutive orders
+       n, n+1, ...: the result then has a row per element of Z and a column per order.
+Z      the complex arguments.
+SCALE  0 plain values (the default), 1 exponentially scaled values (J, Y: e^-|Im z|;
+       I: e^-|Re z|; K: e^z; H1: e^-iz; H2: e^iz; Ai, Ai': e^zeta; Bi, Bi': e^-|Re zeta|).
+
+NU, Z and SCALE are host-array literals:
+  numbers    1  -2.5  1e-300  nan  inf  -inf
+  complex    3+4i  4i  -2-0i  1e3-2e-5i  i  -i      (j also serves as the imaginary unit)
+  matrices   [1 2 3]  [1,2,3]  [1;2;3]  [1 2; 3 4]  []   (rows end with ; elements are
+             separated by blanks or commas; an element is a number, a complex number or a
+             range)
+  ranges     0:3  0:0.5:2  (real; a range running the wrong way is empty)
+An array is complex when any element is written with an imaginary part ([1+0i] is complex).
+Every argument given is passed to the module as an input, in order, so the module itself
+answers a wrong number of arguments. Arguments starting with a single - (-0.5, -2-3i, -inf)
+are numbers, never options; options start with --.
+
+Output: the value matrix, one row per line, each element re+imi (or re-imi) in the shortest
+form that reads back to the same double; an empty result prints "[] (RxC)". With --flags the
+flag matrix follows, one row per line. Flags: 0 normal; 1 input error (value NaN); 2 overflow
+or |z| too small (value +inf+0i); 3 reduced precision; 4 no significance left; 5 the
+algorithm did not converge or the function is not available yet (value NaN).
+
+--flags            also ask for the flags (the module is called with two outputs)
+--json             print {"rows":R,"cols":C,"values":[[[re,im],...],...],"flags":[[...],...]}
+                   instead ("flags" only with --flags; nan, inf, -inf as strings)
+--batch            read lines "CODE NU ZRE ZIM SCALING" (whitespace separated numbers; CODE
+                   may also be a function letter; SCALING is the fourth argument, 0 or 1) from
+                   standard input and write one line "VRE VIM FLAG" per line, each line one
+                   call of the module. A malformed line is answered "error" and reported on
+                   standard error with its line number; a blank line is answered blank.
+--module-dir DIR   load DIR/quorvane.so. Without it: $QUORVANE_MODULE_DIR, else the module
+                   directory of the build tree (../module beside the executable), else the
+                   executable's own directory.
+--help             this text
+
+Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), or
+a malformed line in --batch mode; 2 an unreadable argument or option; 3 the module could not
+be loaded.
+)help";
+
+void print_stderr(const std::string& text) { std::fputs(text.c_str(), stderr); }
+
+std::string executable_directory() {
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return ".";
+    std::string path(buffer, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool file_exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::unique_ptr<Module> load_module(const std::string& option_dir, std::string& error) {
+    std::vector<std::string> candidates;
+    if (!option_dir.empty()) {
+        candidates.push_back(option_dir);
+    } else if (const char* env = std::getenv("QUORVANE_MODULE_DIR"); env != nullptr && *env) {
+        candidates.push_back(env);
+    } else {
+        const std::string here = executable_directory();
+        candidates.push_back(here + "/../module");
+        candidates.push_back(here);
+    }
+    const std::string file = quorvane::host::module_file_name("quorvane");
+    for (const std::string& dir : candidates) {
+        if (candidates.size() > 1 && !file_exists(dir + "/" + file)) continue;
+        return Module::open(dir, "quorvane", error);
+    }
+    error = "cannot find " + file + " in " + candidates.front() + " or " + candidates.back();
+    return nullptr;
+}
+
+// The function code of a letter, or 0 when `text` is no function letter.
+int letter_code(std::string_view text) {
+    struct Entry {
+        const char* letter;
+        int code;
+    };
+    static constexpr Entry table[] = {{"J", 74}, {"Y", 89}, {"I", 73}, {"K", 75},
+                                      {"H", 72}, {"H1", 72}, {"H2", 144}, {"A", 65},
+                                      {"B", 66}, {"D", 68}};
+    for (const Entry& e : table)
+        if (text == e.letter) return e.code;
+    return 0;
+}
+
+Array to_array(const quorvane::cli::Literal& literal) {
+    Array array = quorvane::host::make_array(literal.rows, literal.columns, literal.is_complex);
+    if (!array) return array;
+    vq_handle handle = array.get();
+    if (!literal.real.empty())
+        std::memcpy(VQGETPR(&handle), literal.real.data(), literal.real.size() * sizeof(double));
+    if (literal.is_complex && !literal.imag.empty())
+        std::memcpy(VQGETPI(&handle), literal.imag.data(), literal.imag.size() * sizeof(double));
+    return array;
+}
+
+std::string argument_name(std::size_t index) {
+    static const char* names[] = {"FUNC", "NU", "Z", "SCALE"};
+    std::string name = "argument " + std::to_string(index + 1);
+    if (index < 4) name += std::string(" (") + names[index] + ")";
+    return name;
+}
+
+void append_matrix_text(std::string& out, vq_handle values, vq_handle flags) {
+    const std::int32_t rows = VQGETM(&values);
+    const std::int32_t columns = VQGETN(&values);
+    if (rows == 0 || columns == 0) {
+        out += "[] (" + std::to_string(rows) + "x" + std::to_string(columns) + ")\n";
+        return;
+    }
+    const double* re = VQGETPR(&values);
+    const double* im = VQGETPI(&values);
+    for (std::int32_t r = 0; r < rows; ++r) {
+        for (std::int32_t c = 0; c < columns; ++c) {
+            const std::size_t k = static_cast<std::size_t>(c) * rows + r;
+            if (c > 0) out += ' ';
+            quorvane::cli::append_complex(out, re[k], im != nullptr ? im[k] : 0.0);
+        }
+        out += '\n';
+    }
+    if (flags == nullptr) return;
+    const double* f = VQGETPR(&flags);
+    for (std::int32_t r = 0; r < rows; ++r) {
+        for (std::int32_t c = 0; c < columns; ++c) {
+            if (c > 0) out += ' ';
+            quorvane::cli::append_real(out, f[static_cast<std::size_t>(c) * rows + r]);
+        }
+        out += '\n';
+    }
+}
+
+void append_matrix_json(std::string& out, vq_handle values, vq_handle flags) {
+    const std::int32_t rows = VQGETM(&values);
+    const std::int32_t columns = VQGETN(&values);
+    const double* re = VQGETPR(&values);
+    const double* im = VQGETPI(&values);
+    out += "{\"rows\":" + std::to_string(rows) + ",\"cols\":" + std::to_string(columns) +
+           ",\"values\":[";
+    for (std::int32_t r = 0; r < rows; ++r) {
+        out += r > 0 ? ",[" : "[";
+        for (std::int32_t c = 0; c < columns; ++c) {
+            const std::size_t k = static_cast<std::size_t>(c) * rows + r;
+            out += c > 0 ? ",[" : "[";
+            quorvane::cli::append_json_real(out, re[k]);
+            out += ',';
+            quorvane::cli::append_json_real(out, im != nullptr ? im[k] : 0.0);
+            out += ']';
+        }
+        out += ']';
+    }
+    out += ']';
+    if (flags != nullptr) {
+        const double* f = VQGETPR(&flags);
+        out += ",\"flags\":[";
+        for (std::int32_t r = 0; r < rows; ++r) {
+            out += r > 0 ? ",[" : "[";
+            for (std::int32_t c = 0; c < columns; ++c) {
+                if (c > 0) out += ',';
+                quorvane::cli::append_json_real(out, f[static_cast<std::size_t>(c) * rows + r]);
+            }
+            out += ']';
+        }
+        out += ']';
+    }
+    out += "}\n";
+}
+
+int run_single(const Module& module, const std::vector<std::string>& arguments, bool want_flags,
+               bool json) {
+    std::vector<Array> arrays;
+    std::vector<vq_handle> inputs;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        quorvane::cli::Literal literal;
+        std::string reason;
+        if (const int code = i == 0 ? letter_code(arguments[i]) : 0; code != 0) {
+            literal.rows = literal.columns = 1;
+            literal.real.assign(1, static_cast<double>(code));
+        } else if (!quorvane::cli::parse_literal(arguments[i], literal, reason)) {
+            if (i == 0) reason += " (nor a function letter J Y I K H H1 H2 A B D)";
+            print_stderr("quorvane: " + argument_name(i) + " \"" + arguments[i] + "\": " + reason +
+                         "\n");
+            return exit_usage;
+        }
+        Array array = to_array(literal);
+        if (!array) {
+            print_stderr("quorvane: " + argument_name(i) + ": out of memory\n");
+            return exit_usage;
+        }
+        inputs.push_back(array.get());
+        arrays.push_back(std::move(array));
+    }
+    const CallOutcome outcome = module.call(want_flags ? 2 : 1, inputs);
+    if (outcome.failed) {
+        print_stderr("quorvane: " + outcome.message + "\n");
+        return exit_gateway_error;
+    }
+    vq_handle values = outcome.outputs[0].get();
+    vq_handle flags = want_flags ? outcome.outputs[1].get() : nullptr;
+    std::string out;
+    if (json) {
+        append_matrix_json(out, values, flags);
+    } else {
+        append_matrix_text(out, values, flags);
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+// --batch: one call per input line, streamed.
+class Batch {
+public:
+    explicit Batch(const Module& module) : module_(module) {
+        code_ = quorvane::host::make_array(1, 1, false);
+        nu_ = quorvane::host::make_array(1, 1, false);
+        z_ = quorvane::host::make_array(1, 1, true);
+        scale_ = quorvane::host::make_array(1, 1, false);
+        inputs_ = {code_.get(), nu_.get(), z_.get(), scale_.get()};
+    }
+
+    int run() {
+        std::string pending;  // an incomplete line carried over between reads
+        char buffer[1 << 16];
+        std::int64_t line_number = 0;
+        for (;;) {
+            flush();  // before blocking for more input
+            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            std::string_view chunk(buffer, static_cast<std::size_t>(n));
+            for (;;) {
+                const std::size_t newline = chunk.find('\n');
+                if (newline == std::string_view::npos) {
+                    pending.append(chunk);
+                    break;
+                }
+                if (pending.empty()) {
+                    answer(chunk.substr(0, newline), ++line_number);
+                } else {
+                    pending.append(chunk.substr(0, newline));
+                    answer(pending, ++line_number);
+                    pending.clear();
+                }
+                chunk.remove_prefix(newline + 1);
+                if (out_.size() > (1 << 16)) flush();
+            }
+        }
+        if (!pending.empty()) answer(pending, ++line_number);
+        flush();
+        return malformed_ ? exit_gateway_error : 0;
+    }
+
+private:
+    void flush() {
+        if (out_.empty()) return;
+        std::fwrite(out_.data(), 1, out_.size(), stdout);
+        std::fflush(stdout);
+        out_.clear();
+    }
+
+    void report(std::int64_t line_number, const std::string& reason) {
+        out_ += "error\n";
+        malformed_ = true;
+        flush();  // keep standard output and standard error in step
+        print_stderr("quorvane: line " + std::to_string(line_number) + ": " + reason + "\n");
+    }
+
+    void answer(std::string_view line, std::int64_t line_number) {
+        static const char* names[] = {"CODE", "NU", "ZRE", "ZIM", "SCALING"};
+        std::string_view fields[5];
+        int count = 0;
+        std::size_t p = 0;
+        while (p < line.size()) {
+            while (p < line.size() && (line[p] == ' ' || line[p] == '\t' || line[p] == '\r')) ++p;
+            if (p == line.size()) break;
+            std::size_t end = p;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
+                ++end;
+            if (count < 5) fields[count] = line.substr(p, end - p);
+            ++count;
+            p = end;
+        }
+        if (count == 0) {
+            out_ += '\n';
+            return;
+        }
+        if (count != 5) {
+            report(line_number, "expected 5 fields CODE NU ZRE ZIM SCALING, found " +
+                                    std::to_string(count));
+            return;
+        }
+        double numbers[5];
+        for (int i = 0; i < 5; ++i) {
+            const int code = i == 0 ? letter_code(fields[0]) : 0;
+            if (code != 0) {
+                numbers[0] = code;
+            } else if (!quorvane::cli::parse_real(fields[i], numbers[i])) {
+                report(line_number, std::string(names[i]) + " \"" + std::string(fields[i]) +
+                                        "\" is not a number");
+                return;
+            }
+        }
+        *VQGETPR(&inputs_[0]) = numbers[0];
+        *VQGETPR(&inputs_[1]) = numbers[1];
+        *VQGETPR(&inputs_[2]) = numbers[2];
+        *VQGETPI(&inputs_[2]) = numbers[3];
+        *VQGETPR(&inputs_[3]) = numbers[4];
+        const CallOutcome outcome = module_.call(2, inputs_);
+        if (outcome.failed) {
+            report(line_number, outcome.message);
+            return;
+        }
+        vq_handle values = outcome.outputs[0].get();
+        vq_handle flags = outcome.outputs[1].get();
+        quorvane::cli::append_real(out_, *VQGETPR(&values));
+        out_ += ' ';
+        quorvane::cli::append_real(out_, *VQGETPI(&values));
+        out_ += ' ';
+        quorvane::cli::append_real(out_, *VQGETPR(&flags));
+        out_ += '\n';
+    }
+
+    const Module& module_;
+    Array code_, nu_, z_, scale_;
+    std::vector<vq_handle> inputs_;
+    std::string out_;
+    bool malformed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool want_flags = false;
+    bool json = false;
+    bool batch = false;
+    bool help = false;
+    std::string module_dir;
+    std::vector<std::string> arguments;
+    bool options_done = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            if (!options_done && arg == "-h") {
+                help = true;
+                continue;
+            }
+            arguments.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            options_done = true;
+        } else if (arg == "--flags") {
+            want_flags = true;
+        } else if (arg == "--json") {
+            json = true;
+        } else if (arg == "--batch") {
+            batch = true;
+        } else if (arg == "--help") {
+            help = true;
+        } else if (arg == "--module-dir" && i + 1 < argc) {
+            module_dir = argv[++i];
+        } else if (arg.compare(0, 13, "--module-dir=") == 0) {
+            module_dir = arg.substr(13);
+        } else {
+            print_stderr("quorvane: unknown option " + arg + " (see quorvane --help)\n");
+            return exit_usage;
+        }
+    }
+    if (help) {
+        std::fputs(help_text, stdout);
+        return 0;
+    }
+    if (batch && (!arguments.empty() || want_flags || json)) {
+        print_stderr("quorvane: --batch reads its input from standard input and takes no FUNC, "
+                     "NU, Z, --flags or --json\n");
+        return exit_usage;
+    }
+    std::string error;
+    std::unique_ptr<Module> module = load_module(module_dir, error);
+    if (!module) {
+        print_stderr("quorvane: " + error + "\n");
+        return exit_no_module;
+    }
+    if (batch) {
+        Batch runner(*module);
+        return runner.run();
+    }
+    return run_single(*module, arguments, want_flags, json);
+}

@@ -1,0 +1,59 @@
+// dispatch_element: one element of a gateway call, evaluated by the routine its function code
+// selects: machine_real for 68, airy_ai / airy_bi for 65 / 66 (derivative = trunc(order)),
+// order_dispatch for the Bessel and Hankel codes (any real order), nothing for other codes.
+#include <cmath>
+#include <limits>
+
+#include "drivers/drivers.hpp"
+#include "gateway/gateway.hpp"
+#include "gateway/order_dispatch.hpp"
+
+namespace quorvane::detail {
+
+void dispatch_element(int code, complex z, double order, bool order_available, int scaling,
+                      int count, int position, complex* result, complex* first_term,
+                      complex* second_term, complex* scratch, int& error_flag,
+                      int* member_flags) {
+    error_flag = 0;
+    // The drivers' underflow count is reported for every call but not used by the gateway.
+    int underflow_count = 0;
+    const bool nan_argument = std::isnan(z.real()) || std::isnan(z.imag());
+    if (!order_available && code_uses_order(code)) {
+        error_flag = 1;  // no order for this element: nothing to evaluate
+    } else if (nan_argument) {
+        // Not evaluated; finish_member answers it with NaN and flag 5.
+    } else {
+        switch (code) {
+            case code_machine_constants:
+                if (position >= 1 && position <= 5) {
+                    result[0] = complex(machine_real(position), 0.0);
+                } else {
+                    // machine_real has no constant for this position.
+                    result[0] = complex(std::numeric_limits<double>::quiet_NaN(), 0.0);
+                    error_flag = 1;
+                }
+                break;
+            case code_airy_ai:
+                airy_ai(z, guarded_truncate(order, invalid_derivative), scaling, result[0],
+                        underflow_count, error_flag);
+                break;
+            case code_airy_bi:
+                airy_bi(z, guarded_truncate(order, invalid_derivative), scaling, result[0],
+                        error_flag);
+                break;
+            case code_hankel_1:
+            case code_hankel_2:
+            case code_bessel_i:
+            case code_bessel_j:
+            case code_bessel_k:
+            case code_bessel_y:
+                order_dispatch(code, z, order, scaling, count, result, first_term, second_term,
+                               scratch, error_flag, member_flags);
+                return;  // order_dispatch sets every member's flag
+            default: break;  // unlisted code: computes nothing
+        }
+    }
+    for (int i = 0; i < count; ++i) member_flags[i] = error_flag;
+}
+
+}  // namespace quorvane::detail

@@ -1,0 +1,44 @@
+// Per-element steps of the plug-in gateway, shared by the module's entry point and the public
+// C++ API: the guarded conversions of call arguments to 32-bit integers, the dispatch of one
+// element to its driver, and the finishing of each member (flag -> special value, NaN
+// arguments, real-axis clean-up).
+#pragma once
+
+#include "numeric/numeric.hpp"
+
+namespace quorvane::detail {
+
+// trunc(x) as a 32-bit integer when -2^31 - 1 < x < 2^31 (every x whose truncation fits);
+// otherwise, and for NaN, `out_of_range`.
+int guarded_truncate(double x, int out_of_range);
+
+// The defined meanings of arguments that do not truncate into 32 bits: a function code
+// becomes 0 (an unlisted code: values 0 + 0i, flags 0), a scaling selector 0 and an Airy
+// derivative selector -1 (both invalid, so the driver answers flag 1).
+constexpr int unlisted_code = 0;
+constexpr int invalid_scaling = 0;
+constexpr int invalid_derivative = -1;
+
+// True for the codes whose evaluation reads the order: 65, 66, 72, 144, 73, 74, 75, 89.
+bool code_uses_order(int code);
+
+// Evaluates element `position` (counted from 1 in column order) for `code` at z and `order`
+// into result[0..count-1] (members the evaluation does not write keep their contents),
+// sets error_flag and member_flags[0..count-1] (the flag of each member).
+// order_available = false marks an element that has no order (an elementwise call with fewer
+// orders than arguments): codes that read the order answer it with flag 1, the others as
+// usual. An element whose z has a NaN part is not evaluated (flag 0 here; finish_member turns
+// it into NaN with flag 5). Code 68 beyond position 5, where no machine constant exists,
+// answers flag 1.
+void dispatch_element(int code, complex z, double order, bool order_available, int scaling,
+                      int count, int position, complex* result, complex* first_term,
+                      complex* second_term, complex* scratch, int& error_flag,
+                      int* member_flags);
+
+// The value written out for one member evaluated with `flag` at z: flags 1 and 5 give complex
+// NaN, flag 2 +inf + 0i, flags 3 and 4 leave the value; a NaN part in z gives NaN and flag 5;
+// except for the Hankel codes 72 and 144 the imaginary part becomes exactly 0 on the positive
+// real axis (and for a NaN z with Im z = 0). `flag` is updated to the flag written out.
+complex finish_member(int code, complex z, complex value, int& flag);
+
+}  // namespace quorvane::detail

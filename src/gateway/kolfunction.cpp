@@ -1,0 +1,165 @@
+// KOLFUNCTION: the plug-in module's one entry point. It reads the call's arguments (function
+// code, NU, Z and the optional scaling argument), checks them, pairs orders with arguments
+// (elementwise, or a table of consecutive orders when NU is a row and Z a column or the
+// reverse), creates the outputs, allocates the work sequences through the host, evaluates
+// every element of Z in column order and writes values and flags into the outputs.
+//
+// Argument errors end the call through KOLERRMSGTXT, which does not return: the host jumps
+// back past this frame without running anything in it. So this function holds no object with
+// a destructor, and every error is raised before anything is created or allocated.
+//
+// This unit also carries the module's string table (see below); nothing reads it.
+#include <cstdint>
+#include <cstring>
+
+#include "gateway/gateway.hpp"
+#include "qvhost.h"
+
+#if defined(_WIN32)
+#define QUORVANE_EXPORT __declspec(dllexport)
+#else
+#define QUORVANE_EXPORT __attribute__((visibility("default")))
+#endif
+
+namespace {
+
+// The string table: entries 100 "ZARPEL R11 native" and 101 "not inlined", language 1033.
+// Section .quorvane_strings holds NUL-terminated UTF-8 records: first the format tag
+// "quorvane-strings 1", then one record "<language> <id> <text>" per entry, then an empty
+// record. `readelf -p .quorvane_strings quorvane.so` lists it; `objcopy --dump-section`
+// extracts it byte for byte.
+[[gnu::used, gnu::section(".quorvane_strings")]] const char string_table[] =
+    "quorvane-strings 1\0"
+    "1033 100 ZARPEL R11 native\0"
+    "1033 101 not inlined\0";
+
+constexpr char message_not_enough[] = "Not enough input arguments.";
+constexpr char message_too_many[] = "Too many input arguments.";
+constexpr char message_nu_real[] = "NU must be real.";
+constexpr char message_nu_size[] = "NU must be the same size as Z or a scalar.";
+
+[[noreturn]] void fail(const char* message) {
+    const std::int32_t length = static_cast<std::int32_t>(std::strlen(message));
+    KOLERRMSGTXT(message, &length);
+}
+
+// Element `index` (from 0, column order) of a block of host memory.
+double read_element(vq_address block, std::int64_t index) {
+    const vq_address address = block + index;
+    const std::int32_t one = 1;
+    double value = 0.0;
+    VQCOPYPTRTOREAL8(&address, &value, &one);
+    return value;
+}
+
+void write_element(vq_address block, std::int64_t index, double value) {
+    const vq_address address = block + index;
+    const std::int32_t one = 1;
+    VQCOPYREAL8TOPTR(&value, &address, &one);
+}
+
+vq_handle create(std::int32_t rows, std::int32_t columns, std::int32_t complexity) {
+    return VQCREATEFULL(&rows, &columns, &complexity);
+}
+
+void* allocate(std::int32_t count, std::int32_t element_size) {
+    return VQCALLOC(&count, &element_size);
+}
+
+void release(void* block) { VQFREE(&block); }
+
+}  // namespace
+
+extern "C" QUORVANE_EXPORT void KOLFUNCTION(std::int32_t* output_count, vq_handle* outputs,
+                                            std::int32_t* input_count, vq_handle* inputs) {
+    using namespace quorvane::detail;
+
+    if (*input_count < 3) fail(message_not_enough);
+    if (*input_count > 4) fail(message_too_many);
+    const vq_handle nu = inputs[1];
+    const vq_handle z = inputs[2];
+    if (VQISCOMPLEX(&nu) == 1) fail(message_nu_real);
+
+    const int code = guarded_truncate(VQGETSCALAR(&inputs[0]), unlisted_code);
+    const std::int32_t nu_rows = VQGETM(&nu);
+    const std::int32_t nu_columns = VQGETN(&nu);
+    const std::int32_t z_rows = VQGETM(&z);
+    const std::int32_t z_columns = VQGETN(&z);
+    // The host keeps rows * columns within 32 bits.
+    const std::int32_t order_count = nu_rows * nu_columns;
+    const std::int32_t argument_count = z_rows * z_columns;
+    const bool z_complex = VQISCOMPLEX(&z) == 1;
+    int scaling = 1;
+    if (*input_count == 4) scaling = guarded_truncate(VQGETSCALAR(&inputs[3]) + 1.0, invalid_scaling);
+    const bool two_outputs = *output_count >= 2;
+
+    if (order_count == 0 || argument_count == 0) {
+        outputs[0] = create(order_count, argument_count, 0);
+        if (two_outputs) outputs[1] = create(order_count, argument_count, 0);
+        return;
+    }
+
+    const vq_address nu_values = VQGETPR(&nu);
+    const bool table = order_count > 1 && ((nu_rows == 1 && z_columns == 1) ||
+                                           (nu_columns == 1 && z_rows == 1));
+    const std::int32_t count = table ? order_count : 1;
+    const double first_order = read_element(nu_values, 0);
+    if (table) {
+        // Consecutive orders: each step exactly 1.0 (a NaN step passes).
+        double previous = first_order;
+        for (std::int32_t j = 1; j < order_count; ++j) {
+            const double current = read_element(nu_values, j);
+            const double step = current - previous;
+            if (step < 1.0 || step > 1.0) fail(message_nu_size);
+            previous = current;
+        }
+        outputs[0] = create(argument_count, order_count, 1);
+        if (two_outputs) outputs[1] = create(argument_count, order_count, 0);
+    } else {
+        outputs[0] = create(z_rows, z_columns, 1);
+        if (two_outputs) outputs[1] = create(z_rows, z_columns, 0);
+    }
+    const vq_address values_real = VQGETPR(&outputs[0]);
+    const vq_address values_imag = VQGETPI(&outputs[0]);
+    const vq_address flags_out = two_outputs ? VQGETPR(&outputs[1]) : nullptr;
+    const vq_address z_real = VQGETPR(&z);
+    const vq_address z_imag = z_complex ? VQGETPI(&z) : nullptr;
+
+    // The four work sequences, reused for every element, and the per-member flags.
+    auto* result_sequence = static_cast<complex*>(allocate(count, 16));
+    auto* first_term_sequence = static_cast<complex*>(allocate(count, 16));
+    auto* second_term_sequence = static_cast<complex*>(allocate(count, 16));
+    auto* scratch_sequence = static_cast<complex*>(allocate(count, 16));
+    auto* member_flags = static_cast<int*>(allocate(count, static_cast<std::int32_t>(sizeof(int))));
+
+    // Elementwise with several orders: element k takes order k. An element beyond the last
+    // order has none (the call never reads past NU); it is answered NaN with flag 1.
+    const bool order_per_element = !table && order_count > 1;
+    for (std::int32_t k = 0; k < argument_count; ++k) {
+        double order = first_order;
+        bool order_available = true;
+        if (order_per_element) {
+            order_available = k < order_count;
+            order = order_available ? read_element(nu_values, k) : 0.0;
+        }
+        const complex zk(read_element(z_real, k), z_complex ? read_element(z_imag, k) : 0.0);
+        int error_flag = 0;
+        dispatch_element(code, zk, order, order_available, scaling, count, k + 1,
+                         result_sequence, first_term_sequence, second_term_sequence,
+                         scratch_sequence, error_flag, member_flags);
+        for (std::int32_t i = 0; i < count; ++i) {
+            int flag = member_flags[i];
+            const complex v = finish_member(code, zk, result_sequence[i], flag);
+            const std::int64_t position = k + static_cast<std::int64_t>(i) * argument_count;
+            write_element(values_real, position, v.real());
+            write_element(values_imag, position, v.imag());
+            if (two_outputs) write_element(flags_out, position, static_cast<double>(flag));
+        }
+    }
+
+    release(member_flags);
+    release(scratch_sequence);
+    release(second_term_sequence);
+    release(first_term_sequence);
+    release(result_sequence);
+}
