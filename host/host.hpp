@@ -31,7 +31,8 @@ QVHOST_API long live_blocks();
 struct CallOutcome {
     bool failed = false;
     std::string message;          // the message of KOLERRMSGTXT (or of the loader) when failed
-    std::vector<Array> outputs;   // the output slots; empty when failed
+    std::vector<Array> outputs;   // the output slots (slot 1 may be null when no output was
+                                  // asked for); empty when failed
     int blocks_left = 0;          // VQCALLOC blocks the module left allocated (freed by the host)
     int arrays_left = 0;          // arrays the call created and did not return (freed)
 };

@@ -1,0 +1,227 @@
+// The quorvane command end to end: output formats, the module's messages with exit status 1,
+// unreadable arguments with exit status 2, and --batch.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string shell_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the command with `args` (and `input` on standard input); env_prefix is put before it.
+Result run(const std::vector<std::string>& args, const std::string& input = "",
+           const std::string& env_prefix = "") {
+    const std::string base = testing::TempDir() + "quorvane_cli." + std::to_string(getpid());
+    {
+        std::ofstream in(base + ".in", std::ios::binary);
+        in << input;
+    }
+    std::string command = env_prefix + shell_quote(QUORVANE_CLI);
+    for (const std::string& a : args) command += " " + shell_quote(a);
+    command += " <" + base + ".in >" + base + ".out 2>" + base + ".err";
+    const int raw = std::system(command.c_str());
+    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
+    for (const char* ext : {".in", ".out", ".err"}) std::remove((base + ext).c_str());
+    return r;
+}
+
+TEST(Command, MachineConstantsWithFlags) {
+    const Result r = run({"D", "0", "[1 2 3 4 5]", "--flags"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "2.2250738585072014e-308+0i 1.7976931348623157e+308+0i 1.1102230246251565e-16+0i "
+              "2.220446049250313e-16+0i 0.3010299956639812+0i\n"
+              "0 0 0 0 0\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Command, ModuleMessagesExitWithStatus1) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"J", "0", "1", "0", "7"}, "Too many input arguments."},
+        {{"J", "0"}, "Not enough input arguments."},
+        {{}, "Not enough input arguments."},
+        {{"J", "1i", "2"}, "NU must be real."},
+        {{"J", "[1+0i]", "2"}, "NU must be real."},
+        {{"J", "-2-0i", "2", "--flags"}, "NU must be real."},
+        {{"J", "[0 2 3]", "[1;2;3;4]"}, "NU must be the same size as Z or a scalar."},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.message;
+        EXPECT_EQ(r.err, std::string("quorvane: ") + c.message + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(Command, UnreadableArgumentsExitWithStatus2) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* names;  // what the message must name
+    };
+    const Case cases[] = {
+        {{"X", "0", "1"}, "argument 1 (FUNC) \"X\""},
+        {{"J", "[1 2", "1"}, "argument 2 (NU) \"[1 2\": missing closing bracket"},
+        {{"J", "0", "1+"}, "argument 3 (Z) \"1+\""},
+        {{"J", "0", "[1 2; 3]"}, "argument 3 (Z) \"[1 2; 3]\": row 2 has 1 elements, row 1 has 2"},
+        {{"J", "0", "abc"}, "argument 3 (Z) \"abc\": \"abc\" is not a number"},
+        {{"J", "0", "1", "0:1:2:3"}, "argument 4 (SCALE)"},
+        {{"J", "0", "1", "0", "[1,,2]"}, "argument 5"},
+        {{"J", "0", ""}, "argument 3 (Z)"},
+        {{"J", "0", "1 2"}, "argument 3 (Z)"},
+        {{"J", "0", "1", "--bogus"}, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.names;
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("quorvane: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(Command, NegativeNumbersAreArgumentsAndEveryArgumentIsPassed) {
+    // A negative order and argument, and a raw code: 88 answers 0+0i with flag 0.
+    Result r = run({"88", "-0.5", "-2-3i", "--flags"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0+0i\n0\n");
+    r = run({"88", "-inf", "[-1 -2]", "-1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0+0i 0+0i\n");
+    r = run({"88", "0", "-1", "-1", "-1"});  // the fifth argument reaches the module too
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvane: Too many input arguments.\n");
+}
+
+TEST(Command, ShapesOfLiteralsAndResults) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* json;
+    };
+    const Case cases[] = {
+        {{"88", "0", "[1 2; 3 4]", "--json"},
+         R"({"rows":2,"cols":2,"values":[[[0,0],[0,0]],[[0,0],[0,0]]]})"},
+        {{"88", "0", "0:0.5:2", "--json"},
+         R"({"rows":1,"cols":5,"values":[[[0,0],[0,0],[0,0],[0,0],[0,0]]]})"},
+        {{"88", "0", "[1;2;3]", "--json", "--flags"},
+         R"({"rows":3,"cols":1,"values":[[[0,0]],[[0,0]],[[0,0]]],"flags":[[0],[0],[0]]})"},
+        {{"88", "[0 1 2]", "[1,2]", "--json"}, R"({"rows":1,"cols":2,"values":[[[0,0],[0,0]]]})"},
+        {{"88", "0:2", "[1;2]", "--json"},  // table: a row per argument, a column per order
+         R"({"rows":2,"cols":3,"values":[[[0,0],[0,0],[0,0]],[[0,0],[0,0],[0,0]]]})"},
+        {{"J", "0:2", "[]", "--json", "--flags"}, R"({"rows":3,"cols":0,"values":[[],[],[]],"flags":[[],[],[]]})"},
+        {{"D", "0", "[1 2 3 4 5 6]", "--json", "--flags"},
+         R"({"rows":1,"cols":6,"values":[[[2.2250738585072014e-308,0],[1.7976931348623157e+308,0],)"
+         R"([1.1102230246251565e-16,0],[2.220446049250313e-16,0],[0.3010299956639812,0],["nan",0]]],)"
+         R"("flags":[[0,0,0,0,0,1]]})"},
+        {{"J", "0", "nan+2i", "--json", "--flags"},
+         R"({"rows":1,"cols":1,"values":[[["nan","nan"]]],"flags":[[5]]})"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, std::string(c.json) + "\n");
+    }
+    EXPECT_EQ(run({"J", "0:2", "[]"}).out, "[] (3x0)\n");
+    EXPECT_EQ(run({"J", "0", "nan", "--flags"}).out, "nan+0i\n5\n");
+}
+
+TEST(Command, BatchAnswersEveryLine) {
+    const std::string input =
+        "68 0 1 0 0\n"
+        "\n"
+        "68 0 1 0\n"          // four fields
+        "D 0 -1 2 1\n"        // a letter for the code
+        "88 1 x 0 0\n"        // not a number
+        "   \t \n"
+        "74 0 nan 0 0\r\n"
+        "1e300 0 1 0 0";      // no final newline
+    const Result r = run({"--batch"}, input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "2.2250738585072014e-308 0 0\n"
+              "\n"
+              "error\n"
+              "2.2250738585072014e-308 0 0\n"
+              "error\n"
+              "\n"
+              "nan 0 5\n"
+              "0 0 0\n");
+    EXPECT_EQ(r.err,
+              "quorvane: line 3: expected 5 fields CODE NU ZRE ZIM SCALING, found 4\n"
+              "quorvane: line 5: ZRE \"x\" is not a number\n");
+    const Result ok = run({"--batch"}, "68 0 1 0 0\n68 0 1 0 0\n");
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out, "2.2250738585072014e-308 0 0\n2.2250738585072014e-308 0 0\n");
+    EXPECT_EQ(run({"--batch"}, "").out, "");
+}
+
+TEST(Command, BatchMatchesSingleCalls) {
+    // Each batch line is the call of the single-call form with a complex scalar Z.
+    const char* lines[][5] = {{"74", "0.5", "3", "4", "0"}, {"73", "1", "-2", "0.5", "1"},
+                              {"65", "1", "0.25", "-1", "0"}, {"75", "-2.5", "1", "-0", "0"}};
+    std::string input;
+    for (auto& l : lines) input += std::string(l[0]) + " " + l[1] + " " + l[2] + " " + l[3] + " " + l[4] + "\n";
+    const Result batch = run({"--batch"}, input);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    std::string expected;
+    for (auto& l : lines) {
+        const std::string z = std::string("[") + l[2] + (l[3][0] == '-' ? "" : "+") + l[3] + "i]";
+        const Result single = run({l[0], l[1], z, l[4], "--json", "--flags"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        // {"rows":1,"cols":1,"values":[[[RE,IM]]],"flags":[[F]]}
+        const std::string& j = single.out;
+        const std::size_t v = j.find("[[[") + 3;
+        const std::size_t comma = j.find(',', v);
+        const std::size_t close = j.find(']', comma);
+        const std::size_t f = j.find("\"flags\":[[") + 10;
+        auto unquote = [](std::string s) {
+            if (!s.empty() && s.front() == '"') s = s.substr(1, s.size() - 2);
+            return s;
+        };
+        expected += unquote(j.substr(v, comma - v)) + " " + unquote(j.substr(comma + 1, close - comma - 1)) +
+                    " " + j.substr(f, j.find(']', f) - f) + "\n";
+    }
+    EXPECT_EQ(batch.out, expected);
+}
+
+TEST(Command, HelpAndModuleLocation) {
+    const Result help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* topic : {"--flags", "--json", "--batch", "--module-dir", "QUORVANE_MODULE_DIR",
+                              "0:0.5:2", "H2", "Exit status"})
+        EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
+    const Result missing = run({"D", "0", "1"}, "", "QUORVANE_MODULE_DIR=/nonexistent ");
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.err.find("/nonexistent/quorvane.so"), std::string::npos) << missing.err;
+    EXPECT_EQ(run({"--module-dir", "/nonexistent", "D", "0", "1"}).status, 3);
+    const Result batch_args = run({"--batch", "J"});
+    EXPECT_EQ(batch_args.status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The command's host-array literals and its shortest round-trip number format.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "format.hpp"
+#include "literal.hpp"
+
+namespace {
+
+using quorvane::cli::Literal;
+using quorvane::cli::parse_literal;
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+bool same(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+TEST(Literal, ValidForms) {
+    struct Case {
+        const char* text;
+        int rows, columns;
+        bool is_complex;
+        std::vector<double> re, im;  // column order
+    };
+    const Case cases[] = {
+        {"1", 1, 1, false, {1}, {}},
+        {"-2.5", 1, 1, false, {-2.5}, {}},
+        {"+1e-300", 1, 1, false, {1e-300}, {}},
+        {"1e400", 1, 1, false, {inf}, {}},
+        {"-inf", 1, 1, false, {-inf}, {}},
+        {"nan", 1, 1, false, {nan}, {}},
+        {"3+4i", 1, 1, true, {3}, {4}},
+        {"4i", 1, 1, true, {0}, {4}},
+        {"-2-0i", 1, 1, true, {-2}, {-0.0}},
+        {"1e3-2e-5i", 1, 1, true, {1e3}, {-2e-5}},
+        {"1e+3+2E+5j", 1, 1, true, {1e3}, {2e5}},
+        {"-i", 1, 1, true, {0}, {-1}},
+        {"2+i", 1, 1, true, {2}, {1}},
+        {"nan-infi", 1, 1, true, {nan}, {-inf}},
+        {"[1 2 3]", 1, 3, false, {1, 2, 3}, {}},
+        {"[1,2,3]", 1, 3, false, {1, 2, 3}, {}},
+        {"[1, 2 ,3]", 1, 3, false, {1, 2, 3}, {}},
+        {"[1;2;3]", 3, 1, false, {1, 2, 3}, {}},
+        {"[1 2; 3 4]", 2, 2, false, {1, 3, 2, 4}, {}},
+        {" [ 1 -2 ; 3 4 ; ] ", 2, 2, false, {1, 3, -2, 4}, {}},
+        {"[1 2+0i]", 1, 2, true, {1, 2}, {0, 0}},
+        {"[]", 0, 0, false, {}, {}},
+        {"[ ; ]", 0, 0, false, {}, {}},
+        {"0:3", 1, 4, false, {0, 1, 2, 3}, {}},
+        {"0:0.5:2", 1, 5, false, {0, 0.5, 1, 1.5, 2}, {}},
+        {"3:-1:1", 1, 3, false, {3, 2, 1}, {}},
+        {"0:0.1:0.3", 1, 4, false, {0, 0.1, 0.2, 0.1 * 3}, {}},
+        {"1:0", 1, 0, false, {}, {}},
+        {"[0:2 7]", 1, 4, false, {0, 1, 2, 7}, {}},
+        {"[0:1; 5 6]", 2, 2, false, {0, 5, 1, 6}, {}},
+    };
+    for (const Case& c : cases) {
+        Literal l;
+        std::string reason;
+        ASSERT_TRUE(parse_literal(c.text, l, reason)) << c.text << ": " << reason;
+        EXPECT_EQ(l.rows, c.rows) << c.text;
+        EXPECT_EQ(l.columns, c.columns) << c.text;
+        EXPECT_EQ(l.is_complex, c.is_complex) << c.text;
+        ASSERT_EQ(l.real.size(), c.re.size()) << c.text;
+        for (std::size_t k = 0; k < c.re.size(); ++k) EXPECT_TRUE(same(l.real[k], c.re[k])) << c.text << " " << k;
+        ASSERT_EQ(l.imag.size(), c.im.size()) << c.text;
+        for (std::size_t k = 0; k < c.im.size(); ++k) EXPECT_TRUE(same(l.imag[k], c.im[k])) << c.text << " " << k;
+    }
+}
+
+TEST(Literal, InvalidForms) {
+    for (const char* text : {"", " ", "abc", "1+", "1e", "--1", "+-1", "1 2", "[1 2", "1 2]",
+                             "[[1]]", "[1,,2]", "[,1]", "[1,]", "[1 2; 3]", "1:", ":1", "0:1:2:3",
+                             "0:nan", "0:1e300:inf", "1i:2", "0:1e-300:1", "3+4", "1..2", "1e5.5",
+                             "0x10", "i2", "1ii"}) {
+        Literal l;
+        std::string reason;
+        EXPECT_FALSE(parse_literal(text, l, reason)) << text;
+        EXPECT_FALSE(reason.empty()) << text;
+    }
+}
+
+TEST(Format, ShortestRoundTrip) {
+    std::mt19937_64 random(12345);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        std::string text;
+        quorvane::cli::append_real(text, x);
+        double back = 0.0;
+        ASSERT_TRUE(quorvane::cli::parse_real(text, back)) << text;
+        EXPECT_TRUE(same(back, x) || std::isnan(x)) << text;
+    }
+    std::string s;
+    quorvane::cli::append_complex(s, 0.5, -0.0);
+    s += ' ';
+    quorvane::cli::append_complex(s, -nan, -nan);
+    s += ' ';
+    quorvane::cli::append_complex(s, -inf, 1e-320);
+    s += ' ';
+    quorvane::cli::append_complex(s, 0.1, 2.0 / 3.0);
+    EXPECT_EQ(s, "0.5-0i nan+nani -inf+1e-320i 0.1+0.6666666666666666i");
+    // The complex form reads back with the literal parser.
+    for (auto [re, im] : {std::pair{0.5, -0.0}, {-inf, 1e-320}, {1e-300, -2.5e300}, {-0.0, 0.0}}) {
+        std::string t;
+        quorvane::cli::append_complex(t, re, im);
+        Literal l;
+        std::string reason;
+        ASSERT_TRUE(parse_literal(t, l, reason)) << t;
+        EXPECT_TRUE(same(l.real[0], re)) << t;
+        EXPECT_TRUE(same(l.imag[0], im)) << t;
+    }
+    std::string j;
+    quorvane::cli::append_json_real(j, inf);
+    quorvane::cli::append_json_real(j, -inf);
+    quorvane::cli::append_json_real(j, nan);
+    quorvane::cli::append_json_real(j, -1.5e-7);
+    EXPECT_EQ(j, "\"inf\"\"-inf\"\"nan\"-1.5e-07");
+}
+
+}  // namespace
