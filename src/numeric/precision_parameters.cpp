@@ -36,10 +36,4 @@ const PrecisionParameters& precision_parameters() {
     return parameters;
 }
 
-int significance_flag(double abs_z, double top_order, double partial_bound, double total_bound) {
-    if (abs_z > total_bound || top_order > total_bound) return 4;
-    if (abs_z > partial_bound || top_order > partial_bound) return 3;
-    return 0;
-}
-
 }  // namespace quorvane::detail
