@@ -1,0 +1,112 @@
+// i_wronskian (with i_ratios and k_evaluate) against mpmath at |z| above large_z_bound and
+// orders too large for the large-|z| expansion, plain and scaled; the result codes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "common/reference.hpp"
+#include "ifunc/ifunc.hpp"
+
+using namespace quorvane::detail;
+using quorvane::test::ErrorStats;
+using quorvane::test::ReferenceValue;
+
+namespace {
+
+struct Call {
+    std::vector<complex> values;
+    int result = 0;
+};
+
+Call wronskian(complex z, double nu, bool scaled, int count, double tolerance) {
+    const PrecisionParameters& p = precision_parameters();
+    Call c;
+    c.values.assign(count, complex(-7.0, -7.0));
+    complex k_pair[2];
+    i_wronskian(z, nu, scaled ? 2 : 1, count, c.values.data(), c.result, k_pair, tolerance,
+                p.exp_limit, p.exp_limit_reduced);
+    return c;
+}
+
+}  // namespace
+
+// Every order of the table as the lowest of 1, 2 and 3 members.
+TEST(IWronskian, AgainstMpmath) {
+    const std::vector<ReferenceValue> rows = quorvane::test::load_reference("i_wronskian.csv");
+    ASSERT_GT(rows.size(), 700u);
+    std::map<std::tuple<double, double, bool>, std::map<double, const ReferenceValue*>> groups;
+    for (const ReferenceValue& r : rows) groups[{r.z.real(), r.z.imag(), r.scaled}][r.nu] = &r;
+    const double tol = precision_parameters().tolerance;
+    ErrorStats plain("plain"), scaled("scaled");
+    for (const auto& [key, ladder] : groups) {
+        for (const auto& [nu, row] : ladder) {
+            for (int count = 1; count <= 3; ++count) {
+                std::vector<const ReferenceValue*> run;
+                for (int j = 0; j < count; ++j) {
+                    auto it = ladder.find(nu + j);
+                    if (it != ladder.end()) run.push_back(it->second);
+                }
+                if (static_cast<int>(run.size()) < count) break;
+                const Call c = wronskian(row->z, nu, row->scaled, count, tol);
+                ASSERT_EQ(c.result, 0) << describe(*row);
+                for (int j = 0; j < count; ++j) {
+                    const double e = quorvane::test::envelope_error(c.values[j], *run[j]);
+                    (row->scaled ? scaled : plain).add(e, *run[j]);
+                    EXPECT_LE(e, 1e-14) << describe(*run[j]) << " as member " << j + 1 << " of "
+                                        << count;
+                }
+            }
+        }
+    }
+    for (const ErrorStats* s : {&plain, &scaled}) {
+        std::printf("  i_wronskian %s\n", s->summary().c_str());
+        EXPECT_LE(s->median(), 1e-15) << s->summary();
+    }
+}
+
+// The ratios alone: I(ν+j)/I(ν+j−1) from the table, also where the start order is set by |z|
+// (order far below |z|) and where it is set by the top order.
+TEST(IRatios, AgainstMpmath) {
+    const std::vector<ReferenceValue> rows = quorvane::test::load_reference("i_wronskian.csv");
+    std::map<std::tuple<double, double>, std::map<double, const ReferenceValue*>> ladders;
+    for (const ReferenceValue& r : rows) {
+        if (!r.scaled) ladders[{r.z.real(), r.z.imag()}][r.nu] = &r;
+    }
+    const double tol = precision_parameters().tolerance;
+    ErrorStats stats("i_ratios");
+    for (const auto& [key, ladder] : ladders) {
+        for (const auto& [nu, row] : ladder) {
+            auto next = ladder.find(nu + 1);
+            auto after = ladder.find(nu + 2);
+            if (next == ladder.end() || after == ladder.end()) continue;
+            complex v[2];
+            i_ratios(row->z, nu, 2, v, tol);
+            const ReferenceValue* r[3] = {row, next->second, after->second};
+            for (int j = 0; j < 2; ++j) {
+                // The error a ratio passes on to I(ν+j+1) = ratio·I(ν+j), measured against the
+                // envelope of I(ν+j+1): near a zero of I(ν+j) the ratio itself is
+                // ill-conditioned, the member it produces is not.
+                const complex expected = r[j + 1]->value / r[j]->value;
+                const double e = std::abs(v[j] - expected) * std::abs(r[j]->value) / r[j + 1]->env;
+                stats.add(e, *r[j]);
+                EXPECT_LE(e, 1e-14) << describe(*r[j]) << " ratio " << j + 1;
+            }
+        }
+    }
+    std::printf("  %s\n", stats.summary().c_str());
+}
+
+TEST(IWronskian, ResultCodes) {
+    const double tol = precision_parameters().tolerance;
+    // Plain K at Re z = 1500 underflows entirely (k_evaluate zeroes both members): -1.
+    Call c = wronskian(complex(1500.0, 10.0), 30.0, false, 2, tol);
+    EXPECT_EQ(c.result, -1);
+    EXPECT_EQ(c.values[0], complex(-7.0, -7.0));
+    // The K step estimate cannot converge for this tolerance: -2, values not written.
+    c = wronskian(complex(40.0, 3.0), 30.25, false, 2, 1e-300);
+    EXPECT_EQ(c.result, -2);
+    EXPECT_EQ(c.values[0], complex(-7.0, -7.0));
+}
