@@ -2,7 +2,7 @@
 // times e^z. The order is reduced to μ = ν − N, N = trunc(ν + 1/2), −1/2 <= μ < 1/2; the pair
 // K(μ, z), K(μ+1, z) comes from
 //  * |z| <= 2: Temme's series in z²/4 with the coefficients f_k, p_k, q_k (Temme 1975; the
-//    gamma-function factors through the Maclaurin series of 1/Γ, DLMF 5.7.1);
+//    factors 1/Γ(1 ± μ) from the Maclaurin series of 1/Γ(1+x), DLMF 5.7.1, generated table);
 //  * |z| > 2: Temme's backward recurrence for the coefficients of the expansion of K in
 //    confluent hypergeometric functions U(μ + 1/2 + k, 2μ + 1, 2z) (DLMF 13.2.42, 10.39.6),
 //    normalised by their sum, with an estimate of the number of steps;
@@ -227,25 +227,21 @@ void k_evaluate(complex z, double order, int scaling, int count, complex* values
             fc = pi * mu / std::sin(pi * mu);
             big_m = sh * (1.0 / mu);
         }
-        int gamma_flag = 0;
-        const double t2 = std::exp(-log_gamma(1.0 + mu, gamma_flag));  // 1/Γ(1+μ)
-        const double t1 = 1.0 / (t2 * fc);                              // 1/Γ(1−μ)
-        double g1;
-        if (std::fabs(mu) > 0.1) {
-            g1 = (t1 - t2) / (mu + mu);
-        } else {
-            // (1/Γ(1−μ) − 1/Γ(1+μ))/(2μ) from the series of 1/Γ: no cancellation at small μ.
-            double sum = reciprocal_gamma_coefficients[0];
-            double v = 1.0;
-            for (int i = 2; i <= reciprocal_gamma_count; ++i) {
-                v *= mu2;
-                const double term = reciprocal_gamma_coefficients[i - 1] * v;
-                sum += term;
-                if (std::fabs(term) < tol) break;
-            }
-            g1 = -sum;
+        // 1/Γ(1 ± μ) = E ± μ·O from the even and odd parts of the Maclaurin series of
+        // 1/Γ(1+x). Then (1/Γ(1−μ) + 1/Γ(1+μ))/2 = E and (1/Γ(1−μ) − 1/Γ(1+μ))/(2μ) = −O
+        // come without cancellation and to full precision for every |μ| <= 1/2, where
+        // exp(−ln Γ(1+μ)) and the difference quotient would carry the error of ln Γ
+        // (about 1e-15) amplified by 1/(2μ) and by the cancellation of the series at |z| ~ 2.
+        double even = 0.0;
+        double odd = 0.0;
+        for (int m = reciprocal_gamma_count - 2; m >= 0; m -= 2) {
+            even = even * mu2 + reciprocal_gamma_coefficients[m];
+            odd = odd * mu2 + reciprocal_gamma_coefficients[m + 1];
         }
-        const double g2 = (t1 + t2) * 0.5 * fc;
+        const double t2 = even + mu * odd;  // 1/Γ(1+μ)
+        const double t1 = even - mu * odd;  // 1/Γ(1−μ)
+        double g1 = -odd;
+        const double g2 = even * fc;
         g1 *= fc;
         complex f = g1 * ch + g2 * big_m;
         const complex e_sigma = std::exp(sigma);

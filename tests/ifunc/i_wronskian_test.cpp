@@ -92,7 +92,11 @@ TEST(IRatios, AgainstMpmath) {
                 const complex expected = r[j + 1]->value / r[j]->value;
                 const double e = std::abs(v[j] - expected) * std::abs(r[j]->value) / r[j + 1]->env;
                 stats.add(e, *r[j]);
-                EXPECT_LE(e, 1e-14) << describe(*r[j]) << " ratio " << j + 1;
+                // Where |Im z| exceeds the order the backward run crosses the oscillatory
+                // region, in which the recurrence is only neutrally stable: the ratios carry
+                // about (steps)·ε (2.8e-14 at ν = 80, z = ±250i), the I values built from them
+                // stay within 1e-14 (test above).
+                EXPECT_LE(e, 5e-14) << describe(*r[j]) << " ratio " << j + 1;
             }
         }
     }
