@@ -1,33 +1,275 @@
-// order_dispatch: placeholder that calls the driver for orders >= 0 (or NaN) and answers a
-// negative order with flag 5 until the reflection formulas are built.
-#include "gateway/order_dispatch.hpp"
+// order_dispatch: one element of the Bessel and Hankel codes at any real order. It answers z = 0
+// with the fixed special values, obtains negative orders from the drivers (which take ν >= 0)
+// by the reflection formulas (DLMF 10.4.1, 10.4.2, 10.4.6, 10.27.2, 10.27.3), and in a table
+// whose first order is negative forms each member for its own order with its own flag.
+//   J(−μ) = cos(μπ)·J(μ) − sin(μπ)·Y(μ),   Y(−μ) = cos(μπ)·Y(μ) + sin(μπ)·J(μ),
+//   I(−μ) = I(μ) + (2/π)·sin(μπ)·K(μ),      K(−μ) = K(μ),
+//   H⁽¹⁾(−μ) = e^(iμπ)·H⁽¹⁾(μ),             H⁽²⁾(−μ) = e^(−iμπ)·H⁽²⁾(μ),
+// and for a negative integer −m: J, Y, H⁽¹⁾, H⁽²⁾ change sign with odd m, I(−m) = I(m).
+// error_flag: the element's flag (in a table with a negative first order, the largest of the
+// member flags, so that any failure shows); member_flags: each member's own flag.
+#include <cmath>
+#include <limits>
 
 #include "drivers/drivers.hpp"
+#include "gateway/order_dispatch.hpp"
 
 namespace quorvane::detail {
+
+namespace {
+
+constexpr double two_over_pi = 0.6366197723675814;
+
+const complex nan_value(std::numeric_limits<double>::quiet_NaN(),
+                        std::numeric_limits<double>::quiet_NaN());
+const complex minus_infinity(-std::numeric_limits<double>::infinity(), -0.0);
+const complex plus_infinity(std::numeric_limits<double>::infinity(), 0.0);
+
+// sin(πx) and cos(πx) with the argument reduced exactly first (x − 2·round(x/2) is exact in
+// floating point), so that a large order keeps the factor's accuracy and half-integers give
+// exact zeros: H(−1/2, z) = ±i·H(1/2, z) exactly.
+void sin_cos_pi(double x, double& s, double& c) {
+    constexpr double pi = 3.141592653589793;
+    double r = std::fmod(x, 2.0);  // exact, in (−2, 2)
+    if (r > 1.0) r -= 2.0;
+    if (r < -1.0) r += 2.0;  // r in [−1, 1]
+    double sign = 1.0;
+    if (r > 0.5) {
+        r = 1.0 - r;  // sin(π(1 − r)) = sin(πr), cos(π(1 − r)) = −cos(πr)
+        sign = -1.0;
+    } else if (r < -0.5) {
+        r = -1.0 - r;
+        sign = -1.0;
+    }
+    if (r == 0.5 || r == -0.5) {
+        s = (r > 0.0) ? 1.0 : -1.0;
+        c = 0.0;
+        return;
+    }
+    s = std::sin(pi * r);
+    c = sign * std::cos(pi * r);
+}
+
+bool is_odd(double integer_value) { return std::fmod(integer_value, 2.0) != 0.0; }
+
+// A flag that leaves nothing usable to combine: input error, overflow, no convergence.
+bool failed(int flag) { return flag == 1 || flag == 2 || flag == 5; }
+
+// Flag of a two-evaluation element. The second evaluation decides; but when the first failed
+// while the second did not, the combination would be formed from a failed value and reported as
+// sound, so the first evaluation's failure stands instead.
+int combined_flag(int first, int second) {
+    if (failed(first) && !failed(second)) return first;
+    return second;
+}
+
+void fill(complex* r, int count, complex v) {
+    for (int k = 0; k < count; ++k) r[k] = v;
+}
+
+// Members k of a sequence evaluated at the reflected orders: apply (−1)^(m) for J, Y and H at
+// negative integer orders −m (m = μ + k − 1).
+void alternate_signs(complex* r, int count, double first_order) {
+    for (int k = 0; k < count; ++k)
+        if (is_odd(first_order + k)) r[k] = -r[k];
+}
+
+// One element of `count` members that all fall in the same case: order >= 0 (any count), or a
+// negative order with count 1.
+void dispatch_uniform(int code, complex z, double nu, int scaling, int count, complex* r,
+                      complex* a, complex* b, complex* s, int& flag) {
+    int underflow_count = 0;
+    const bool zero_argument = z.real() == 0.0 && z.imag() == 0.0;
+    const bool negative = nu < 0.0;
+    const bool negative_integer = negative && std::trunc(nu) == nu;
+    const double mu = -nu;
+
+    switch (code) {
+        case code_bessel_j:
+        case code_bessel_y: {
+            const bool is_j = code == code_bessel_j;
+            if (!is_j && zero_argument) {
+                fill(r, count, minus_infinity);
+                flag = 0;
+                return;
+            }
+            if (negative_integer) {
+                if (is_j) {
+                    bessel_j(z, mu, scaling, count, r, underflow_count, flag);
+                } else {
+                    bessel_y(z, mu, scaling, count, r, underflow_count, s, flag);
+                }
+                if (!failed(flag)) alternate_signs(r, count, mu);
+                return;
+            }
+            if (negative) {
+                if (zero_argument) {  // J only: Y took z = 0 above
+                    fill(r, count, minus_infinity);
+                    flag = 0;
+                    return;
+                }
+                int flag_j = 0;
+                bessel_j(z, mu, scaling, count, a, underflow_count, flag_j);
+                int flag_y = 0;
+                bessel_y(z, mu, scaling, count, b, underflow_count, s, flag_y);
+                flag = combined_flag(flag_j, flag_y);
+                if (failed(flag)) {
+                    fill(r, count, nan_value);
+                    return;
+                }
+                double sn = 0.0;
+                double cs = 0.0;
+                sin_cos_pi(mu, sn, cs);
+                for (int k = 0; k < count; ++k)
+                    r[k] = is_j ? cs * a[k] - sn * b[k] : cs * b[k] + sn * a[k];
+                return;
+            }
+            if (is_j) {
+                bessel_j(z, nu, scaling, count, r, underflow_count, flag);
+            } else {
+                bessel_y(z, nu, scaling, count, r, underflow_count, s, flag);
+            }
+            return;
+        }
+        case code_bessel_i: {
+            if (negative_integer) {
+                bessel_i(z, mu, scaling, count, r, underflow_count, flag);
+                return;
+            }
+            if (negative) {
+                if (zero_argument) {
+                    fill(r, count, minus_infinity);
+                    flag = 0;
+                    return;
+                }
+                int flag_i = 0;
+                bessel_i(z, mu, scaling, count, a, underflow_count, flag_i);
+                // The K term: plain, and multiplied by e^(−|Re z|) for a scaled result. For
+                // Re z < 0 the scaled K (K·e^z) times e^(−i·Im z) is used instead: the same
+                // product, but without the spurious overflow of the plain K, which grows like
+                // e^|Re z| there while the scaled result stays representable.
+                const bool scaled_k = scaling == 2 && z.real() < 0.0;
+                int flag_k = 0;
+                bessel_k(z, mu, scaled_k ? 2 : 1, count, b, underflow_count, flag_k);
+                // A bad scaling selector fails the I evaluation (flag 1), while the K evaluation
+                // (plain) would succeed: the element is an input error, shown as NaN.
+                flag = combined_flag(flag_i, flag_k);
+                if (failed(flag)) {
+                    fill(r, count, nan_value);
+                    return;
+                }
+                double sn = 0.0;
+                double cs = 0.0;
+                sin_cos_pi(mu, sn, cs);
+                const double factor = -two_over_pi * sn;  // (2/π)·sin(νπ), ν = −μ
+                complex gk(factor, 0.0);
+                if (scaling == 2) {
+                    gk = scaled_k ? factor * complex(std::cos(z.imag()), -std::sin(z.imag()))
+                                  : complex(factor * std::exp(-std::fabs(z.real())), 0.0);
+                }
+                for (int k = 0; k < count; ++k) r[k] = a[k] - gk * b[k];
+                return;
+            }
+            bessel_i(z, nu, scaling, count, r, underflow_count, flag);
+            return;
+        }
+        case code_bessel_k: {
+            if (zero_argument) {
+                fill(r, count, plus_infinity);
+                flag = 0;
+                return;
+            }
+            bessel_k(z, std::fabs(nu), scaling, count, r, underflow_count, flag);
+            return;
+        }
+        case code_hankel_1:
+        case code_hankel_2: {
+            if (zero_argument) {
+                fill(r, count, nan_value);
+                flag = 0;
+                return;
+            }
+            const int kind = code / 72;
+            hankel_h(z, negative ? mu : nu, scaling, kind, count, r, underflow_count, flag);
+            if (!negative || failed(flag)) return;
+            if (negative_integer) {
+                alternate_signs(r, count, mu);
+                return;
+            }
+            double sn = 0.0;
+            double cs = 0.0;
+            sin_cos_pi(nu, sn, cs);
+            const complex e = (kind == 1) ? complex(cs, -sn) : complex(cs, sn);
+            for (int k = 0; k < count; ++k) r[k] = e * r[k];
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+bool is_bessel_code(int code) {
+    return code == code_bessel_j || code == code_bessel_y || code == code_bessel_i ||
+           code == code_bessel_k || code == code_hankel_1 || code == code_hankel_2;
+}
+
+}  // namespace
 
 void order_dispatch(int code, complex z, double order, int scaling, int count, complex* result,
                     complex* first_term, complex* second_term, complex* scratch,
                     int& error_flag, int* member_flags) {
-    (void)first_term;
-    (void)second_term;
-    int underflow_count = 0;
-    if (order < 0.0) {
-        error_flag = 5;
-    } else {
-        switch (code) {
-            case code_bessel_j: bessel_j(z, order, scaling, count, result, underflow_count, error_flag); break;
-            case code_bessel_i: bessel_i(z, order, scaling, count, result, underflow_count, error_flag); break;
-            case code_bessel_k: bessel_k(z, order, scaling, count, result, underflow_count, error_flag); break;
-            case code_bessel_y: bessel_y(z, order, scaling, count, result, underflow_count, scratch, error_flag); break;
-            case code_hankel_1:
-            case code_hankel_2:
-                hankel_h(z, order, scaling, code / 72, count, result, underflow_count, error_flag);
-                break;
-            default: break;
-        }
+    error_flag = 0;
+    if (count < 1) return;
+    if (!is_bessel_code(code)) {
+        for (int k = 0; k < count; ++k) member_flags[k] = 0;
+        return;
     }
-    for (int i = 0; i < count; ++i) member_flags[i] = error_flag;
+    // A NaN or infinite order, and a NaN argument, compute nothing: NaN with flag 1 (input
+    // error) for the order, flag 5 for the argument as the gateway shows it.
+    if (std::isnan(z.real()) || std::isnan(z.imag())) {
+        fill(result, count, nan_value);
+        error_flag = 5;
+        for (int k = 0; k < count; ++k) member_flags[k] = error_flag;
+        return;
+    }
+    if (!std::isfinite(order)) {
+        fill(result, count, nan_value);
+        error_flag = 1;
+        for (int k = 0; k < count; ++k) member_flags[k] = error_flag;
+        return;
+    }
+
+    if (order >= 0.0 || count == 1) {
+        dispatch_uniform(code, z, order, scaling, count, result, first_term, second_term,
+                         scratch, error_flag);
+        for (int k = 0; k < count; ++k) member_flags[k] = error_flag;
+        return;
+    }
+
+    // A table whose first order is negative: members of negative order one by one, each by the
+    // rules of its own order; the members of order >= 0 (if any) in one driver call.
+    int first_nonnegative = count;
+    for (int k = 0; k < count; ++k) {
+        const double nu_k = order + k;
+        if (nu_k >= 0.0) {
+            first_nonnegative = k;
+            break;
+        }
+        int flag = 0;
+        dispatch_uniform(code, z, nu_k, scaling, 1, result + k, first_term + k,
+                         second_term + k, scratch + k, flag);
+        member_flags[k] = flag;
+    }
+    if (first_nonnegative < count) {
+        const int rest = count - first_nonnegative;
+        int flag = 0;
+        dispatch_uniform(code, z, order + first_nonnegative, scaling, rest,
+                         result + first_nonnegative, first_term + first_nonnegative,
+                         second_term + first_nonnegative, scratch + first_nonnegative, flag);
+        for (int k = first_nonnegative; k < count; ++k) member_flags[k] = flag;
+    }
+    for (int k = 0; k < count; ++k)
+        if (member_flags[k] > error_flag) error_flag = member_flags[k];
 }
 
 }  // namespace quorvane::detail

@@ -1,4 +1,17 @@
-// k_continuation: placeholder until the routine is built; it reports failure.
+// k_continuation: K(ν + j − 1, z), j = 1..count, for Re z <= 0 by analytic continuation from
+// z' = −z in the right half-plane (DLMF 10.34.2 with m = ±1):
+//     K(ν, z'·e^(imπ)) = e^(−imπν)·K(ν, z') − imπ·I(ν, z'),
+// m = +1 when rotation >= 0, m = −1 when rotation < 0. I comes from i_evaluate for every member,
+// K from k_evaluate for the two lowest members and from the forward recurrence
+// K(λ+1) = K(λ−1) + (2λ/z')·K(λ) above them, carried in the three scale sets.
+// Scaled form (scaling = 2): the result is multiplied by e^z; the K part (K(z')·e^(z')) is brought
+// to that scaling by continuation_combine, which also zeroes and counts members whose two parts
+// both underflow. After three consecutive members whose K part survived, the recurrence is
+// restarted from the last two combined K parts and needs no further combination.
+// underflow_count: >= 0 members zeroed by the combination, −1 overflow, −2 no convergence.
+#include <cmath>
+
+#include "ifunc/ifunc.hpp"
 #include "kfunc/kfunc.hpp"
 
 namespace quorvane::detail {
@@ -7,19 +20,124 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
                     complex* values, int& underflow_count, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)rotation;
-    (void)count;
-    (void)values;
-    (void)large_z_bound;
-    (void)large_order_bound;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    constexpr double pi = 3.141592653589793;
+    const double nu = order;
+    const int n = count;
+    const complex zp = -z;
+    underflow_count = 0;
+
+    int result = 0;
+    i_evaluate(zp, nu, scaling, n, values, result, large_z_bound, large_order_bound, tolerance,
+               exp_limit, exp_limit_reduced);
+    if (result < 0) {
+        underflow_count = (result == -2) ? -2 : -1;
+        return;
+    }
+
+    complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
+    const int k_members = (n < 2) ? n : 2;
+    k_evaluate(zp, nu, scaling, k_members, k_pair, result, tolerance, exp_limit,
+               exp_limit_reduced);
+    if (result != 0) {
+        // A positive count (K underflowing in the plain form) means that I overflows.
+        underflow_count = (result == -2) ? -2 : -1;
+        return;
+    }
+
+    // Factor of the I term, −imπ, times e^(i·Im z) in the scaled form (the I values carry
+    // e^(−Re z') = e^(Re z) only).
+    const double g = (rotation >= 0) ? -pi : pi;
+    complex csgn(0.0, g);
+    if (scaling != 1) csgn = csgn * complex(std::cos(z.imag()), std::sin(z.imag()));
+
+    // Factor of the K term, e^(igν), from the fractional part of ν (the parity of the integer
+    // part is taken in floating point, which is exact for every double).
+    const double nu_int = std::trunc(nu);
+    const double phase = (nu - nu_int) * g;
+    complex cspn(std::cos(phase), std::sin(phase));
+    if (std::fmod(nu_int, 2.0) != 0.0) cspn = -cspn;
+
+    const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
+    int k_term_count = 0;
+    int both = 0;
+
+    // Member 1.
+    complex c1 = k_pair[0];
+    complex c2 = values[0];
+    if (scaling != 1) {
+        continuation_combine(zp, c1, c2, both, rescale_threshold, exp_limit_reduced,
+                             k_term_count);
+        underflow_count = both;
+    }
+    values[0] = cspn * c1 + csgn * c2;
+    if (n == 1) return;
+
+    // Member 2.
+    cspn = -cspn;
+    c1 = k_pair[1];
+    c2 = values[1];
+    complex sc1(0.0, 0.0);
+    complex sc2(0.0, 0.0);
+    if (scaling != 1) {
+        continuation_combine(zp, c1, c2, both, rescale_threshold, exp_limit_reduced,
+                             k_term_count);
+        underflow_count += both;
+        sc2 = c1;
+    }
+    values[1] = cspn * c1 + csgn * c2;
+    if (n == 2) return;
+
+    // Forward recurrence for the K parts of members 3..n.
+    cspn = -cspn;
+    const complex rz = complex(2.0, 0.0) / zp;
+    complex ck = (nu + 1.0) * rz;
+    const double scale_factor[3] = {1.0 / tolerance, 1.0, tolerance};
+    const double unscale_factor[3] = {tolerance, 1.0, 1.0 / tolerance};
+    const double scale_bound[3] = {rescale_threshold, 1.0 / rescale_threshold, machine_real(2)};
+    const double k2_abs = complex_abs(k_pair[1]);
+    int s = 1;  // 0-based index into the scale tables
+    if (k2_abs <= rescale_threshold) {
+        s = 0;
+    } else if (k2_abs >= 1.0 / rescale_threshold) {
+        s = 2;
+    }
+    double bound = scale_bound[s];
+    complex s1 = k_pair[0] * scale_factor[s];
+    complex s2 = k_pair[1] * scale_factor[s];
+    double u = unscale_factor[s];
+
+    for (int i = 3; i <= n; ++i) {
+        const complex t = s2;
+        s2 = ck * s2 + s1;
+        s1 = t;
+        c1 = s2 * u;
+        complex v = c1;
+        c2 = values[i - 1];
+        if (scaling != 1 && k_term_count >= 0) {
+            continuation_combine(zp, c1, c2, both, rescale_threshold, exp_limit_reduced,
+                                 k_term_count);
+            underflow_count += both;
+            sc1 = sc2;
+            sc2 = c1;
+            if (k_term_count == 3) {
+                // Three K parts in a row survived: carry the combined parts from here on.
+                k_term_count = -4;
+                s1 = sc1 * scale_factor[s];
+                s2 = sc2 * scale_factor[s];
+                v = sc2;
+            }
+        }
+        values[i - 1] = cspn * c1 + csgn * c2;
+        ck += rz;
+        cspn = -cspn;
+        if (s < 2 && std::fmax(std::fabs(c1.real()), std::fabs(c1.imag())) > bound) {
+            ++s;
+            bound = scale_bound[s];
+            s1 = (s1 * u) * scale_factor[s];
+            s2 = v * scale_factor[s];
+            u = unscale_factor[s];
+        }
+    }
 }
 
 }  // namespace quorvane::detail

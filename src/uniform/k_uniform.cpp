@@ -1,4 +1,10 @@
-// k_uniform: placeholder until the routine is built; it reports failure.
+// k_uniform: K(ν + j − 1, z), j = 1..count, for large order ν, in either half-plane, from the
+// uniform asymptotic expansions. It only chooses the form by the angle of z: the Airy-type form
+// (k_uniform_airy) when |Im z| > 1.7321·|Re z|, where the Debye form would approach its turning
+// point, otherwise the Debye form (k_uniform_debye). Both take every parameter unchanged.
+// underflow_count: >= 0 members set to zero, −1 overflow.
+#include <cmath>
+
 #include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
@@ -6,17 +12,15 @@ namespace quorvane::detail {
 void k_uniform(complex z, double order, int scaling, int rotation, int count, complex* values,
                int& underflow_count, double tolerance, double exp_limit,
                double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)rotation;
-    (void)count;
-    (void)values;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    constexpr double form_ratio = 1.7321;
+    underflow_count = 0;
+    if (std::fabs(z.imag()) > form_ratio * std::fabs(z.real())) {
+        k_uniform_airy(z, order, scaling, rotation, count, values, underflow_count, tolerance,
+                       exp_limit, exp_limit_reduced);
+    } else {
+        k_uniform_debye(z, order, scaling, rotation, count, values, underflow_count, tolerance,
+                        exp_limit, exp_limit_reduced);
+    }
 }
 
 }  // namespace quorvane::detail

@@ -1,22 +1,314 @@
-// k_uniform_airy: placeholder until the routine is built; it reports failure.
+// k_uniform_airy: K(ν + j − 1, z), j = 1..count, for large order ν by the Airy-type uniform
+// expansion (DLMF 10.20.4 with 10.27.8, K written through a Hankel function of the rotated
+// argument), plain or times e^z, for |Im z| > 1.7321·|Re z|, where the Debye form nears its
+// turning point. The plan is that of k_uniform_debye: K at zr = z (or −z when Re z < 0) for the
+// first two consecutive members in range, forward recurrence above them; with rotation != 0 the
+// continuation K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr) from the top member down and
+// the backward recurrence on the I terms below the first two in range. The expansion is formed
+// at zb = zr, or at conj(zr) when Im zr <= 0 (each value is then conjugated back), through
+// zn = −i·zb, so that the kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from airy_ai in
+// scaled form; their counts and flags do not take part.
+// underflow_count: >= 0 members set to zero, −1 overflow.
+#include <cmath>
+
+#include "drivers/drivers.hpp"
+#include "kfunc/kfunc.hpp"
 #include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
 
+namespace {
+
+// Outputs of airy_type_expansion for one order; they serve K and I alike.
+struct AirySlot {
+    complex prefactor;
+    complex airy_argument;
+    complex log_term;
+    complex root_term;
+    complex term_sum;
+    complex slope_sum;
+};
+
+void expand(AirySlot& slot, complex z, double order, int exponent_only, double tolerance) {
+    airy_type_expansion(z, order, exponent_only, tolerance, slot.prefactor, slot.airy_argument,
+                        slot.log_term, slot.root_term, slot.term_sum, slot.slope_sum);
+}
+
+constexpr double aic = 1.2655121234846454;  // ln(2√π)
+
+// Exponent refined by the leading factors of Ai: ln|prefactor| − ln|argument|/4 − ln(2√π).
+double refine(double x, const AirySlot& s) {
+    return x + std::log(complex_abs(s.prefactor)) - 0.25 * std::log(complex_abs(s.airy_argument)) -
+           aic;
+}
+
+// Level choice as in k_uniform_debye, with the refinement of the Airy form.
+bool choose_level(double x, const AirySlot& s, bool choose, int& level, double& x_side,
+                  double exp_limit, double exp_limit_reduced) {
+    x_side = x;
+    if (std::fabs(x) > exp_limit) return false;
+    if (choose) level = 2;
+    if (std::fabs(x) >= exp_limit_reduced) {
+        const double refined = refine(x, s);
+        x_side = refined;
+        if (std::fabs(refined) > exp_limit) return false;
+        if (choose) level = (refined >= 0.0) ? 3 : 1;
+    }
+    return true;
+}
+
+complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
+
+// (−i)^m for an integer-valued m >= 0.
+complex minus_i_power(double m) {
+    const double r = std::fmod(m, 4.0);
+    if (r == 1.0) return complex(0.0, -1.0);
+    if (r == 2.0) return complex(-1.0, 0.0);
+    if (r == 3.0) return complex(0.0, 1.0);
+    return complex(1.0, 0.0);
+}
+
+complex times_minus_i(complex v) { return complex(v.imag(), -v.real()); }
+
+complex scaled_ai(complex w, int derivative) {
+    complex value(0.0, 0.0);
+    int count = 0;
+    int flag = 0;
+    airy_ai(w, derivative, 2, value, count, flag);
+    return value;
+}
+
+}  // namespace
+
 void k_uniform_airy(complex z, double order, int scaling, int rotation, int count,
                     complex* values, int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)rotation;
-    (void)count;
-    (void)values;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    constexpr double pi = 3.141592653589793;
+    constexpr double h = 1.5707963267948966;
+    const complex cr1(1.0, 1.7320508075688772);
+    const complex cr2(-0.5, -0.8660254037844386);
+    const double nu = order;
+    const int n = count;
+    const double tol = tolerance;
+    const double b1 = 1000.0 * machine_real(1) / tol;
+    const double f[4] = {0.0, 1.0 / tol, 1.0, tol};
+    const double g[4] = {0.0, tol, 1.0, 1.0 / tol};
+    const double b[4] = {0.0, b1, 1.0 / b1, machine_real(2)};
+
+    underflow_count = 0;
+    const bool left = z.real() < 0.0;
+    const complex zr = left ? -z : z;
+    const double y0 = zr.imag();
+    const bool conjugate = y0 <= 0.0;
+    const complex zb = conjugate ? std::conj(zr) : zr;
+    const complex zn(zb.imag(), -zb.real());  // −i·zb
+
+    const double nu0 = std::trunc(nu);
+    const double phi = nu - nu0;
+    const double a = -h * phi;
+    const double ca = std::cos(a);
+    const double sa = std::sin(a);
+    // Coefficient of the K term of the lowest member; it turns by −i with each order.
+    complex cs = cr1 * complex(h * sa, -h * ca) * minus_i_power(nu0);
+
+    auto k_exponent = [&](const AirySlot& s, double mu) {
+        return (scaling == 1) ? s.log_term - s.root_term
+                              : s.log_term - mu * (mu / (zb + s.root_term));
+    };
+
+    AirySlot slot[3];
+    complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
+    int level = 2;
+    int p = 1;
+    int i = 1;
+    for (; i <= n; ++i) {
+        const double mu = nu + (i - 1);
+        AirySlot& s = slot[(i - 1) % 2];
+        expand(s, zn, mu, 0, tol);
+        const complex e = k_exponent(s, mu);
+        double x_side = 0.0;
+        bool in_range = choose_level(e.real(), s, p == 1, level, x_side, exp_limit,
+                                     exp_limit_reduced);
+        complex v(0.0, 0.0);
+        if (in_range) {
+            const complex w = s.airy_argument * cr2;
+            const complex ai = scaled_ai(w, 0);
+            const complex aip = scaled_ai(w, 1);
+            v = (cr2 * aip * s.slope_sum + ai * s.term_sum) * (cs * s.prefactor) *
+                (std::exp(e.real()) * f[level]) * cis(e.imag());
+            if (level == 1) {
+                int flag = 0;
+                underflow_check(v, flag, b1, tol);
+                if (flag != 0) in_range = false;
+            }
+        }
+        if (in_range) {
+            if (conjugate) v = std::conj(v);
+            c[p - 1] = v;
+            values[i - 1] = v * g[level];
+            cs = times_minus_i(cs);
+            if (p == 2) break;
+            p = 2;
+        } else {
+            if (x_side > 0.0 || left) {
+                underflow_count = -1;
+                return;
+            }
+            p = 1;
+            values[i - 1] = complex(0.0, 0.0);
+            ++underflow_count;
+            cs = times_minus_i(cs);
+            if (i > 1 && values[i - 2] != complex(0.0, 0.0)) {
+                values[i - 2] = complex(0.0, 0.0);
+                ++underflow_count;
+            }
+        }
+    }
+    if (i > n) i = n;
+    int newest_slot = (i - 1) % 2;
+
+    const complex rho = complex(2.0, 0.0) / zr;
+    complex k = (nu + (i - 1)) * rho;
+
+    if (i < n) {
+        const double mu = nu + (n - 1);
+        AirySlot& s = slot[2];
+        expand(s, zn, mu, rotation == 0 ? 1 : 0, tol);
+        const double x = k_exponent(s, mu).real();
+        if (std::fabs(x) > exp_limit ||
+            (std::fabs(x) >= exp_limit_reduced && std::fabs(refine(x, s)) >= exp_limit)) {
+            if (x > 0.0 || left) {
+                underflow_count = -1;
+                return;
+            }
+            for (int m = 0; m < n; ++m) values[m] = complex(0.0, 0.0);
+            underflow_count = n;
+            return;
+        }
+        complex s1 = c[0];
+        complex s2 = c[1];
+        double bound = b[level];
+        for (int m = i + 1; m <= n; ++m) {
+            const complex t = s2;
+            s2 = k * s2 + s1;
+            s1 = t;
+            k += rho;
+            const complex u = s2 * g[level];
+            values[m - 1] = u;
+            if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+                ++level;
+                bound = b[level];
+                s1 = s1 * g[level - 1] * f[level];
+                s2 = u * f[level];
+            }
+        }
+    }
+
+    if (rotation == 0) return;
+
+    // Continuation to z, from the top member down.
+    underflow_count = 0;
+    const double sgn = (rotation > 0) ? -pi : pi;
+    const double gs = conjugate ? -sgn : sgn;
+    complex cspn = cis(phi * sgn);
+    if (std::fmod(nu0 + (n - 1), 2.0) != 0.0) cspn = -cspn;
+    // Coefficient of the I term of the top member; it turns by −i with each order downward.
+    complex cs_i = complex(gs * sa, gs * ca) * std::conj(minus_i_power(nu0 + (n - 1)));
+    int iuf = 0;
+    p = 1;
+    int kk = n;
+    const int ib = i;
+    const int ic = i - 1;
+    int level_i = 2;
+    int q = 1;
+    for (; q <= n; ++q) {
+        const double mu = nu + (kk - 1);
+        AirySlot* s = nullptr;
+        if (n <= 2) {
+            s = &slot[newest_slot];
+            newest_slot = 1 - newest_slot;
+        } else if (kk == n && ib < n) {
+            s = &slot[2];
+        } else if (kk == ib || kk == ic) {
+            s = &slot[newest_slot];
+            newest_slot = 1 - newest_slot;
+        } else {
+            s = &slot[2];
+            expand(*s, zn, mu, 0, tol);
+        }
+        const complex e = (scaling == 1) ? -s->log_term + s->root_term
+                                         : -s->log_term + mu * (mu / (zb + s->root_term));
+        double x_side = 0.0;
+        const bool in_range = choose_level(e.real(), *s, p == 1, level_i, x_side, exp_limit,
+                                           exp_limit_reduced);
+        complex v(0.0, 0.0);
+        if (!in_range) {
+            if (x_side > 0.0) {
+                underflow_count = -1;
+                return;
+            }
+        } else {
+            const complex ai = scaled_ai(s->airy_argument, 0);
+            const complex aip = scaled_ai(s->airy_argument, 1);
+            v = (ai * s->term_sum + aip * s->slope_sum) * (s->prefactor * cs_i) *
+                (std::exp(e.real()) * f[level_i]) * cis(e.imag());
+            if (level_i == 1) {
+                int flag = 0;
+                underflow_check(v, flag, b1, tol);
+                if (flag != 0) v = complex(0.0, 0.0);
+            }
+        }
+        if (conjugate) v = std::conj(v);
+        c[p - 1] = v;
+        complex s2 = v * g[level_i];
+        complex s1 = values[kk - 1];
+        if (scaling == 2) {
+            int flag = 0;
+            continuation_combine(zr, s1, s2, flag, b1, exp_limit_reduced, iuf);
+            underflow_count += flag;
+        }
+        values[kk - 1] = cspn * s1 + s2;
+        --kk;
+        cspn = -cspn;
+        cs_i = times_minus_i(cs_i);
+        if (v == complex(0.0, 0.0)) {
+            p = 1;
+        } else if (p == 2) {
+            break;
+        } else {
+            p = 2;
+        }
+    }
+    if (q > n) q = n;
+
+    const int r = n - q;
+    if (r == 0) return;
+    complex s1 = c[0];
+    complex s2 = c[1];
+    double bound = b[level_i];
+    double t = nu0 + r;
+    for (kk = r; kk >= 1; --kk) {
+        const complex prev = s2;
+        s2 = s1 + ((t + phi) * rho) * s2;
+        s1 = prev;
+        t -= 1.0;
+        const complex u = s2 * g[level_i];
+        complex c1 = values[kk - 1];
+        complex c2 = u;
+        if (scaling == 2) {
+            int flag = 0;
+            continuation_combine(zr, c1, c2, flag, b1, exp_limit_reduced, iuf);
+            underflow_count += flag;
+        }
+        values[kk - 1] = cspn * c1 + c2;
+        cspn = -cspn;
+        if (level_i < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+            ++level_i;
+            bound = b[level_i];
+            s1 = s1 * g[level_i - 1] * f[level_i];
+            s2 = u * f[level_i];
+        }
+    }
 }
 
 }  // namespace quorvane::detail

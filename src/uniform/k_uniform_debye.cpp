@@ -1,22 +1,272 @@
-// k_uniform_debye: placeholder until the routine is built; it reports failure.
+// k_uniform_debye: K(ν + j − 1, z), j = 1..count, for large order ν by the Debye-type uniform
+// expansion (DLMF 10.41.4), plain or times e^z, for |Im z| <= 1.7321·|Re z|.
+// K is computed at zr = z, or zr = −z when Re z < 0: the first two consecutive members that are
+// neither out of range nor underflowing come from the expansion, the higher ones from the forward
+// recurrence K(μ+1) = K(μ−1) + (2μ/zr)·K(μ). With rotation != 0 each member is then continued to
+// z by adding the I term of the same expansion (DLMF 10.34.2),
+//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr),   m = +1 for rotation > 0, −1 for < 0,
+// walking down from the top member; once two consecutive I terms are in range, the lower I terms
+// follow by the backward recurrence I(μ−1) = I(μ+1) + (2μ/zr)·I(μ), which is stable downward.
+// Values are carried at one of three scaling levels (1/tol, 1, tol) so that no intermediate
+// quantity leaves the double range while the result is representable.
+// underflow_count: >= 0 members set to zero, −1 overflow.
+#include <cmath>
+
+#include "kfunc/kfunc.hpp"
 #include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
 
+namespace {
+
+// Outputs of debye_expansion for one order, kept for reuse between the K and the I sums.
+struct DebyeSlot {
+    int term_count = 0;
+    complex prefactor;
+    complex log_term;
+    complex root_term;
+    complex sum;
+    complex buffer[16];
+};
+
+void expand(DebyeSlot& slot, complex z, double order, int selector, int exponent_only,
+            double tolerance) {
+    debye_expansion(z, order, selector, exponent_only, tolerance, slot.term_count,
+                    slot.prefactor, slot.log_term, slot.root_term, slot.sum, slot.buffer);
+}
+
+// Level choice of a member from the real part x of its exponent. Returns false when the member
+// is out of range. `choose` is set for the first member of a pair only. x_side receives the
+// exponent whose sign tells overflow (> 0) from underflow: the refined one when it was formed.
+bool choose_level(double x, const complex& prefactor, bool choose, int& level, double& x_side,
+                  double exp_limit, double exp_limit_reduced) {
+    x_side = x;
+    if (std::fabs(x) > exp_limit) return false;
+    if (choose) level = 2;
+    if (std::fabs(x) >= exp_limit_reduced) {
+        const double refined = x + std::log(complex_abs(prefactor));
+        x_side = refined;
+        if (std::fabs(refined) > exp_limit) return false;
+        if (choose) level = (refined >= 0.0) ? 3 : 1;
+    }
+    return true;
+}
+
+complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
+
+}  // namespace
+
 void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
                      complex* values, int& underflow_count, double tolerance, double exp_limit,
                      double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)rotation;
-    (void)count;
-    (void)values;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    constexpr double pi = 3.141592653589793;
+    const double nu = order;
+    const int n = count;
+    const double tol = tolerance;
+    // Scaling levels, index 1..3: carried factor, output factor, bound.
+    const double b1 = 1000.0 * machine_real(1) / tol;
+    const double f[4] = {0.0, 1.0 / tol, 1.0, tol};
+    const double g[4] = {0.0, tol, 1.0, 1.0 / tol};
+    const double b[4] = {0.0, b1, 1.0 / b1, machine_real(2)};
+
+    underflow_count = 0;
+    const bool left = z.real() < 0.0;
+    const complex zr = left ? -z : z;
+
+    auto k_exponent = [&](const DebyeSlot& s, double mu) {
+        return (scaling == 1) ? s.log_term - s.root_term
+                              : s.log_term - mu * (mu / (zr + s.root_term));
+    };
+
+    // Leading members by the expansion, until two consecutive ones are in range.
+    DebyeSlot slot[3];
+    complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
+    int level = 2;
+    int p = 1;
+    int i = 1;
+    for (; i <= n; ++i) {
+        const double mu = nu + (i - 1);
+        DebyeSlot& s = slot[(i - 1) % 2];
+        s.term_count = 0;
+        expand(s, zr, mu, 2, 0, tol);
+        const complex e = k_exponent(s, mu);
+        double x_side = 0.0;
+        bool in_range =
+            choose_level(e.real(), s.prefactor, p == 1, level, x_side, exp_limit,
+                         exp_limit_reduced);
+        complex v(0.0, 0.0);
+        if (in_range) {
+            v = s.prefactor * s.sum * (std::exp(e.real()) * f[level]) * cis(e.imag());
+            if (level == 1) {
+                int flag = 0;
+                underflow_check(v, flag, b1, tol);
+                if (flag != 0) in_range = false;
+            }
+        }
+        if (in_range) {
+            c[p - 1] = v;
+            values[i - 1] = v * g[level];
+            if (p == 2) break;
+            p = 2;
+        } else {
+            if (x_side > 0.0 || left) {
+                underflow_count = -1;
+                return;
+            }
+            p = 1;
+            values[i - 1] = complex(0.0, 0.0);
+            ++underflow_count;
+            // An isolated member between two underflowing ones is not kept.
+            if (i > 1 && values[i - 2] != complex(0.0, 0.0)) {
+                values[i - 2] = complex(0.0, 0.0);
+                ++underflow_count;
+            }
+        }
+    }
+    if (i > n) i = n;
+    int newest_slot = (i - 1) % 2;
+
+    const complex rho = complex(2.0, 0.0) / zr;
+    complex k = (nu + (i - 1)) * rho;
+
+    if (i < n) {
+        // The top member decides whether the recurrence can reach it at all.
+        const double mu = nu + (n - 1);
+        DebyeSlot& s = slot[2];
+        s.term_count = 0;
+        expand(s, zr, mu, 2, rotation == 0 ? 1 : 0, tol);
+        const double x = k_exponent(s, mu).real();
+        if (std::fabs(x) > exp_limit ||
+            (std::fabs(x) >= exp_limit_reduced &&
+             std::fabs(x + std::log(complex_abs(s.prefactor))) >= exp_limit)) {
+            if (x > 0.0 || left) {
+                underflow_count = -1;
+                return;
+            }
+            for (int m = 0; m < n; ++m) values[m] = complex(0.0, 0.0);
+            underflow_count = n;
+            return;
+        }
+        complex s1 = c[0];
+        complex s2 = c[1];
+        double bound = b[level];
+        for (int m = i + 1; m <= n; ++m) {
+            const complex t = s2;
+            s2 = k * s2 + s1;
+            s1 = t;
+            k += rho;
+            const complex u = s2 * g[level];
+            values[m - 1] = u;
+            if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+                ++level;
+                bound = b[level];
+                s1 = s1 * g[level - 1] * f[level];
+                s2 = u * f[level];
+            }
+        }
+    }
+
+    if (rotation == 0) return;
+
+    // Continuation to z, from the top member down.
+    underflow_count = 0;
+    const double sgn = (rotation > 0) ? -pi : pi;
+    const complex csgn(0.0, sgn);
+    const double nu0 = std::trunc(nu);
+    const double phi = nu - nu0;
+    complex cspn = cis(phi * sgn);
+    if (std::fmod(nu0 + (n - 1), 2.0) != 0.0) cspn = -cspn;
+    int iuf = 0;
+    p = 1;
+    int kk = n;
+    const int ib = i;
+    const int ic = i - 1;
+    int level_i = 2;
+    int q = 1;
+    for (; q <= n; ++q) {
+        const double mu = nu + (kk - 1);
+        DebyeSlot* s = nullptr;
+        if (n <= 2 || kk == ib || kk == ic) {
+            // The members computed last by the expansion, newest first.
+            s = &slot[newest_slot];
+            newest_slot = 1 - newest_slot;
+        } else if (kk == n && ib < n) {
+            s = &slot[2];
+        } else {
+            s = &slot[2];
+            s->term_count = 0;
+        }
+        expand(*s, zr, mu, 1, 0, tol);
+        const complex e = (scaling == 1) ? -s->log_term + s->root_term
+                                         : -s->log_term + mu * (mu / (zr + s->root_term));
+        double x_side = 0.0;
+        const bool in_range = choose_level(e.real(), s->prefactor, p == 1, level_i, x_side,
+                                           exp_limit, exp_limit_reduced);
+        complex v(0.0, 0.0);
+        if (!in_range) {
+            if (x_side > 0.0) {
+                underflow_count = -1;
+                return;
+            }
+        } else {
+            v = csgn * s->prefactor * s->sum * (std::exp(e.real()) * f[level_i]) *
+                cis(e.imag());
+            if (level_i == 1) {
+                int flag = 0;
+                underflow_check(v, flag, b1, tol);
+                if (flag != 0) v = complex(0.0, 0.0);
+            }
+        }
+        c[p - 1] = v;
+        complex s2 = v * g[level_i];
+        complex s1 = values[kk - 1];
+        if (scaling == 2) {
+            int flag = 0;
+            continuation_combine(zr, s1, s2, flag, b1, exp_limit_reduced, iuf);
+            underflow_count += flag;
+        }
+        values[kk - 1] = cspn * s1 + s2;
+        --kk;
+        cspn = -cspn;
+        if (v == complex(0.0, 0.0)) {
+            p = 1;
+        } else if (p == 2) {
+            break;
+        } else {
+            p = 2;
+        }
+    }
+    if (q > n) q = n;
+
+    // The lowest members: backward recurrence on the I terms.
+    const int r = n - q;
+    if (r == 0) return;
+    complex s1 = c[0];
+    complex s2 = c[1];
+    double bound = b[level_i];
+    double t = nu0 + r;
+    for (kk = r; kk >= 1; --kk) {
+        const complex prev = s2;
+        s2 = s1 + ((t + phi) * rho) * s2;
+        s1 = prev;
+        t -= 1.0;
+        const complex u = s2 * g[level_i];
+        complex c1 = values[kk - 1];
+        complex c2 = u;
+        if (scaling == 2) {
+            int flag = 0;
+            continuation_combine(zr, c1, c2, flag, b1, exp_limit_reduced, iuf);
+            underflow_count += flag;
+        }
+        values[kk - 1] = cspn * c1 + c2;
+        cspn = -cspn;
+        if (level_i < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+            ++level_i;
+            bound = b[level_i];
+            s1 = s1 * g[level_i - 1] * f[level_i];
+            s2 = u * f[level_i];
+        }
+    }
 }
 
 }  // namespace quorvane::detail
