@@ -1,0 +1,169 @@
+// The K, Hankel and Y drivers at their decision points: input errors, the tiny-argument and
+// small-argument overflow tests, the continuation branch of the Hankel functions, Y scaled far
+// from the real axis, and single reference points (tools/cases/khy_edges.py).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <string>
+
+#include "common/reference.hpp"
+#include "drivers/drivers.hpp"
+#include "khy_eval.hpp"
+
+namespace quorvane::test {
+namespace {
+
+using detail::bessel_k;
+using detail::bessel_y;
+using detail::hankel_h;
+using cplx = std::complex<double>;
+
+TEST(KHYEdges, ReferencePoints) {
+    ErrorStats stats("khy_edges");
+    for (const ReferenceValue& r : load_reference("khy_edges.csv")) {
+        const Dispatched d = dispatch(r.func, r.nu, r.z, r.scaled ? 2 : 1);
+        const double e = envelope_error(d.values[0], r);
+        if (std::abs(r.z) > 32768.0) {
+            // Beyond the partial-loss bound: flag 3, values computed all the same.
+            EXPECT_EQ(d.flag, 3) << describe(r);
+            EXPECT_LE(e, 1e-9) << describe(r);
+            continue;
+        }
+        ASSERT_EQ(d.flag, 0) << describe(r);
+        stats.add(e, r);
+        EXPECT_LE(e, 1e-13) << describe(r) << " got " << d.values[0];
+    }
+    std::printf("%s\n", stats.summary().c_str());
+}
+
+struct DriverResult {
+    cplx value{0.0, 0.0};
+    int underflow_count = 0;
+    int flag = -1;
+};
+
+DriverResult k_at(cplx z, double nu, int scaling = 1, int count = 1) {
+    DriverResult r;
+    cplx values[4] = {};
+    bessel_k(z, nu, scaling, count, values, r.underflow_count, r.flag);
+    r.value = values[0];
+    return r;
+}
+
+DriverResult h_at(int kind, cplx z, double nu, int scaling = 1) {
+    DriverResult r;
+    hankel_h(z, nu, scaling, kind, 1, &r.value, r.underflow_count, r.flag);
+    return r;
+}
+
+TEST(KHYEdges, InputErrors) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(k_at({0.0, 0.0}, 1.0).flag, 1);
+    EXPECT_EQ(k_at({-0.0, 0.0}, 1.0).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, -1.0).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, 0).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, 3).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, 1, 0).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, nan).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, std::numeric_limits<double>::infinity()).flag, 1);
+    EXPECT_EQ(h_at(3, {1.0, 0.0}, 1.0).flag, 1);
+    EXPECT_EQ(h_at(0, {1.0, 0.0}, 1.0).flag, 1);
+    EXPECT_EQ(h_at(1, {0.0, 0.0}, 1.0).flag, 1);
+    EXPECT_EQ(h_at(2, {1.0, 0.0}, nan).flag, 1);
+    cplx v[1] = {};
+    cplx s[1] = {};
+    int count = 0;
+    int flag = -1;
+    bessel_y({0.0, 0.0}, 0.0, 1, 1, v, count, s, flag);
+    EXPECT_EQ(flag, 1);
+    bessel_y({1.0, 0.0}, -0.5, 1, 1, v, count, s, flag);
+    EXPECT_EQ(flag, 1);
+    bessel_y({1.0, 0.0}, 0.5, 2, 0, v, count, s, flag);
+    EXPECT_EQ(flag, 1);
+}
+
+// |z| below 1000 times the smallest normal number: K and H are not computed (flag 2).
+TEST(KHYEdges, ArgumentBelowTheUnderflowLimit) {
+    EXPECT_EQ(k_at({1e-306, 0.0}, 0.0).flag, 2);
+    EXPECT_EQ(k_at({-1e-306, 1e-307}, 2.5, 2).flag, 2);
+    EXPECT_EQ(h_at(1, {1e-306, 0.0}, 0.0).flag, 2);
+    EXPECT_EQ(h_at(2, {0.0, -1e-306}, 0.0).flag, 2);
+}
+
+// Orders 1 < ν + n − 1 <= 2 at |z| <= tolerance: −φ·ln(|z|/2) > exp_limit means overflow.
+TEST(KHYEdges, SmallArgumentOverflowTest) {
+    EXPECT_EQ(k_at({1e-300, 0.0}, 1.5).flag, 2);      // −1.5·ln(5e−301) ≈ 1037 > 700.9
+    EXPECT_EQ(k_at({1e-300, 0.0}, 0.5, 1, 2).flag, 2);  // top order 1.5
+    EXPECT_EQ(h_at(1, {0.0, 1e-300}, 1.5).flag, 2);
+    // Above |z| = tolerance the test does not apply: K(1.5, 1e−15) ≈ 3.5e22 is computed.
+    EXPECT_EQ(k_at({1e-15, 0.0}, 1.5).flag, 0);
+    // Order 1/2 skips the test (φ <= 1): K(0.5, 1e−300) = √(π/(2z))·e^(−z) ≈ 1.2533e150.
+    const DriverResult half = k_at({1e-300, 0.0}, 0.5);
+    EXPECT_EQ(half.flag, 0);
+    EXPECT_NEAR(half.value.real() / 1.2533141373155003e150, 1.0, 1e-14);
+}
+
+TEST(KHYEdges, HankelFirstKindAtOne) {
+    const DriverResult h = h_at(1, {1.0, 0.0}, 0.0);
+    ASSERT_EQ(h.flag, 0);
+    EXPECT_NEAR(h.value.real(), 0.7651976865579666, 1e-15);
+    EXPECT_NEAR(h.value.imag(), 0.08825696421567696, 1e-15);
+}
+
+// Second kind at z = −1 (+0i): ζ = i·z = −0 − i lies on the imaginary axis, and the upper side
+// of the cut needs the continuation; the lower side (−1 − 1e−9 i) is a different value.
+TEST(KHYEdges, HankelSecondKindOnTheNegativeAxis) {
+    const DriverResult upper = h_at(2, {-1.0, 0.0}, 0.5);
+    const DriverResult upper_neg_zero = h_at(2, {-1.0, -0.0}, 0.5);
+    const DriverResult lower = h_at(2, {-1.0, -1e-9}, 0.5);
+    ASSERT_EQ(upper.flag, 0);
+    ASSERT_EQ(lower.flag, 0);
+    // The values themselves are checked against mpmath in ReferencePoints; here the two sides.
+    EXPECT_EQ(upper_neg_zero.value, upper.value);  // Im z = −0 counts as the upper side
+    EXPECT_GT(std::abs(lower.value - upper.value), 0.5);
+}
+
+TEST(KHYEdges, YScaledFarFromTheRealAxis) {
+    // e^(−|Im z|)·Y at 1 ± 400i: one Hankel term drops out (its factor e^(−800) underflows).
+    for (double y : {400.0, -400.0}) {
+        cplx v[2] = {};
+        cplx s[2] = {};
+        int count = -1;
+        int flag = -1;
+        bessel_y({1.0, y}, 0.0, 2, 2, v, count, s, flag);
+        EXPECT_EQ(flag, 0);
+        EXPECT_EQ(count, 0);
+        // |e^(−|y|)·Y_ν(1 ± 400i)| ≈ 1/√(2π·400) for moderate ν.
+        EXPECT_NEAR(std::abs(v[0]), 1.0 / std::sqrt(2.0 * 3.141592653589793 * 400.0), 1e-4);
+        EXPECT_NEAR(std::abs(v[1]), 1.0 / std::sqrt(2.0 * 3.141592653589793 * 400.0), 1e-4);
+    }
+}
+
+// K is real on the positive axis and K(ν, conj z) = conj K(ν, z) elsewhere, on both sides of
+// the negative axis and for the large-order path too.
+TEST(KHYEdges, ConjugateSymmetry) {
+    for (double nu : {0.0, 0.3, 2.5, 40.25, 90.5, 300.0}) {
+        for (cplx z : {cplx(-3.0, 1e-9), cplx(-0.7, 2.0), cplx(-60.0, 25.0), cplx(4.0, 90.0),
+                       cplx(-200.0, 150.0)}) {
+            for (int scaling : {1, 2}) {
+                cplx a[3] = {};
+                cplx b[3] = {};
+                int ca = 0;
+                int fa = -1;
+                int fb = -1;
+                bessel_k(z, nu, scaling, 3, a, ca, fa);
+                bessel_k(std::conj(z), nu, scaling, 3, b, ca, fb);
+                ASSERT_EQ(fa, fb) << nu << " " << z;
+                if (fa != 0) continue;
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_LE(std::abs(a[k] - std::conj(b[k])), 1e-14 * std::abs(a[k]))
+                        << nu + k << " " << z << " scaling " << scaling;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::test
