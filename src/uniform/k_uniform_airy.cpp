@@ -7,12 +7,12 @@
 // the backward recurrence on the I terms below the first two in range. The expansion is formed
 // at zb = zr, or at conj(zr) when Im zr <= 0 (each value is then conjugated back), through
 // zn = −i·zb, so that the kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from airy_ai in
-// scaled form; their counts and flags do not take part.
+// scaled form; their counts and flags do not take part. In the scaled form with a continuation
+// the K parts are formed at once as K(zr)·e^(−zr), as in k_uniform_debye.
 // underflow_count: >= 0 members set to zero, −1 overflow.
 #include <cmath>
 
 #include "drivers/drivers.hpp"
-#include "kfunc/kfunc.hpp"
 #include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
@@ -58,6 +58,16 @@ bool choose_level(double x, const AirySlot& s, bool choose, int& level, double& 
 }
 
 complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
+
+// A member whose K part and I part are both at or below the underflow bound is zero, and
+// counted (the test of continuation_combine; the K part here needs no further factor).
+void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count) {
+    if (complex_abs(k_part) <= bound && complex_abs(i_part) <= bound) {
+        k_part = complex(0.0, 0.0);
+        i_part = complex(0.0, 0.0);
+        ++count;
+    }
+}
 
 // (−i)^m for an integer-valued m >= 0.
 complex minus_i_power(double m) {
@@ -111,9 +121,15 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     // Coefficient of the K term of the lowest member; it turns by −i with each order.
     complex cs = cr1 * complex(h * sa, -h * ca) * minus_i_power(nu0);
 
+    // Scaled form with a continuation: the K parts are formed directly as they enter the result,
+    // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
+    // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
+    // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
+    const bool direct = rotation != 0 && scaling == 2;
     auto k_exponent = [&](const AirySlot& s, double mu) {
-        return (scaling == 1) ? s.log_term - s.root_term
-                              : s.log_term - mu * (mu / (zb + s.root_term));
+        if (scaling == 1) return s.log_term - s.root_term;
+        if (direct) return s.log_term - (s.root_term + zb);
+        return s.log_term - mu * (mu / (zb + s.root_term));
     };
 
     AirySlot slot[3];
@@ -150,7 +166,9 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
             if (p == 2) break;
             p = 2;
         } else {
-            if (x_side > 0.0 || left) {
+            // On the left a K member below range means that I overflows, except in the direct
+            // scaled form, where that K part merely vanishes beside the I part.
+            if (x_side > 0.0 || (left && !direct)) {
                 underflow_count = -1;
                 return;
             }
@@ -177,29 +195,31 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         const double x = k_exponent(s, mu).real();
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced && std::fabs(refine(x, s)) >= exp_limit)) {
-            if (x > 0.0 || left) {
+            if (x > 0.0 || (left && !direct)) {
                 underflow_count = -1;
                 return;
             }
             for (int m = 0; m < n; ++m) values[m] = complex(0.0, 0.0);
             underflow_count = n;
-            return;
-        }
-        complex s1 = c[0];
-        complex s2 = c[1];
-        double bound = b[level];
-        for (int m = i + 1; m <= n; ++m) {
-            const complex t = s2;
-            s2 = k * s2 + s1;
-            s1 = t;
-            k += rho;
-            const complex u = s2 * g[level];
-            values[m - 1] = u;
-            if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
-                ++level;
-                bound = b[level];
-                s1 = s1 * g[level - 1] * f[level];
-                s2 = u * f[level];
+            if (!direct) return;
+            // Direct scaled form: every K part vanishes; the I parts below make the result.
+        } else {
+            complex s1 = c[0];
+            complex s2 = c[1];
+            double bound = b[level];
+            for (int m = i + 1; m <= n; ++m) {
+                const complex t = s2;
+                s2 = k * s2 + s1;
+                s1 = t;
+                k += rho;
+                const complex u = s2 * g[level];
+                values[m - 1] = u;
+                if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+                    ++level;
+                    bound = b[level];
+                    s1 = s1 * g[level - 1] * f[level];
+                    s2 = u * f[level];
+                }
             }
         }
     }
@@ -214,7 +234,6 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     if (std::fmod(nu0 + (n - 1), 2.0) != 0.0) cspn = -cspn;
     // Coefficient of the I term of the top member; it turns by −i with each order downward.
     complex cs_i = complex(gs * sa, gs * ca) * std::conj(minus_i_power(nu0 + (n - 1)));
-    int iuf = 0;
     p = 1;
     int kk = n;
     const int ib = i;
@@ -262,11 +281,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         c[p - 1] = v;
         complex s2 = v * g[level_i];
         complex s1 = values[kk - 1];
-        if (scaling == 2) {
-            int flag = 0;
-            continuation_combine(zr, s1, s2, flag, b1, exp_limit_reduced, iuf);
-            underflow_count += flag;
-        }
+        if (scaling == 2) drop_underflowing_pair(s1, s2, b1, underflow_count);
         values[kk - 1] = cspn * s1 + s2;
         --kk;
         cspn = -cspn;
@@ -295,11 +310,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         const complex u = s2 * g[level_i];
         complex c1 = values[kk - 1];
         complex c2 = u;
-        if (scaling == 2) {
-            int flag = 0;
-            continuation_combine(zr, c1, c2, flag, b1, exp_limit_reduced, iuf);
-            underflow_count += flag;
-        }
+        if (scaling == 2) drop_underflowing_pair(c1, c2, b1, underflow_count);
         values[kk - 1] = cspn * c1 + c2;
         cspn = -cspn;
         if (level_i < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {

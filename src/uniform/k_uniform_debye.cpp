@@ -8,11 +8,12 @@
 // walking down from the top member; once two consecutive I terms are in range, the lower I terms
 // follow by the backward recurrence I(μ−1) = I(μ+1) + (2μ/zr)·I(μ), which is stable downward.
 // Values are carried at one of three scaling levels (1/tol, 1, tol) so that no intermediate
-// quantity leaves the double range while the result is representable.
+// quantity leaves the double range while the result is representable. In the scaled form with a
+// continuation the K parts are formed at once as K(zr)·e^(−zr), the form in which they enter the
+// result (see `direct` below), and a member whose two parts both underflow is zero and counted.
 // underflow_count: >= 0 members set to zero, −1 overflow.
 #include <cmath>
 
-#include "kfunc/kfunc.hpp"
 #include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
@@ -54,6 +55,16 @@ bool choose_level(double x, const complex& prefactor, bool choose, int& level, d
 
 complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
 
+// A member whose K part and I part are both at or below the underflow bound is zero, and
+// counted (the test of continuation_combine; the K part here needs no further factor).
+void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count) {
+    if (complex_abs(k_part) <= bound && complex_abs(i_part) <= bound) {
+        k_part = complex(0.0, 0.0);
+        i_part = complex(0.0, 0.0);
+        ++count;
+    }
+}
+
 }  // namespace
 
 void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
@@ -73,9 +84,15 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     const bool left = z.real() < 0.0;
     const complex zr = left ? -z : z;
 
+    // Scaled form with a continuation: the K parts are formed directly as they enter the result,
+    // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
+    // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
+    // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
+    const bool direct = rotation != 0 && scaling == 2;
     auto k_exponent = [&](const DebyeSlot& s, double mu) {
-        return (scaling == 1) ? s.log_term - s.root_term
-                              : s.log_term - mu * (mu / (zr + s.root_term));
+        if (scaling == 1) return s.log_term - s.root_term;
+        if (direct) return s.log_term - (s.root_term + zr);
+        return s.log_term - mu * (mu / (zr + s.root_term));
     };
 
     // Leading members by the expansion, until two consecutive ones are in range.
@@ -109,7 +126,9 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
             if (p == 2) break;
             p = 2;
         } else {
-            if (x_side > 0.0 || left) {
+            // On the left a K member below range means that I overflows, except in the direct
+            // scaled form, where that K part merely vanishes beside the I part.
+            if (x_side > 0.0 || (left && !direct)) {
                 underflow_count = -1;
                 return;
             }
@@ -139,29 +158,31 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced &&
              std::fabs(x + std::log(complex_abs(s.prefactor))) >= exp_limit)) {
-            if (x > 0.0 || left) {
+            if (x > 0.0 || (left && !direct)) {
                 underflow_count = -1;
                 return;
             }
             for (int m = 0; m < n; ++m) values[m] = complex(0.0, 0.0);
             underflow_count = n;
-            return;
-        }
-        complex s1 = c[0];
-        complex s2 = c[1];
-        double bound = b[level];
-        for (int m = i + 1; m <= n; ++m) {
-            const complex t = s2;
-            s2 = k * s2 + s1;
-            s1 = t;
-            k += rho;
-            const complex u = s2 * g[level];
-            values[m - 1] = u;
-            if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
-                ++level;
-                bound = b[level];
-                s1 = s1 * g[level - 1] * f[level];
-                s2 = u * f[level];
+            if (!direct) return;
+            // Direct scaled form: every K part vanishes; the I parts below make the result.
+        } else {
+            complex s1 = c[0];
+            complex s2 = c[1];
+            double bound = b[level];
+            for (int m = i + 1; m <= n; ++m) {
+                const complex t = s2;
+                s2 = k * s2 + s1;
+                s1 = t;
+                k += rho;
+                const complex u = s2 * g[level];
+                values[m - 1] = u;
+                if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+                    ++level;
+                    bound = b[level];
+                    s1 = s1 * g[level - 1] * f[level];
+                    s2 = u * f[level];
+                }
             }
         }
     }
@@ -176,7 +197,6 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     const double phi = nu - nu0;
     complex cspn = cis(phi * sgn);
     if (std::fmod(nu0 + (n - 1), 2.0) != 0.0) cspn = -cspn;
-    int iuf = 0;
     p = 1;
     int kk = n;
     const int ib = i;
@@ -220,11 +240,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         c[p - 1] = v;
         complex s2 = v * g[level_i];
         complex s1 = values[kk - 1];
-        if (scaling == 2) {
-            int flag = 0;
-            continuation_combine(zr, s1, s2, flag, b1, exp_limit_reduced, iuf);
-            underflow_count += flag;
-        }
+        if (scaling == 2) drop_underflowing_pair(s1, s2, b1, underflow_count);
         values[kk - 1] = cspn * s1 + s2;
         --kk;
         cspn = -cspn;
@@ -253,11 +269,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         const complex u = s2 * g[level_i];
         complex c1 = values[kk - 1];
         complex c2 = u;
-        if (scaling == 2) {
-            int flag = 0;
-            continuation_combine(zr, c1, c2, flag, b1, exp_limit_reduced, iuf);
-            underflow_count += flag;
-        }
+        if (scaling == 2) drop_underflowing_pair(c1, c2, b1, underflow_count);
         values[kk - 1] = cspn * c1 + c2;
         cspn = -cspn;
         if (level_i < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
