@@ -36,7 +36,8 @@ KOLFUNCTION), as the host environment would call it.
 
 FUNC   the function: J (Bessel J), Y (Bessel Y), I (modified Bessel I), K (modified Bessel K),
        H or H1 (Hankel, first kind), H2 (Hankel, second kind), A (Airy Ai), B (Airy Bi),
-       D (machine constants), or a number, passed unchanged as the function code (88, 74, ...).
+       D (machine constants), in either case; or a number, passed unchanged as the function
+       code (88, 74, ...; any literal below, of which the module reads the first element).
        Codes: A 65, B 66, D 68, H 72, H2 144, I 73, J 74, K 75, Y 89; any other code answers
        0+0i with flag 0.
 NU     the orders. For A and B the derivative selector: 0 the function, 1 its derivative.
@@ -76,7 +77,7 @@ algorithm did not converge or the function is not available yet (value NaN).
 --module-dir DIR   load DIR/quorvane.so. Without it: $QUORVANE_MODULE_DIR, else the module
                    directory of the build tree (../module beside the executable), else the
                    executable's own directory.
---help             this text
+--help, -h         this text
 
 Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), or
 a malformed line in --batch mode; 2 an unreadable argument or option; 3 the module could not
@@ -116,7 +117,7 @@ std::unique_ptr<Module> load_module(const std::string& option_dir, std::string& 
     return nullptr;
 }
 
-// The function code of a letter, or 0 when `text` is no function letter.
+// The function code of a function letter (either case), or 0 when `text` is none.
 int letter_code(std::string_view text) {
     struct Entry {
         const char* letter;
@@ -125,8 +126,12 @@ int letter_code(std::string_view text) {
     static constexpr Entry table[] = {{"J", 74}, {"Y", 89}, {"I", 73}, {"K", 75},
                                       {"H", 72}, {"H1", 72}, {"H2", 144}, {"A", 65},
                                       {"B", 66}, {"D", 68}};
+    if (text.empty() || text.size() > 2) return 0;
+    char upper[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
     for (const Entry& e : table)
-        if (text == e.letter) return e.code;
+        if (std::string_view(upper) == e.letter) return e.code;
     return 0;
 }
 

@@ -114,6 +114,8 @@ TEST(Command, NegativeNumbersAreArgumentsAndEveryArgumentIsPassed) {
     r = run({"88", "-inf", "[-1 -2]", "-1"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "0+0i 0+0i\n");
+    EXPECT_EQ(run({"d", "0", "2"}).out, run({"D", "0", "2"}).out);  // letters in either case
+    EXPECT_EQ(run({"68", "0", "2"}).out, "2.2250738585072014e-308+0i\n");
     r = run({"88", "0", "-1", "-1", "-1"});  // the fifth argument reaches the module too
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "quorvane: Too many input arguments.\n");
