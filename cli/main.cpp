@@ -271,6 +271,7 @@ public:
 
     int run() {
         std::string pending;  // an incomplete line carried over between reads
+        bool overlong = false;  // the current line has outgrown max_line and is being skipped
         char buffer[1 << 16];
         std::int64_t line_number = 0;
         for (;;) {
@@ -282,21 +283,33 @@ public:
             for (;;) {
                 const std::size_t newline = chunk.find('\n');
                 if (newline == std::string_view::npos) {
-                    pending.append(chunk);
+                    if (!overlong) pending.append(chunk);
+                    if (pending.size() > max_line) {
+                        overlong = true;
+                        pending.clear();
+                    }
                     break;
                 }
-                if (pending.empty()) {
-                    answer(chunk.substr(0, newline), ++line_number);
+                ++line_number;
+                if (overlong) {
+                    report(line_number, "line longer than " + std::to_string(max_line) + " characters");
+                    overlong = false;
+                } else if (pending.empty()) {
+                    answer(chunk.substr(0, newline), line_number);
                 } else {
                     pending.append(chunk.substr(0, newline));
-                    answer(pending, ++line_number);
+                    answer(pending, line_number);
                     pending.clear();
                 }
                 chunk.remove_prefix(newline + 1);
                 if (out_.size() > (1 << 16)) flush();
             }
         }
-        if (!pending.empty()) answer(pending, ++line_number);
+        if (overlong) {
+            report(++line_number, "line longer than " + std::to_string(max_line) + " characters");
+        } else if (!pending.empty()) {
+            answer(pending, ++line_number);
+        }
         flush();
         return malformed_ ? exit_gateway_error : 0;
     }
@@ -370,6 +383,9 @@ private:
         quorvane::cli::append_real(out_, *VQGETPR(&flags));
         out_ += '\n';
     }
+
+    // A line of five numbers needs far less; a longer one is malformed and is not kept.
+    static constexpr std::size_t max_line = 1 << 16;
 
     const Module& module_;
     Array code_, nu_, z_, scale_;

@@ -181,6 +181,11 @@ TEST(Command, BatchAnswersEveryLine) {
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.out, "2.2250738585072014e-308 0 0\n2.2250738585072014e-308 0 0\n");
     EXPECT_EQ(run({"--batch"}, "").out, "");
+    // A line too long to be a request is malformed, and the next line is still answered.
+    const Result long_line = run({"--batch"}, std::string(200000, '1') + "\n68 0 1 0 0\n");
+    EXPECT_EQ(long_line.status, 1);
+    EXPECT_EQ(long_line.out, "error\n2.2250738585072014e-308 0 0\n");
+    EXPECT_EQ(long_line.err, "quorvane: line 1: line longer than 65536 characters\n");
 }
 
 TEST(Command, BatchMatchesSingleCalls) {
