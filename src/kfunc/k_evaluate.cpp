@@ -20,6 +20,7 @@
 // There is no overflow signal: callers test for overflow before calling.
 #include <cmath>
 
+#include "kfunc/accurate_two_over_z.hpp"
 #include "kfunc/deferred_unscale.hpp"
 #include "kfunc/kfunc.hpp"
 #include "kfunc/reciprocal_gamma_coefficients.hpp"
@@ -203,7 +204,7 @@ void k_evaluate(complex z, double order, int scaling, int count, complex* values
         return;
     }
     const bool scaled = (scaling == 2);
-    const complex rz = complex(2.0, 0.0) / z;
+    const complex rz = accurate_two_over_z(z);
     int big_n = static_cast<int>(nu + 0.5);
     const double mu = nu - big_n;
     const double mu2 = (std::fabs(mu) > tol) ? mu * mu : 0.0;

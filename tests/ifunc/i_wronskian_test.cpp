@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -31,12 +32,10 @@ Call wronskian(complex z, double nu, bool scaled, int count, double tolerance) {
     return c;
 }
 
-}  // namespace
-
-// Every order of the table as the lowest of 1, 2 and 3 members.
-TEST(IWronskian, AgainstMpmath) {
-    const std::vector<ReferenceValue> rows = quorvane::test::load_reference("i_wronskian.csv");
-    ASSERT_GT(rows.size(), 700u);
+// Every order of a table as the lowest of 1, 2 and 3 members.
+void check_table(const std::string& name, std::size_t min_rows, double median_bound) {
+    const std::vector<ReferenceValue> rows = quorvane::test::load_reference(name);
+    ASSERT_GT(rows.size(), min_rows);
     std::map<std::tuple<double, double, bool>, std::map<double, const ReferenceValue*>> groups;
     for (const ReferenceValue& r : rows) groups[{r.z.real(), r.z.imag(), r.scaled}][r.nu] = &r;
     const double tol = precision_parameters().tolerance;
@@ -62,10 +61,21 @@ TEST(IWronskian, AgainstMpmath) {
         }
     }
     for (const ErrorStats* s : {&plain, &scaled}) {
-        std::printf("  i_wronskian %s\n", s->summary().c_str());
-        EXPECT_LE(s->median(), 1e-15) << s->summary();
+        std::printf("  i_wronskian %s %s\n", name.c_str(), s->summary().c_str());
+        EXPECT_LE(s->median(), median_bound) << s->summary();
     }
 }
+
+}  // namespace
+
+// Points at |z| = 22.5, 30, 60 and 250 on eight rays of the right half-plane, orders from
+// below sqrt(2|z|) to 82, and K below rescale_threshold at Re z ~ 660.
+TEST(IWronskian, AgainstMpmath) { check_table("i_wronskian.csv", 700, 1e-15); }
+
+// A seeded sample of the region where the method selection uses the Wronskian. All its orders
+// are high (nu^2 > 2|z|), and K(nu) comes from up to 86 forward steps, each adding the rounding
+// of its coefficient: a typical error of 4-5 eps.
+TEST(IWronskian, SweepAgainstMpmath) { check_table("i_wronskian_sweep.csv", 900, 2e-15); }
 
 // The ratios alone: I(ν+j)/I(ν+j−1) from the table, also where the start order is set by |z|
 // (order far below |z|) and where it is set by the top order.

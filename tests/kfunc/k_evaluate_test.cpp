@@ -80,14 +80,12 @@ void expect_zeroed_members(const Call& c, const std::vector<const ReferenceValue
     }
 }
 
-}  // namespace
-
-// Members 1, 1..2 and 1..m of every run in the table; the error of each member is its relative
-// error (the envelope of K is |K|).
-TEST(KEvaluate, RightHalfPlaneAgainstMpmath) {
-    const std::vector<ReferenceValue> rows =
-        quorvane::test::load_reference("k_right_half_plane.csv");
-    ASSERT_GT(rows.size(), 2000u);
+// Members 1, 1..2 and 1..m of every run of a table; the error of each member is its relative
+// error (the envelope of K is |K|). Members whose true value overflows end the check of their
+// call (the drivers do not ask for them); zeroed members must underflow.
+void check_table(const std::string& name, std::size_t min_rows, double bound) {
+    const std::vector<ReferenceValue> rows = quorvane::test::load_reference(name);
+    ASSERT_GT(rows.size(), min_rows);
     ErrorStats small("|z| <= 2"), medium("2 < |z| < 28.7"), large("|z| >= 28.7");
     ErrorStats plain("plain"), scaled("scaled");
     for (const auto& [key, ladder] : group(rows)) {
@@ -106,21 +104,35 @@ TEST(KEvaluate, RightHalfPlaneAgainstMpmath) {
                 expect_zeroed_members(c, run, zeroed);
                 for (int j = c.underflow_count; j < count; ++j) {
                     const ReferenceValue& r = *run[j];
+                    if (r.log10abs > 300.0) break;
                     const double e = quorvane::test::envelope_error(c.values[j], r);
                     const double a = std::abs(r.z);
                     (a <= 2.0 ? small : a < 28.7 ? medium : large).add(e, r);
                     (r.scaled ? scaled : plain).add(e, r);
-                    EXPECT_LE(e, 2e-14) << describe(r) << " as member " << j + 1 << " of "
+                    EXPECT_LE(e, bound) << describe(r) << " as member " << j + 1 << " of "
                                         << count;
                 }
             }
         }
     }
     for (const ErrorStats* s : {&small, &medium, &large, &plain, &scaled}) {
-        std::printf("  k_evaluate %s\n", s->summary().c_str());
-        EXPECT_LE(s->median(), 1e-15) << s->summary();
+        std::printf("  k_evaluate %s %s\n", name.c_str(), s->summary().c_str());
+        if (s->count() > 0) {
+            EXPECT_LE(s->median(), 1e-15) << s->summary();
+        }
     }
 }
+
+}  // namespace
+
+// Points chosen for the branches: both sides of |z| = 2 and of the step-count switch, the
+// imaginary axis, tiny and large |z|; the fractional orders of every branch.
+TEST(KEvaluate, RightHalfPlaneAgainstMpmath) {
+    check_table("k_right_half_plane.csv", 2000, 1e-14);
+}
+
+// A seeded sample of the whole right half-plane and of every order below the large-order bound.
+TEST(KEvaluate, SweepAgainstMpmath) { check_table("k_sweep.csv", 2000, 1e-14); }
 
 // Plain values with Re z > exp_limit_reduced: the lowest members that underflow come out as
 // exact zeros and are counted, the others are right; every run of the table from every
