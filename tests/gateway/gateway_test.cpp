@@ -360,6 +360,39 @@ TEST_F(Gateway, TableCaseOfAiryComputesColumnOneOnly) {
     for (int k = 2; k < 6; ++k) EXPECT_EQ(value(out.outputs[0], k), cplx(0, 0));
 }
 
+// Row k of a table holds the orders NU(1), NU(1)+1, ... at Z(k), as separate calls give them
+// (up to the rounding of the driver's recurrence over the orders); a matrix NU with a scalar
+// Z is evaluated at NU(1).
+TEST_F(Gateway, TableRowsHoldConsecutiveOrdersAtTheirArgument) {
+    const std::vector<cplx> zs = {cplx(1.5, 0.5), cplx(3, 0), cplx(-2, 1), cplx(0.25, -4)};
+    for (double code : {72.0, 144.0, 73.0, 74.0, 75.0, 89.0}) {
+        bool any = false;
+        for (cplx z : zs) any = any || computed(element(code, 0.5, z));
+        if (!any) continue;
+        Array c = scalar(code);
+        Array nu = real_array(1, 3, {0.5, 1.5, 2.5});
+        Array z = complex_array(4, 1, {zs[0], zs[1], zs[2], zs[3]});
+        CallOutcome out = call(2, {&c, &nu, &z});
+        ASSERT_FALSE(out.failed);
+        for (int k = 0; k < 4; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                const auto single = element(code, 0.5 + i, zs[k]);
+                const cplx v = value(out.outputs[0], k + 4 * i);
+                if (!computed(single) || !std::isfinite(v.real())) continue;
+                EXPECT_NEAR(std::abs(v - single.first), 0.0, 1e-12 * std::abs(single.first))
+                    << code << " row " << k + 1 << " column " << i + 1;
+            }
+        }
+        Array square = real_array(2, 2, {2.5, 0.5, 7, 9});
+        Array z1 = complex_array(1, 1, {zs[0]});
+        CallOutcome one = call(2, {&c, &square, &z1});
+        const auto expected = element(code, 2.5, zs[0]);
+        if (computed(expected)) {
+            EXPECT_EQ(value(one.outputs[0], 0), expected.first) << code;
+        }
+    }
+}
+
 TEST_F(Gateway, OverflowShowsPlusInfinity) {
     const auto [v, flag] = element(73, 0.0, cplx(800, 1));
     if (flag == 5) GTEST_SKIP() << "I at large |z| not available yet";
