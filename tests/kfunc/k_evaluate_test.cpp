@@ -184,7 +184,8 @@ TEST(KEvaluate, ScaledValuesAboveTheExponentLimitAreNeverZeroed) {
     }
 }
 
-// One member below order 1/2 comes from the one-member series or the L8 shortcut; it must agree
+// One member below order 1/2 comes from the one-member series or, for |z| > 2, from K(μ) alone
+// without K(μ+1); it must agree
 // with the lowest member of a longer sequence (which takes the two-member path).
 TEST(KEvaluate, OneMemberPathsAgreeWithSequences) {
     for (const complex z : {complex(0.75, 0.5), complex(1e-30, 0.0), complex(5.0, 5.0),
