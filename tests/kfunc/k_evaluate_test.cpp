@@ -134,6 +134,10 @@ TEST(KEvaluate, RightHalfPlaneAgainstMpmath) {
 // A seeded sample of the whole right half-plane and of every order below the large-order bound.
 TEST(KEvaluate, SweepAgainstMpmath) { check_table("k_sweep.csv", 2000, 1e-14); }
 
+// |z| ~ 1e-100, where the series hands its pair to the recurrence in the set for large values,
+// and orders up to the overflow threshold at small |z|, where the recurrence moves into it.
+TEST(KEvaluate, NearTheEndsOfTheRangeAgainstMpmath) { check_table("k_extreme.csv", 100, 1e-14); }
+
 // Plain values with Re z > exp_limit_reduced: the lowest members that underflow come out as
 // exact zeros and are counted, the others are right; every run of the table from every
 // starting order, as 1, 2, 3 and all members.
@@ -185,8 +189,8 @@ TEST(KEvaluate, ScaledValuesAboveTheExponentLimitAreNeverZeroed) {
 }
 
 // One member below order 1/2 comes from the one-member series or, for |z| > 2, from K(μ) alone
-// without K(μ+1); it must agree
-// with the lowest member of a longer sequence (which takes the two-member path).
+// without K(μ+1); it must agree with the lowest member of a longer sequence (which takes the
+// two-member path).
 TEST(KEvaluate, OneMemberPathsAgreeWithSequences) {
     for (const complex z : {complex(0.75, 0.5), complex(1e-30, 0.0), complex(5.0, 5.0),
                             complex(0.0, 40.0)}) {
