@@ -1,15 +1,189 @@
-// airy_bi: placeholder until the routine is built; it reports failure.
+// airy_bi: the Airy function Bi(z) (derivative 0) or Bi'(z) (derivative 1) at one complex
+// argument; scaling 2 multiplies the value by e^(−|Re ζ|), ζ = (2/3)·z^(3/2).
+//
+// |z| <= 1: the ascending series (airy_series), or for |z| < tolerance the leading term.
+// |z| > 1 (DLMF 9.6.3, 9.6.4):
+//     Bi(z) = √(z/3)·(I(−1/3, ζ) + I(1/3, ζ)),   Bi'(z) = (z/√3)·(I(−2/3, ζ) + I(2/3, ζ)),
+// with I of orders 1/3, 4/3 and 2/3, 5/3 from i_evaluate and the negative orders from one
+// step of the recurrence I(μ − 1) = I(μ + 1) + (2μ/ζ)·I(μ). When ζ lies in the left
+// half-plane (or Re z <= 0) the evaluation takes ζ' = −ζ and I(μ, ζ'·e^(iφ)) =
+// e^(iφμ)·I(μ, ζ'), φ = π above the real axis and −π below it (DLMF 10.34.1). Plain values
+// whose size e^|Re ζ|·|z|^(±1/4) approaches the overflow limit are formed through products
+// rescaled by tolerance; beyond the limit they are refused with flag 2.
+//
+// ζ is carried in double-double form (airy_zeta). All four orders are evaluated, so Bi and
+// Bi' are both at hand, and the remainder δ of ζ is applied through the derivatives
+// dBi/dζ = Bi'/√z − Bi/(2z√z) and dBi'/dζ = √z·Bi − Bi'/(z√z).
+//
+// error_flag: 0; 1 derivative not 0 or 1, or scaling not 1 or 2 (value NaN); 3, 4 |z| above
+// the partial- or total-loss bound in its 2/3-power form (values computed all the same; a
+// non-finite z gives NaN with flag 4); 2 overflow (value +∞); 5 an evaluation did not
+// converge (value NaN).
+#include <cmath>
+#include <limits>
+
 #include "drivers/drivers.hpp"
+#include "ifunc/ifunc.hpp"
 
 namespace quorvane::detail {
 
+namespace {
+constexpr double bi_zero = 0.6149266274460007;        // Bi(0)
+constexpr double bi_slope_zero = 0.4482883573538264;  // Bi'(0)
+constexpr double inv_sqrt3 = 0.5773502691896257;
+constexpr double pi = 3.141592653589793;
+// ln of the largest double, and the margin by which the size estimate exceeds the true size
+// of a value near the overflow limit (at least 0.57).
+constexpr double log_largest = 709.782712893384;
+constexpr double estimate_margin = 0.5;
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+}  // namespace
+
 void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_flag) {
-    error_flag = 5;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)derivative;
-    (void)scaling;
-    (void)value;
+    error_flag = 0;
+    if ((derivative != 0 && derivative != 1) || (scaling != 1 && scaling != 2)) {
+        error_flag = 1;
+        value = complex(nan, nan);
+        return;
+    }
+    // Bi is entire: −0 is taken as +0 so that √z, ζ and the rotation agree (upper side).
+    if (z.imag() == 0.0) z = complex(z.real(), 0.0);
+
+    const PrecisionParameters& p = precision_parameters();
+    const double a = complex_abs(z);
+    const double tol = p.tolerance;
+    const double d = derivative;
+
+    if (!(a > 1.0)) {
+        if (a < tol) {
+            value = complex((1.0 - d) * bi_zero + d * bi_slope_zero, 0.0);
+            return;
+        }
+        complex s1, s2;
+        airy_series(z, a, derivative, tol, s1, s2);
+        if (derivative == 0) {
+            value = bi_zero * s1 + bi_slope_zero * (z * s2);
+        } else {
+            value = bi_slope_zero * s2;
+            if (a > tol) value += (bi_zero / (1.0 + d)) * ((z * z) * s1);
+        }
+        if (scaling == 2) {
+            const complex zeta = 0.6666666666666666 * (z * std::sqrt(z));
+            value *= std::exp(-std::fabs(zeta.real()));
+        }
+        return;
+    }
+
+    // |z| > 1: the I form.
+    const double log_a = std::log(a);
+    error_flag = significance_flag(a, 0.0, p.airy_partial_loss_bound, p.airy_total_loss_bound);
+    if (!std::isfinite(a)) {
+        value = complex(nan, nan);
+        error_flag = 4;
+        return;
+    }
+    const complex c = std::sqrt(z);
+    complex zeta, delta;
+    airy_zeta(z, zeta, delta);
+    const double r = zeta.real();
+    if (!std::isfinite(r) || !std::isfinite(zeta.imag())) {
+        value = complex(nan, nan);
+        error_flag = 4;
+        return;
+    }
+    const bool rotated = r < 0.0 || z.real() <= 0.0;
+    // |Re ζ| = ρ·Re ζ: the sign with which the remainder enters the scaling exponent.
+    const double rho = rotated ? -1.0 : 1.0;
+
+    double sigma = 1.0;
+    if (scaling == 1 && std::fabs(r) >= p.exp_limit_reduced) {
+        sigma = tol;
+        const double estimate = std::fabs(r) + 0.25 * log_a;
+        if (estimate > p.exp_limit) {
+            if (estimate > log_largest + estimate_margin) {
+                error_flag = 2;
+                value = complex(inf, 0.0);
+                return;
+            }
+            // Near the limit of the double range the estimate alone cannot decide: form the
+            // plain value from the scaled one, halving the exponent so that no factor
+            // overflows before the product does.
+            complex scaled;
+            int flag = 0;
+            airy_bi(z, derivative, 2, scaled, flag);
+            if (flag == 2 || flag == 5) {
+                error_flag = flag;
+                value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
+                return;
+            }
+            const double half = std::exp(0.5 * std::fabs(r));
+            value = (scaled * (1.0 + rho * delta.real()) * half) * half;
+            if (!std::isfinite(value.real()) || !std::isfinite(value.imag())) {
+                error_flag = 2;
+                value = complex(inf, 0.0);
+            }
+            return;
+        }
+    }
+
+    double phi = 0.0;
+    complex zr = zeta;
+    if (rotated) {
+        phi = z.imag() < 0.0 ? -pi : pi;
+        zr = -zeta;
+    }
+
+    // v13 = I(1/3), I(4/3); v23 = I(2/3), I(5/3) at ζ' (scaled by e^(−Re ζ') for scaling 2).
+    // The order that the requested function needs first is evaluated first, and its failure
+    // decides the flag. The second evaluation's count is examined as well: a failure there
+    // is reported (flag 2 or 5) instead of forming a value from members it did not set.
+    const double nu_first = (1.0 + d) / 3.0;
+    const double nu_second = (2.0 - d) / 3.0;
+    complex first[2];
+    complex second[2];
+    int w = 0;
+    i_evaluate(zr, nu_first, scaling, 2, first, w, p.large_z_bound, p.large_order_bound, tol,
+               p.exp_limit, p.exp_limit_reduced);
+    if (w < 0) {
+        error_flag = w == -1 ? 2 : 5;
+        value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
+        return;
+    }
+    i_evaluate(zr, nu_second, scaling, 2, second, w, p.large_z_bound, p.large_order_bound, tol,
+               p.exp_limit, p.exp_limit_reduced);
+    if (w < 0) {
+        error_flag = w == -1 ? 2 : 5;
+        value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
+        return;
+    }
+    const complex* v13 = derivative == 0 ? first : second;
+    const complex* v23 = derivative == 0 ? second : first;
+    const complex i13 = v13[0] * sigma;
+    const complex i43 = v13[1] * sigma;
+    const complex i23 = v23[0] * sigma;
+    const complex i53 = v23[1] * sigma;
+    // Negative orders by one backward step.
+    const complex im13 = (2.0 * (2.0 / 3.0) * i23) / zr + i53;
+    const complex im23 = (2.0 * (1.0 / 3.0) * i13) / zr + i43;
+
+    const complex e13(std::cos(phi / 3.0), std::sin(phi / 3.0));
+    const complex e23(std::cos(2.0 * phi / 3.0), std::sin(2.0 * phi / 3.0));
+    const complex s0 = inv_sqrt3 * (e13 * i13 + std::conj(e13) * im13);
+    const complex s1 = inv_sqrt3 * (e23 * i23 + std::conj(e23) * im23);
+    // Bi and Bi' at the double ζ, still multiplied by σ.
+    const complex bi = c * s0;
+    const complex bi_slope = z * s1;
+    const complex zc = z * c;
+    complex result;
+    if (derivative == 0) {
+        result = bi + delta * (bi_slope / c - bi / (2.0 * zc));
+    } else {
+        result = bi_slope + delta * (c * bi - bi_slope / zc);
+    }
+    // The scaling exponent −|Re ζ| also takes the remainder.
+    if (scaling == 2) result *= (1.0 - rho * delta.real());
+    value = result * (1.0 / sigma);
 }
 
 }  // namespace quorvane::detail

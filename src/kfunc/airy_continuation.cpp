@@ -1,4 +1,21 @@
-// airy_continuation: placeholder until the routine is built; it reports failure.
+// airy_continuation: K(ν, ζ) for an argument ζ in the left half-plane, the form the Airy Ai
+// driver needs (Ai and Ai' are K of order 1/3 and 2/3 at ζ = (2/3)·z^(3/2)).
+//
+// With ζ' = −ζ (Re ζ' >= 0) and m = +1 for rotation >= 0, m = −1 for rotation < 0
+// (DLMF 10.34.2):
+//     K(ν, ζ'·e^(imπ)) = e^(−imπν)·K(ν, ζ') − imπ·I(ν, ζ').
+// I(ν, ζ') comes from the power series (|ζ'| <= 2 or |ζ'|²/4 <= ν + n), the large-argument
+// expansion (|ζ'| >= large_z_bound) or the Miller recurrence (in between); K(ν, ζ') from
+// k_evaluate. For scaling = 2 the result is multiplied by e^ζ: the K part goes through
+// continuation_combine (factor e^(−2ζ')), the I part takes the phase e^(i·Im ζ).
+//
+// count is 1 or 2 (a larger count is treated as 2): values[0] receives the continued K(ν),
+// and for count 2 values[1] the continued K(ν + 1), which the Ai driver uses for the
+// derivative in ζ. underflow_count: 0; the number of members whose two parts both
+// underflowed in the scaled form (then zero); −1 overflow; −2 a method did not converge.
+#include <cmath>
+
+#include "ifunc/ifunc.hpp"
 #include "kfunc/kfunc.hpp"
 
 namespace quorvane::detail {
@@ -6,18 +23,76 @@ namespace quorvane::detail {
 void airy_continuation(complex z, double order, int scaling, int rotation, int count,
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced) {
-    underflow_count = -2;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)order;
-    (void)scaling;
-    (void)rotation;
-    (void)count;
-    (void)values;
-    (void)large_z_bound;
-    (void)tolerance;
-    (void)exp_limit;
-    (void)exp_limit_reduced;
+    constexpr double pi = 3.141592653589793;
+    underflow_count = 0;
+    const int n = count >= 2 ? 2 : 1;
+    const complex zr = -z;
+    const double a = complex_abs(z);
+    const double top_order = order + (n - 1);
+
+    // I(ν + j − 1, ζ'), j = 1..n, into values.
+    int result = 0;
+    if (a <= 2.0 || a * a * 0.25 <= top_order + 1.0) {
+        // Members that the series sets to zero are used as they are.
+        i_power_series(zr, order, scaling, n, values, result, tolerance, exp_limit,
+                       exp_limit_reduced);
+    } else if (a >= large_z_bound) {
+        i_asymptotic(zr, order, scaling, n, values, result, large_z_bound, tolerance, exp_limit,
+                     exp_limit_reduced);
+        if (result < 0) {
+            underflow_count = result == -2 ? -2 : -1;
+            return;
+        }
+    } else {
+        i_miller(zr, order, scaling, n, values, result, tolerance);
+        if (result < 0) {
+            underflow_count = result == -2 ? -2 : -1;
+            return;
+        }
+    }
+
+    // K(ν + j − 1, ζ'), j = 1..n. A positive count arises only for plain values with
+    // Re ζ' > exp_limit_reduced: the zeroed K members lie below the rescale threshold while the
+    // I part is of the size of their reciprocal, so they are negligible in the sum and enter
+    // as zero (reporting them as an overflow would refuse a representable value).
+    complex k_values[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
+    int k_result = 0;
+    k_evaluate(zr, order, scaling, n, k_values, k_result, tolerance, exp_limit,
+               exp_limit_reduced);
+    if (k_result < 0) {
+        underflow_count = k_result == -2 ? -2 : -1;
+        return;
+    }
+    for (int j = 0; j < k_result && j < n; ++j) k_values[j] = complex(0.0, 0.0);
+
+    // Factor of the I part, −imπ, with the phase e^(i·Im ζ) of the scaling.
+    const double g = rotation >= 0 ? -pi : pi;
+    complex i_factor(0.0, g);
+    if (scaling != 1) {
+        const double y = z.imag();
+        i_factor = i_factor * complex(std::cos(y), std::sin(y));
+    }
+    // Factor of the K part, e^(−imπν): the integer part of ν only sets the sign. ν is a small
+    // non-negative order here (the callers pass 1/3 or 2/3), so the conversion is defined.
+    const double whole = std::trunc(order);
+    const double phase = (order - whole) * g;
+    complex k_factor(std::cos(phase), std::sin(phase));
+    if (std::fmod(whole, 2.0) != 0.0) k_factor = -k_factor;
+
+    const double underflow_bound = 1000.0 * machine_real(1) / tolerance;
+    int k_term_count = 0;
+    for (int j = 0; j < n; ++j) {
+        complex k_part = k_values[j];
+        complex i_part = values[j];
+        if (scaling != 1) {
+            int both_zero = 0;
+            continuation_combine(zr, k_part, i_part, both_zero, underflow_bound,
+                                 exp_limit_reduced, k_term_count);
+            underflow_count += both_zero;
+        }
+        values[j] = k_factor * k_part + i_factor * i_part;
+        k_factor = -k_factor;  // e^(−imπ(ν + 1)) = −e^(−imπν)
+    }
 }
 
 }  // namespace quorvane::detail

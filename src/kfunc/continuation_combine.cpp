@@ -1,4 +1,18 @@
-// continuation_combine: placeholder until the routine is built; it reports failure.
+// continuation_combine: brings the K part of a continuation formula to the scaling of the
+// result and drops a pair of parts that both underflow.
+//
+// A continuation into the left half-plane forms each member from a K part evaluated at the
+// reflected argument z' (Re z' >= 0) and an I part (DLMF 10.34.2). In the scaled form the K
+// part arrives as K(z')·e^(z') and the result needs K(z')·e^(−z'), a further factor e^(−2z')
+// that can underflow. The factor is applied through logarithms, log(K part) − 2z', so that no
+// intermediate value underflows; a K part whose scaled logarithm lies below
+// −exp_limit_reduced becomes zero without forming the exponential. When the larger modulus of
+// the two parts is then at or below underflow_bound, both become zero and both_underflow = 1.
+//
+// k_term_count counts consecutive members whose K part survived the factor (the callers start
+// it at 0 for a sequence); it is reset to 0 when both parts are zeroed. No error is reported.
+#include <cmath>
+
 #include "kfunc/kfunc.hpp"
 
 namespace quorvane::detail {
@@ -6,13 +20,30 @@ namespace quorvane::detail {
 void continuation_combine(complex z, complex& k_term, complex& i_term, int& both_underflow,
                           double underflow_bound, double exp_limit_reduced, int& k_term_count) {
     both_underflow = 0;
+    double k_abs = complex_abs(k_term);
+    const double i_abs = complex_abs(i_term);
+
+    if (k_term != complex(0.0, 0.0) && k_abs != 0.0) {
+        // Logarithm of the modulus of K(z')·e^(−z'): the exponent test needs no exponential.
+        const double log_modulus = -z.real() - z.real() + std::log(k_abs);
+        const complex k_scaled = k_term;
+        k_term = complex(0.0, 0.0);
+        k_abs = 0.0;
+        if (log_modulus >= -exp_limit_reduced) {
+            const complex w = std::log(k_scaled) - z - z;
+            k_term = std::exp(w);
+            k_abs = complex_abs(k_term);
+            ++k_term_count;
+        }
+    }
+
+    // Strict test: a pair whose larger modulus equals the bound is zeroed. A NaN part is kept,
+    // so that a failure upstream is not turned into an underflow.
+    if (!(k_abs <= underflow_bound && i_abs <= underflow_bound)) return;
+    k_term = complex(0.0, 0.0);
+    i_term = complex(0.0, 0.0);
+    both_underflow = 1;
     k_term_count = 0;
-    // Not yet implemented: every caller sees a failure code.
-    (void)z;
-    (void)k_term;
-    (void)i_term;
-    (void)underflow_bound;
-    (void)exp_limit_reduced;
 }
 
 }  // namespace quorvane::detail
