@@ -4,10 +4,10 @@
 // |z| <= 1: the ascending series (airy_series), or for |z| < tolerance the two leading terms.
 // |z| > 1: Ai(z) = (1/(π√3))·√z·K(1/3, ζ), Ai'(z) = −(1/(π√3))·z·K(2/3, ζ) (DLMF 9.6.1,
 // 9.6.2), with K from k_evaluate when Re ζ >= 0 and Re z > 0, and from airy_continuation
-// otherwise. Before the evaluation the size of a plain value is estimated from
-// e^(−Re ζ)·|z|^(∓1/4): a value that would overflow is refused (flag 2), one that would
-// underflow is 0 with underflow_count 1, and one near either limit is formed through a
-// product rescaled by tolerance or its reciprocal.
+// otherwise. A plain value whose exponent Re ζ lies beyond exp_limit_reduced is formed from
+// the scaled one and the factor e^(−ζ) (halved, so that no factor leaves the range before the
+// product does); the size estimate e^(−Re ζ)·|z|^(1/4) refuses at once a value far beyond
+// the overflow limit (flag 2) and returns 0 for one far below the underflow limit.
 //
 // ζ is carried in double-double form (airy_zeta): the evaluation takes the double nearest ζ,
 // and the remainder δ is applied through the derivative in ζ, which keeps the error of the
@@ -29,10 +29,14 @@ namespace {
 constexpr double ai_zero = 0.3550280538878172;        // Ai(0)
 constexpr double ai_slope_zero = 0.2588194037928068;  // −Ai'(0)
 constexpr double k_form_factor = 0.18377629847393068;  // 1/(π√3)
-// ln of the largest double, and the margin by which the size estimate exceeds the true size
-// of a value near the overflow limit (at least 0.5·ln|z| + 0.77 for Ai, 0.77 for Ai').
+// ln of the largest double, and the margin by which the size estimate −Re ζ + ln|z|/4
+// exceeds ln|value| near the overflow limit (at least 0.5·ln|z| + 0.77 for Ai, 0.77 for Ai').
+constexpr double largest = 1.7976931348623157e308;
 constexpr double log_largest = 709.782712893384;
 constexpr double estimate_margin = 0.5;
+// Below this the estimate −Re ζ + ln|z|/4 (at least ln|value| + 1.26 for Ai and Ai') puts the
+// value under the smallest subnormal, e^−744.44.
+constexpr double log_smallest = -745.0;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 }  // namespace
@@ -99,45 +103,50 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
         return;
     }
 
-    int mode = 0;  // 1: rescaled near overflow, 2: rescaled near underflow
-    double sigma = 1.0;
-    complex k_value;
-
-    if (r < 0.0 || z.real() <= 0.0) {
-        // Left case: continuation of K from −ζ.
-        if (scaling == 1 && r <= -p.exp_limit_reduced) {
-            const double estimate = -r + 0.25 * log_a;
-            if (estimate > p.exp_limit) {
-                if (estimate > log_largest + estimate_margin) {
-                    error_flag = 2;
-                    value = complex(inf, 0.0);
-                    return;
-                }
-                // Near the limit of the double range the estimate alone cannot decide: form
-                // the plain value from the scaled one, e^(−ζ)·(e^ζ·Ai), halving the real
-                // exponent so that no factor overflows before the product does.
-                complex scaled;
-                int count = 0;
-                int flag = 0;
-                airy_ai(z, derivative, 2, scaled, count, flag);
-                if (flag == 2 || flag == 5) {
-                    error_flag = flag;
-                    value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
-                    return;
-                }
-                const double half = std::exp(-0.5 * r);
-                const double y = zeta.imag();
-                value = ((scaled * (1.0 - delta)) * complex(std::cos(y), -std::sin(y))) * half;
-                value *= half;
-                if (!std::isfinite(value.real()) || !std::isfinite(value.imag())) {
-                    error_flag = 2;
-                    value = complex(inf, 0.0);
-                }
-                return;
-            }
-            mode = 1;
-            sigma = tol;
+    const bool left = r < 0.0 || z.real() <= 0.0;
+    if (scaling == 1 && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
+        // Plain values near or beyond the limits of the double range. The size estimate
+        // e^(−Re ζ)·|z|^(±1/4) decides only where it is conclusive: above the overflow limit
+        // by more than its margin (flag 2), or so far below the underflow limit that even the
+        // largest of Ai and Ai' is below the smallest subnormal (0, underflow_count 1). In
+        // between the value is formed from the scaled one, e^(−ζ)·(e^ζ·Ai), with the real
+        // exponent halved so that no factor overflows or underflows before the product does;
+        // so overflow and underflow are reported exactly where the value leaves the range.
+        if (left && -r + 0.25 * log_a > log_largest + estimate_margin) {
+            error_flag = 2;
+            value = complex(inf, 0.0);
+            return;
         }
+        if (!left && -r + 0.25 * log_a < log_smallest) {
+            underflow_count = 1;
+            value = complex(0.0, 0.0);
+            return;
+        }
+        complex scaled;
+        int count = 0;
+        int flag = 0;
+        airy_ai(z, derivative, 2, scaled, count, flag);
+        if (flag == 2 || flag == 5) {
+            error_flag = flag;
+            value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
+            return;
+        }
+        const double half = std::exp(-0.5 * r);
+        const double y = zeta.imag();
+        value = ((scaled * (1.0 - delta)) * complex(std::cos(y), -std::sin(y))) * half;
+        value *= half;
+        if (!(complex_abs(value) <= largest)) {
+            error_flag = 2;
+            value = complex(inf, 0.0);
+        } else if (value == complex(0.0, 0.0)) {
+            underflow_count = 1;
+        }
+        return;
+    }
+
+    complex k_value;
+    if (left) {
+        // Continuation of K from −ζ.
         const int rotation = z.imag() < 0.0 ? -1 : 1;
         complex k_pair[2];
         int w = 0;
@@ -148,48 +157,39 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
             value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
             return;
         }
-        if (k_pair[0] == complex(0.0, 0.0) && w > 0) underflow_count = 1;
+        if (k_pair[0] == complex(0.0, 0.0)) {
+            underflow_count = w > 0 ? 1 : 0;
+            value = complex(0.0, 0.0);
+            return;
+        }
         // Remainder of ζ through the derivative in ζ: K'(ν) = −K(ν + 1) + (ν/ζ)·K(ν), and for
         // scaled values (e^ζ K)' = e^ζ K + e^ζ K'.
         complex slope = -k_pair[1] + (nu / zeta) * k_pair[0];
         if (scaling == 2) slope += k_pair[0];
         k_value = k_pair[0] + delta * slope;
     } else {
-        // Right case: K directly at ζ.
-        if (scaling == 1 && r >= p.exp_limit_reduced) {
-            const double estimate = -r - 0.25 * log_a;
-            if (estimate < -p.exp_limit) {
-                underflow_count = 1;
-                value = complex(0.0, 0.0);
-                return;
-            }
-            mode = 2;
-            sigma = 1.0 / tol;
-        }
+        // K directly at ζ.
         int w = 0;
         k_evaluate(zeta, nu, scaling, 1, &k_value, w, tol, p.exp_limit, p.exp_limit_reduced);
-        // k_evaluate reports no overflow, but a count of −2 (its step estimate did not
-        // converge) leaves the value unset: it is reported as flag 5 rather than formed.
+        // k_evaluate has no overflow code, and its −2 (the step estimate did not converge)
+        // leaves the value unset: reported as flag 5 rather than formed from it.
         if (w < 0) {
             error_flag = w == -1 ? 2 : 5;
             value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
             return;
         }
-        underflow_count = w > 0 ? 1 : 0;
-        if (w > 0) k_value = complex(0.0, 0.0);
+        if (w > 0) {
+            underflow_count = 1;
+            value = complex(0.0, 0.0);
+            return;
+        }
         // K is the recessive solution here: K(ν, ζ + δ) = K(ν, ζ)·e^(−δ)·(1 + O(δ/ζ)); the
         // scaled value e^ζ·K does not depend on δ to that order.
         if (scaling == 1) k_value *= (1.0 - delta);
     }
 
-    complex s = k_form_factor * k_value;
-    if (mode == 0) {
-        value = derivative == 0 ? c * s : -(z * s);
-    } else {
-        s *= sigma;
-        value = derivative == 0 ? (c * s) * (1.0 / sigma) : -(z * s) * (1.0 / sigma);
-    }
-    if (underflow_count == 1) value = complex(0.0, 0.0);
+    const complex s = k_form_factor * k_value;
+    value = derivative == 0 ? c * s : -(z * s);
 }
 
 }  // namespace quorvane::detail

@@ -7,9 +7,10 @@
 // with I of orders 1/3, 4/3 and 2/3, 5/3 from i_evaluate and the negative orders from one
 // step of the recurrence I(μ − 1) = I(μ + 1) + (2μ/ζ)·I(μ). When ζ lies in the left
 // half-plane (or Re z <= 0) the evaluation takes ζ' = −ζ and I(μ, ζ'·e^(iφ)) =
-// e^(iφμ)·I(μ, ζ'), φ = π above the real axis and −π below it (DLMF 10.34.1). Plain values
-// whose size e^|Re ζ|·|z|^(±1/4) approaches the overflow limit are formed through products
-// rescaled by tolerance; beyond the limit they are refused with flag 2.
+// e^(iφμ)·I(μ, ζ'), φ = π above the real axis and −π below it (DLMF 10.34.1). A plain value
+// whose exponent |Re ζ| lies beyond exp_limit_reduced is formed from the scaled one and the
+// factor e^|Re ζ|; the size estimate e^|Re ζ|·|z|^(1/4) refuses at once a value far beyond
+// the overflow limit (flag 2).
 //
 // ζ is carried in double-double form (airy_zeta). All four orders are evaluated, so Bi and
 // Bi' are both at hand, and the remainder δ of ζ is applied through the derivatives
@@ -34,6 +35,7 @@ constexpr double inv_sqrt3 = 0.5773502691896257;
 constexpr double pi = 3.141592653589793;
 // ln of the largest double, and the margin by which the size estimate exceeds the true size
 // of a value near the overflow limit (at least 0.57).
+constexpr double largest = 1.7976931348623157e308;
 constexpr double log_largest = 709.782712893384;
 constexpr double estimate_margin = 0.5;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -96,35 +98,32 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     // |Re ζ| = ρ·Re ζ: the sign with which the remainder enters the scaling exponent.
     const double rho = rotated ? -1.0 : 1.0;
 
-    double sigma = 1.0;
     if (scaling == 1 && std::fabs(r) >= p.exp_limit_reduced) {
-        sigma = tol;
-        const double estimate = std::fabs(r) + 0.25 * log_a;
-        if (estimate > p.exp_limit) {
-            if (estimate > log_largest + estimate_margin) {
-                error_flag = 2;
-                value = complex(inf, 0.0);
-                return;
-            }
-            // Near the limit of the double range the estimate alone cannot decide: form the
-            // plain value from the scaled one, halving the exponent so that no factor
-            // overflows before the product does.
-            complex scaled;
-            int flag = 0;
-            airy_bi(z, derivative, 2, scaled, flag);
-            if (flag == 2 || flag == 5) {
-                error_flag = flag;
-                value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
-                return;
-            }
-            const double half = std::exp(0.5 * std::fabs(r));
-            value = (scaled * (1.0 + rho * delta.real()) * half) * half;
-            if (!std::isfinite(value.real()) || !std::isfinite(value.imag())) {
-                error_flag = 2;
-                value = complex(inf, 0.0);
-            }
+        // Plain values near or beyond the overflow limit. The size estimate
+        // e^|Re ζ|·|z|^(1/4) decides only where it exceeds the limit by more than its margin
+        // (flag 2); otherwise the value is formed from the scaled one and the factor
+        // e^|Re ζ|, halved so that no factor overflows before the product does, and overflow
+        // is reported exactly where the value leaves the double range.
+        if (std::fabs(r) + 0.25 * log_a > log_largest + estimate_margin) {
+            error_flag = 2;
+            value = complex(inf, 0.0);
             return;
         }
+        complex scaled;
+        int flag = 0;
+        airy_bi(z, derivative, 2, scaled, flag);
+        if (flag == 2 || flag == 5) {
+            error_flag = flag;
+            value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
+            return;
+        }
+        const double half = std::exp(0.5 * std::fabs(r));
+        value = (scaled * (1.0 + rho * delta.real()) * half) * half;
+        if (!(complex_abs(value) <= largest)) {
+            error_flag = 2;
+            value = complex(inf, 0.0);
+        }
+        return;
     }
 
     double phi = 0.0;
@@ -159,10 +158,10 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     }
     const complex* v13 = derivative == 0 ? first : second;
     const complex* v23 = derivative == 0 ? second : first;
-    const complex i13 = v13[0] * sigma;
-    const complex i43 = v13[1] * sigma;
-    const complex i23 = v23[0] * sigma;
-    const complex i53 = v23[1] * sigma;
+    const complex i13 = v13[0];
+    const complex i43 = v13[1];
+    const complex i23 = v23[0];
+    const complex i53 = v23[1];
     // Negative orders by one backward step.
     const complex im13 = (2.0 * (2.0 / 3.0) * i23) / zr + i53;
     const complex im23 = (2.0 * (1.0 / 3.0) * i13) / zr + i43;
@@ -171,7 +170,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     const complex e23(std::cos(2.0 * phi / 3.0), std::sin(2.0 * phi / 3.0));
     const complex s0 = inv_sqrt3 * (e13 * i13 + std::conj(e13) * im13);
     const complex s1 = inv_sqrt3 * (e23 * i23 + std::conj(e23) * im23);
-    // Bi and Bi' at the double ζ, still multiplied by σ.
+    // Bi and Bi' at the double ζ.
     const complex bi = c * s0;
     const complex bi_slope = z * s1;
     const complex zc = z * c;
@@ -183,7 +182,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     }
     // The scaling exponent −|Re ζ| also takes the remainder.
     if (scaling == 2) result *= (1.0 - rho * delta.real());
-    value = result * (1.0 / sigma);
+    value = result;
 }
 
 }  // namespace quorvane::detail

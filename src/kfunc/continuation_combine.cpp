@@ -4,9 +4,10 @@
 // A continuation into the left half-plane forms each member from a K part evaluated at the
 // reflected argument z' (Re z' >= 0) and an I part (DLMF 10.34.2). In the scaled form the K
 // part arrives as K(z')·e^(z') and the result needs K(z')·e^(−z'), a further factor e^(−2z')
-// that can underflow. The factor is applied through logarithms, log(K part) − 2z', so that no
-// intermediate value underflows; a K part whose scaled logarithm lies below
-// −exp_limit_reduced becomes zero without forming the exponential. When the larger modulus of
+// that can underflow. The size is tested through logarithms, ln|K part| − 2 Re z', so that no
+// intermediate value underflows: a K part below e^(−exp_limit_reduced) becomes zero without
+// forming the exponential; otherwise the factor is applied with its phase e^(−2i·Im z') from
+// the exact argument. When the larger modulus of
 // the two parts is then at or below underflow_bound, both become zero and both_underflow = 1.
 //
 // k_term_count counts consecutive members whose K part survived the factor (the callers start
@@ -30,8 +31,18 @@ void continuation_combine(complex z, complex& k_term, complex& i_term, int& both
         k_term = complex(0.0, 0.0);
         k_abs = 0.0;
         if (log_modulus >= -exp_limit_reduced) {
-            const complex w = std::log(k_scaled) - z - z;
-            k_term = std::exp(w);
+            // K part times e^(−2z'). The phase e^(−2i·Im z') is taken from the exact argument
+            // 2·Im z' rather than from a rounded log(K part) − 2z', whose imaginary part would
+            // carry an error of about |Im z'|·1e-16. The modulus factor e^(−2 Re z') is applied
+            // directly while it is a normal double, else through the logarithm of the modulus.
+            const double y2 = 2.0 * z.imag();
+            const complex phase(std::cos(y2), -std::sin(y2));
+            const double x2 = 2.0 * z.real();
+            if (x2 <= 700.0) {
+                k_term = (k_scaled * std::exp(-x2)) * phase;
+            } else {
+                k_term = (std::exp(log_modulus) * (k_scaled / k_abs)) * phase;
+            }
             k_abs = complex_abs(k_term);
             ++k_term_count;
         }
