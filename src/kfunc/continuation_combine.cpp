@@ -31,18 +31,14 @@ void continuation_combine(complex z, complex& k_term, complex& i_term, int& both
         k_term = complex(0.0, 0.0);
         k_abs = 0.0;
         if (log_modulus >= -exp_limit_reduced) {
-            // K part times e^(−2z'). The phase e^(−2i·Im z') is taken from the exact argument
-            // 2·Im z' rather than from a rounded log(K part) − 2z', whose imaginary part would
-            // carry an error of about |Im z'|·1e-16. The modulus factor e^(−2 Re z') is applied
-            // directly while it is a normal double, else through the logarithm of the modulus.
+            // K part times e^(−2z'), without logarithms: the test above bounds Re z' by
+            // (ln|K part| + exp_limit_reduced)/2 < 688, so e^(−Re z') is a normal double and
+            // applying it twice keeps every intermediate in range. The phase e^(−2i·Im z')
+            // comes from the exact argument 2·Im z' (a rounded log(K part) − 2z' would carry
+            // an error of about |Im z'|·1e-16 into it).
             const double y2 = 2.0 * z.imag();
-            const complex phase(std::cos(y2), -std::sin(y2));
-            const double x2 = 2.0 * z.real();
-            if (x2 <= 700.0) {
-                k_term = (k_scaled * std::exp(-x2)) * phase;
-            } else {
-                k_term = (std::exp(log_modulus) * (k_scaled / k_abs)) * phase;
-            }
+            const double half = std::exp(-z.real());
+            k_term = ((k_scaled * half) * half) * complex(std::cos(y2), -std::sin(y2));
             k_abs = complex_abs(k_term);
             ++k_term_count;
         }

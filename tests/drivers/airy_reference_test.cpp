@@ -1,0 +1,96 @@
+// Ai, Ai', Bi, Bi' from the drivers against the mpmath table tests/data/airy.csv (whole plane,
+// plain to |z| = 200 and scaled to |z| = 2000, the zeros on the negative axis, the edges of
+// the double range). The error is measured relative to the envelope of tools/refgen.py.
+//
+// Values inside the double range must come with flag 0 (or 3 beyond the partial-loss bound
+// |z| > 1024) and meet the accuracy target: error <= 1e-13 at >= 99.9% of the flag-0 points,
+// none worse than 1e-10. Values beyond the largest double must be flagged 2; values below the
+// smallest normal double must come back below it (0 or subnormal) with flag 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/reference.hpp"
+#include "drivers/drivers.hpp"
+
+using namespace quorvane::detail;
+using quorvane::test::describe;
+using quorvane::test::envelope_error;
+using quorvane::test::ErrorStats;
+using quorvane::test::in_double_range;
+using quorvane::test::load_reference;
+using quorvane::test::ReferenceValue;
+
+namespace {
+
+void evaluate(const ReferenceValue& r, complex& value, int& flag) {
+    const int derivative = (r.func == "Aip" || r.func == "Bip") ? 1 : 0;
+    const int scaling = r.scaled ? 2 : 1;
+    if (r.func[0] == 'A') {
+        int count = 0;
+        airy_ai(r.z, derivative, scaling, value, count, flag);
+    } else {
+        airy_bi(r.z, derivative, scaling, value, flag);
+    }
+}
+
+std::string region(const ReferenceValue& r) {
+    const double a = std::abs(r.z);
+    const char* size = a <= 1.0 ? "|z|<=1" : a <= 20.0 ? "|z|<=20" : a <= 200.0 ? "|z|<=200"
+                                                                               : "|z|>200";
+    return r.func + (r.scaled ? " scaled " : " plain ") + size;
+}
+
+}  // namespace
+
+TEST(AiryReference, WholePlane) {
+    const std::vector<ReferenceValue> table = load_reference("airy.csv");
+    ASSERT_GT(table.size(), 9000u);
+    const double log10_max = std::log10(std::numeric_limits<double>::max());
+    const double log10_min = std::log10(std::numeric_limits<double>::min());
+
+    std::map<std::string, ErrorStats> by_region;
+    std::vector<double> flag0_errors;
+    int above_target = 0;
+    for (const ReferenceValue& r : table) {
+        complex value;
+        int flag = -1;
+        evaluate(r, value, flag);
+        if (in_double_range(r)) {
+            const int expected_flag = std::abs(r.z) > 1024.0 ? 3 : 0;
+            EXPECT_EQ(flag, expected_flag) << describe(r);
+            if (flag != expected_flag) continue;
+            const double error = envelope_error(value, r);
+            by_region.try_emplace(region(r), region(r)).first->second.add(error, r);
+            if (flag == 0) {
+                flag0_errors.push_back(error);
+                if (error > 1e-13) ++above_target;
+            }
+            EXPECT_LE(error, 1e-10) << describe(r) << " got " << value << " want " << r.value;
+        } else if (r.log10abs >= log10_max) {
+            EXPECT_EQ(flag, 2) << describe(r) << " log10|value| " << r.log10abs;
+        } else if (r.log10abs <= log10_min) {
+            EXPECT_EQ(flag, 0) << describe(r);
+            EXPECT_LT(std::abs(value), std::numeric_limits<double>::min()) << describe(r);
+        } else {
+            ADD_FAILURE() << "unexpected reference row " << describe(r);
+        }
+    }
+
+    for (const auto& [name, stats] : by_region) std::printf("  %s\n", stats.summary().c_str());
+    std::sort(flag0_errors.begin(), flag0_errors.end());
+    const std::size_t n = flag0_errors.size();
+    ASSERT_GT(n, 0u);
+    auto quantile = [&](double q) { return flag0_errors[std::min(n - 1, std::size_t(q * n))]; };
+    std::printf("  flag-0 points: %zu, median %.3g, 99%% %.3g, 99.9%% %.3g, max %.3g, "
+                "above 1e-13: %d\n",
+                n, quantile(0.5), quantile(0.99), quantile(0.999), flag0_errors.back(),
+                above_target);
+    EXPECT_LE(above_target, static_cast<int>(0.001 * n));
+}

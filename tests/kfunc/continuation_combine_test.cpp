@@ -1,0 +1,96 @@
+// continuation_combine: the factor e^(−2z') on the K part, the underflow of the pair and the
+// counter of surviving K parts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "kfunc/kfunc.hpp"
+
+using namespace quorvane::detail;
+
+namespace {
+const PrecisionParameters& p = precision_parameters();
+}
+
+TEST(ContinuationCombine, KPartTakesTheFactorWithItsExactPhase) {
+    // e^(−2z') with a large imaginary part: the phase must come from the exact 2·Im z', not
+    // from a rounded logarithm (which would be off by about |Im z'|·1e-16).
+    const complex cases[] = {{0.5, 0.25}, {3.0, -40.0}, {1.0, 1.0e4}, {20.0, -3.0e5},
+                             {300.0, 7.5}};
+    for (const complex z : cases) {
+        complex k_term(0.75, -1.5);
+        complex i_term(2.0, 1.0);
+        int both = -1;
+        int count = 2;
+        continuation_combine(z, k_term, i_term, both, p.rescale_threshold, p.exp_limit_reduced,
+                             count);
+        const complex expected = complex(0.75, -1.5) * std::exp(-2.0 * z);
+        EXPECT_LE(std::abs(k_term - expected), 4e-16 * std::abs(expected)) << z;
+        EXPECT_EQ(i_term, complex(2.0, 1.0));
+        EXPECT_EQ(both, 0);
+        EXPECT_EQ(count, 3);
+    }
+}
+
+TEST(ContinuationCombine, LargeKPartWithAFactorBelowTheNormalRange) {
+    // e^(−2 Re z') = e^(−720) is subnormal, the product 1e30·e^(−720) is not.
+    complex k_term(1e30, 0.0);
+    complex i_term(1.0, 0.0);
+    int both = -1;
+    int count = 0;
+    continuation_combine({360.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
+                         p.exp_limit_reduced, count);
+    const complex expected =
+        (1e30 * std::exp(-360.0)) * std::exp(-360.0) * complex(std::cos(2.0), -std::sin(2.0));
+    EXPECT_LE(std::abs(k_term - expected), 1e-14 * std::abs(expected));
+    EXPECT_EQ(count, 1);
+}
+
+TEST(ContinuationCombine, KPartBelowTheExponentLimitVanishes) {
+    // ln|K part| − 2 Re z' < −exp_limit_reduced: the K part is zero, the I part stays.
+    complex k_term(1.0, 0.0);
+    complex i_term(0.5, -0.5);
+    int both = -1;
+    int count = 1;
+    continuation_combine({400.0, 3.0}, k_term, i_term, both, p.rescale_threshold,
+                         p.exp_limit_reduced, count);
+    EXPECT_EQ(k_term, complex(0.0, 0.0));
+    EXPECT_EQ(i_term, complex(0.5, -0.5));
+    EXPECT_EQ(both, 0);
+    EXPECT_EQ(count, 1);
+
+    // The same with an I part at the bound: both are zeroed and the counter restarts.
+    k_term = {1.0, 0.0};
+    i_term = {p.rescale_threshold, 0.0};
+    continuation_combine({400.0, 3.0}, k_term, i_term, both, p.rescale_threshold,
+                         p.exp_limit_reduced, count);
+    EXPECT_EQ(k_term, complex(0.0, 0.0));
+    EXPECT_EQ(i_term, complex(0.0, 0.0));
+    EXPECT_EQ(both, 1);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(ContinuationCombine, ZeroKPartOnlyTestsThePair) {
+    complex k_term(0.0, 0.0);
+    complex i_term(1e-3, 0.0);
+    int both = -1;
+    int count = 2;
+    continuation_combine({1.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
+                         p.exp_limit_reduced, count);
+    EXPECT_EQ(both, 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(i_term, complex(1e-3, 0.0));
+}
+
+TEST(ContinuationCombine, NaNIsNotTakenForUnderflow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    complex k_term(0.0, 0.0);
+    complex i_term(nan, nan);
+    int both = -1;
+    int count = 0;
+    continuation_combine({1.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
+                         p.exp_limit_reduced, count);
+    EXPECT_EQ(both, 0);
+    EXPECT_TRUE(std::isnan(i_term.real()));
+}
