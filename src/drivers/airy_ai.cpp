@@ -10,8 +10,8 @@
 // the overflow limit (flag 2) and returns 0 for one far below the underflow limit.
 //
 // ζ is carried in double-double form (airy_zeta): the evaluation takes the double nearest ζ,
-// and the remainder δ is applied through the derivative in ζ, which keeps the error of the
-// exponent's rounding (about |ζ|·1e-16) out of the result.
+// and where |ζ| >= large_z_bound the remainder δ is applied through the derivative in ζ,
+// which keeps the error of the exponent's rounding (about |ζ|·1e-16) out of the result.
 //
 // error_flag: 0; 1 derivative not 0 or 1, or scaling not 1 or 2 (value NaN); 3, 4 |z| above
 // the partial- or total-loss bound in its 2/3-power form (values computed all the same; a
@@ -148,10 +148,13 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
     if (left) {
         // Continuation of K from −ζ.
         const int rotation = z.imag() < 0.0 ? -1 : 1;
-        complex k_pair[2];
+        // Below large_z_bound the remainder of ζ is under 2e-15 and is left out; above it the
+        // continuation also gives K(ν + 1) for the derivative in ζ.
+        const bool correct = complex_abs(zeta) >= p.large_z_bound;
+        complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
         int w = 0;
-        airy_continuation(zeta, nu, scaling, rotation, 2, k_pair, w, p.large_z_bound, tol,
-                          p.exp_limit, p.exp_limit_reduced);
+        airy_continuation(zeta, nu, scaling, rotation, correct ? 2 : 1, k_pair, w,
+                          p.large_z_bound, tol, p.exp_limit, p.exp_limit_reduced);
         if (w < 0) {
             error_flag = w == -1 ? 2 : 5;
             value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
@@ -162,11 +165,14 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
             value = complex(0.0, 0.0);
             return;
         }
-        // Remainder of ζ through the derivative in ζ: K'(ν) = −K(ν + 1) + (ν/ζ)·K(ν), and for
-        // scaled values (e^ζ K)' = e^ζ K + e^ζ K'.
-        complex slope = -k_pair[1] + (nu / zeta) * k_pair[0];
-        if (scaling == 2) slope += k_pair[0];
-        k_value = k_pair[0] + delta * slope;
+        k_value = k_pair[0];
+        if (correct) {
+            // Remainder of ζ through the derivative in ζ: K'(ν) = −K(ν + 1) + (ν/ζ)·K(ν), and
+            // for scaled values (e^ζ K)' = e^ζ K + e^ζ K'.
+            complex slope = -k_pair[1] + (nu / zeta) * k_pair[0];
+            if (scaling == 2) slope += k_pair[0];
+            k_value += delta * slope;
+        }
     } else {
         // K directly at ζ.
         int w = 0;

@@ -4,17 +4,17 @@
 // |z| <= 1: the ascending series (airy_series), or for |z| < tolerance the leading term.
 // |z| > 1 (DLMF 9.6.3, 9.6.4):
 //     Bi(z) = √(z/3)·(I(−1/3, ζ) + I(1/3, ζ)),   Bi'(z) = (z/√3)·(I(−2/3, ζ) + I(2/3, ζ)),
-// with I of orders 1/3, 4/3 and 2/3, 5/3 from i_evaluate and the negative orders from one
-// step of the recurrence I(μ − 1) = I(μ + 1) + (2μ/ζ)·I(μ). When ζ lies in the left
+// with I(ν) and I(1 − ν), I(2 − ν) from i_evaluate (ν = 1/3 for Bi, 2/3 for Bi') and the
+// negative order from one step of the recurrence I(μ − 1) = I(μ + 1) + (2μ/ζ)·I(μ). When ζ lies in the left
 // half-plane (or Re z <= 0) the evaluation takes ζ' = −ζ and I(μ, ζ'·e^(iφ)) =
 // e^(iφμ)·I(μ, ζ'), φ = π above the real axis and −π below it (DLMF 10.34.1). A plain value
 // whose exponent |Re ζ| lies beyond exp_limit_reduced is formed from the scaled one and the
 // factor e^|Re ζ|; the size estimate e^|Re ζ|·|z|^(1/4) refuses at once a value far beyond
 // the overflow limit (flag 2).
 //
-// ζ is carried in double-double form (airy_zeta). All four orders are evaluated, so Bi and
-// Bi' are both at hand, and the remainder δ of ζ is applied through the derivatives
-// dBi/dζ = Bi'/√z − Bi/(2z√z) and dBi'/dζ = √z·Bi − Bi'/(z√z).
+// ζ is carried in double-double form (airy_zeta). Where |ζ| >= large_z_bound, I(ν + 1) is
+// evaluated as well, so that Bi and Bi' are both at hand, and the remainder δ of ζ is applied
+// through the derivatives dBi/dζ = Bi'/√z − Bi/(2z√z) and dBi'/dζ = √z·Bi − Bi'/(z√z).
 //
 // error_flag: 0; 1 derivative not 0 or 1, or scaling not 1 or 2 (value NaN); 3, 4 |z| above
 // the partial- or total-loss bound in its 2/3-power form (values computed all the same; a
@@ -133,17 +133,20 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
         zr = -zeta;
     }
 
-    // v13 = I(1/3), I(4/3); v23 = I(2/3), I(5/3) at ζ' (scaled by e^(−Re ζ') for scaling 2).
-    // The order that the requested function needs first is evaluated first, and its failure
-    // decides the flag. The second evaluation's count is examined as well: a failure there
-    // is reported (flag 2 or 5) instead of forming a value from members it did not set.
+    // Two evaluations: I(ν) first, then I(ν'), I(ν' + 1), with ν = (1 + d)/3 and
+    // ν' = (2 − d)/3 (scaled by e^(−Re ζ') for scaling 2). The first one's failure decides the
+    // flag. The second one's count is examined as well: a failure there is reported (flag 2
+    // or 5) instead of forming a value from members it did not set. Above large_z_bound the
+    // first evaluation also gives I(ν + 1), so that Bi and Bi' are both at hand for the
+    // remainder of ζ; below it the remainder is under 2e-15 and is left out.
+    const bool correct = complex_abs(zeta) >= p.large_z_bound;
     const double nu_first = (1.0 + d) / 3.0;
     const double nu_second = (2.0 - d) / 3.0;
-    complex first[2];
+    complex first[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     complex second[2];
     int w = 0;
-    i_evaluate(zr, nu_first, scaling, 2, first, w, p.large_z_bound, p.large_order_bound, tol,
-               p.exp_limit, p.exp_limit_reduced);
+    i_evaluate(zr, nu_first, scaling, correct ? 2 : 1, first, w, p.large_z_bound,
+               p.large_order_bound, tol, p.exp_limit, p.exp_limit_reduced);
     if (w < 0) {
         error_flag = w == -1 ? 2 : 5;
         value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
@@ -156,32 +159,33 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
         value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
         return;
     }
-    const complex* v13 = derivative == 0 ? first : second;
-    const complex* v23 = derivative == 0 ? second : first;
-    const complex i13 = v13[0];
-    const complex i43 = v13[1];
-    const complex i23 = v23[0];
-    const complex i53 = v23[1];
-    // Negative orders by one backward step.
-    const complex im13 = (2.0 * (2.0 / 3.0) * i23) / zr + i53;
-    const complex im23 = (2.0 * (1.0 / 3.0) * i13) / zr + i43;
 
     const complex e13(std::cos(phi / 3.0), std::sin(phi / 3.0));
     const complex e23(std::cos(2.0 * phi / 3.0), std::sin(2.0 * phi / 3.0));
-    const complex s0 = inv_sqrt3 * (e13 * i13 + std::conj(e13) * im13);
-    const complex s1 = inv_sqrt3 * (e23 * i23 + std::conj(e23) * im23);
-    // Bi and Bi' at the double ζ.
-    const complex bi = c * s0;
-    const complex bi_slope = z * s1;
-    const complex zc = z * c;
-    complex result;
-    if (derivative == 0) {
-        result = bi + delta * (bi_slope / c - bi / (2.0 * zc));
-    } else {
-        result = bi_slope + delta * (c * bi - bi_slope / zc);
+    // t = e^(iφν)·I(ν) + e^(−iφν)·I(−ν), I(−ν) = I(2 − ν) + (2(1 − ν)/ζ')·I(1 − ν) for the
+    // order ν of the requested function (1/3 for Bi, 2/3 for Bi').
+    const complex* own = first;      // I(ν), I(ν + 1)
+    const complex* other = second;   // I(1 − ν), I(2 − ν)
+    const complex e_own = derivative == 0 ? e13 : e23;
+    const complex i_minus = (2.0 * nu_second * other[0]) / zr + other[1];
+    const complex t = inv_sqrt3 * (e_own * own[0] + std::conj(e_own) * i_minus);
+    complex result = derivative == 0 ? c * t : z * t;
+    if (correct) {
+        // The companion function: I(−(1 − ν)) = I(1 + ν) + (2ν/ζ')·I(ν).
+        const complex e_other = derivative == 0 ? e23 : e13;
+        const complex other_minus = (2.0 * nu_first * own[0]) / zr + own[1];
+        const complex u = inv_sqrt3 * (e_other * other[0] + std::conj(e_other) * other_minus);
+        const complex zc = z * c;
+        if (derivative == 0) {
+            const complex bi_slope = z * u;
+            result += delta * (bi_slope / c - result / (2.0 * zc));
+        } else {
+            const complex bi = c * u;
+            result += delta * (c * bi - result / zc);
+        }
     }
     // The scaling exponent −|Re ζ| also takes the remainder.
-    if (scaling == 2) result *= (1.0 - rho * delta.real());
+    if (scaling == 2 && correct) result *= (1.0 - rho * delta.real());
     value = result;
 }
 
