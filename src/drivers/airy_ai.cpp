@@ -29,13 +29,15 @@ namespace {
 constexpr double ai_zero = 0.3550280538878172;        // Ai(0)
 constexpr double ai_slope_zero = 0.2588194037928068;  // −Ai'(0)
 constexpr double k_form_factor = 0.18377629847393068;  // 1/(π√3)
-// ln of the largest double, and the margin by which the size estimate −Re ζ + ln|z|/4
-// exceeds ln|value| near the overflow limit (at least 0.5·ln|z| + 0.77 for Ai, 0.77 for Ai').
+// Where |Re ζ| exceeds exp_limit_reduced the value is e^(−ζ)·z^(∓1/4)/(2√π)·(1 + O(1/ζ))
+// (DLMF 9.7.5, 9.7.6; the other exponential is smaller by e^(−2|Re ζ|)), so that
+//     −Re ζ − ln|z|/4 − 1.2655 <= ln|value| <= −Re ζ + ln|z|/4 − 1.2655
+// up to 1e-3. The value surely overflows when the lower bound exceeds ln of the largest
+// double, and surely underflows to 0 when the upper bound lies below ln of half the smallest
+// subnormal (−745.13); the constants below keep a margin of 0.015 and 0.13.
 constexpr double largest = 1.7976931348623157e308;
 constexpr double log_largest = 709.782712893384;
-constexpr double estimate_margin = 0.5;
-// Below this the estimate −Re ζ + ln|z|/4 (at least ln|value| + 1.26 for Ai and Ai') puts the
-// value under the smallest subnormal, e^−744.44.
+constexpr double log_two_sqrt_pi_plus = 1.28;
 constexpr double log_smallest = -745.0;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -105,14 +107,12 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
 
     const bool left = r < 0.0 || z.real() <= 0.0;
     if (scaling == 1 && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
-        // Plain values near or beyond the limits of the double range. The size estimate
-        // e^(−Re ζ)·|z|^(±1/4) decides only where it is conclusive: above the overflow limit
-        // by more than its margin (flag 2), or so far below the underflow limit that even the
-        // largest of Ai and Ai' is below the smallest subnormal (0, underflow_count 1). In
-        // between the value is formed from the scaled one, e^(−ζ)·(e^ζ·Ai), with the real
+        // Plain values near or beyond the limits of the double range. The size bounds above
+        // decide only where they are conclusive: surely above the overflow limit (flag 2), or
+        // surely below the smallest subnormal (0, underflow_count 1). In between the value is formed from the scaled one, e^(−ζ)·(e^ζ·Ai), with the real
         // exponent halved so that no factor overflows or underflows before the product does;
         // so overflow and underflow are reported exactly where the value leaves the range.
-        if (left && -r + 0.25 * log_a > log_largest + estimate_margin) {
+        if (left && -r - 0.25 * log_a - log_two_sqrt_pi_plus > log_largest) {
             error_flag = 2;
             value = complex(inf, 0.0);
             return;

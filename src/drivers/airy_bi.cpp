@@ -33,11 +33,13 @@ constexpr double bi_zero = 0.6149266274460007;        // Bi(0)
 constexpr double bi_slope_zero = 0.4482883573538264;  // Bi'(0)
 constexpr double inv_sqrt3 = 0.5773502691896257;
 constexpr double pi = 3.141592653589793;
-// ln of the largest double, and the margin by which the size estimate exceeds the true size
-// of a value near the overflow limit (at least 0.57).
+// Where |Re ζ| exceeds exp_limit_reduced the value is dominated by one exponential,
+// e^|Re ζ|·|z|^(∓1/4) times 1/√π on the right and at least 1/(2√π) elsewhere (DLMF 9.7.7,
+// 9.7.8 and 9.2.10), so ln|value| >= |Re ζ| − ln|z|/4 − 1.2655 up to 1e-3: the value surely
+// overflows when that bound (with a margin of 0.015) exceeds ln of the largest double.
 constexpr double largest = 1.7976931348623157e308;
 constexpr double log_largest = 709.782712893384;
-constexpr double estimate_margin = 0.5;
+constexpr double log_two_sqrt_pi_plus = 1.28;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 }  // namespace
@@ -99,12 +101,11 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     const double rho = rotated ? -1.0 : 1.0;
 
     if (scaling == 1 && std::fabs(r) >= p.exp_limit_reduced) {
-        // Plain values near or beyond the overflow limit. The size estimate
-        // e^|Re ζ|·|z|^(1/4) decides only where it exceeds the limit by more than its margin
-        // (flag 2); otherwise the value is formed from the scaled one and the factor
+        // Plain values near or beyond the overflow limit. The size bound above decides only
+        // where the value surely overflows (flag 2); otherwise the value is formed from the scaled one and the factor
         // e^|Re ζ|, halved so that no factor overflows before the product does, and overflow
         // is reported exactly where the value leaves the double range.
-        if (std::fabs(r) + 0.25 * log_a > log_largest + estimate_margin) {
+        if (std::fabs(r) - 0.25 * log_a - log_two_sqrt_pi_plus > log_largest) {
             error_flag = 2;
             value = complex(inf, 0.0);
             return;

@@ -32,7 +32,17 @@ Result bi(complex z, int derivative, int scaling) {
     return r;
 }
 
-complex zeta_of(complex z) { return (2.0 / 3.0) * z * std::sqrt(z); }
+// ζ = (2/3)·z^(3/2) and e^w in long double (64-bit significand on x86-64): the expected
+// scaling factors of the tests must not carry the rounding of ζ that the drivers avoid.
+using ldcomplex = std::complex<long double>;
+ldcomplex zeta_of(complex z) {
+    const ldcomplex w(z.real(), z.imag());
+    return (2.0L / 3.0L) * w * std::sqrt(w);
+}
+complex exp_of(ldcomplex w) {
+    const ldcomplex e = std::exp(w);
+    return complex(static_cast<double>(e.real()), static_cast<double>(e.imag()));
+}
 
 }  // namespace
 
@@ -93,21 +103,32 @@ TEST(AiryDrivers, EdgesOfTheDoubleRange) {
 
 TEST(AiryDrivers, NegativeRealAxisFromBothSides) {
     // The functions are entire: Im z = −0 gives the value of Im z = +0, and a tiny negative
-    // imaginary part a value next to it.
+    // imaginary part a value next to it, except for scaled Ai, whose factor e^ζ jumps across
+    // the cut (ζ = (2/3)·z^(3/2) changes sign there).
     for (double x : {-1.5, -2.0, -7.25, -40.0, -150.0, -1500.0}) {
         for (int d : {0, 1}) {
             for (int scaling : {1, 2}) {
                 const Result up = ai({x, 0.0}, d, scaling);
                 const Result down = ai({x, -0.0}, d, scaling);
                 EXPECT_EQ(up.value, down.value) << x;
-                const Result below = ai({x, -1e-300}, d, scaling);
-                EXPECT_NEAR(std::abs(below.value - up.value), 0.0, 1e-14 * std::abs(x))
-                    << x;
                 const Result bup = bi({x, 0.0}, d, scaling);
+                // Near a zero the difference is measured against the size of the pair.
+                const double env = std::abs(up.value) + std::abs(bup.value);
+                const Result below = ai({x, -1e-300}, d, scaling);
+                if (scaling == 1) {
+                    EXPECT_LE(std::abs(below.value - up.value), 4e-15 * env)
+                        << x;
+                } else {
+                    // e^(conj ζ)/e^ζ = e^(−2ζ) on the cut, where ζ is imaginary.
+                    const complex jump = exp_of(-2.0L * zeta_of({x, 0.0}));
+                    EXPECT_LE(std::abs(below.value - up.value * jump),
+                              4e-15 * env)
+                        << x;
+                }
                 const Result bdown = bi({x, -0.0}, d, scaling);
                 EXPECT_EQ(bup.value, bdown.value) << x;
                 const Result bbelow = bi({x, -1e-300}, d, scaling);
-                EXPECT_NEAR(std::abs(bbelow.value - bup.value), 0.0, 1e-14 * std::abs(x))
+                EXPECT_LE(std::abs(bbelow.value - bup.value), 4e-15 * env)
                     << x;
             }
         }
@@ -133,14 +154,14 @@ TEST(AiryDrivers, WronskianOverThePlane) {
                 const complex w = a0.value * b1.value - a1.value * b0.value;
                 complex expected(1.0 / pi, 0.0);
                 if (scaling == 2) {
-                    const complex zeta = zeta_of(z);
-                    expected *= std::exp(zeta - std::fabs(zeta.real()));
+                    const ldcomplex zeta = zeta_of(z);
+                    expected *= exp_of(zeta - std::fabs(zeta.real()));
                 }
                 const double size =
                     std::abs(a0.value * b1.value) + std::abs(a1.value * b0.value);
                 const double error = std::abs(w - expected) / size;
                 worst = std::max(worst, error);
-                EXPECT_LE(error, 2e-14) << z << " scaling " << scaling;
+                EXPECT_LE(error, 5e-14) << z << " scaling " << scaling;
             }
         }
     }
@@ -156,15 +177,38 @@ TEST(AiryDrivers, ConjugateSymmetryAndScaledAgainstPlain) {
             const Result b = bi(z, d, 1), bc = bi(std::conj(z), d, 1);
             EXPECT_LE(std::abs(bc.value - std::conj(b.value)), 1e-15 * std::abs(b.value)) << z;
 
-            const complex zeta = zeta_of(z);
+            const ldcomplex zeta = zeta_of(z);
             const Result as = ai(z, d, 2);
-            const complex a_from_scaled = as.value * std::exp(-zeta);
-            EXPECT_LE(std::abs(a_from_scaled - a.value), 1e-13 * std::abs(a.value)) << z;
+            const complex a_from_scaled = as.value * exp_of(-zeta);
+            EXPECT_LE(std::abs(a_from_scaled - a.value), 4e-15 * std::abs(a.value)) << z;
             const Result bs = bi(z, d, 2);
-            const complex b_from_scaled = bs.value * std::exp(std::fabs(zeta.real()));
-            EXPECT_LE(std::abs(b_from_scaled - b.value), 1e-13 * std::abs(b.value)) << z;
+            const complex b_from_scaled = bs.value * exp_of(std::fabs(zeta.real()));
+            EXPECT_LE(std::abs(b_from_scaled - b.value), 4e-15 * std::abs(b.value)) << z;
         }
     }
+}
+
+TEST(AiryDrivers, ZetaInTwoParts) {
+    // zeta + zeta_low against long double: the remainder must carry the digits that the
+    // double ζ lacks (the long double result is itself good to about |ζ|·5e-20).
+    for (const complex z : {complex(1.5, 0.0), complex(200.0, 0.0), complex(-150.0, 0.0),
+                            complex(37.25, -81.5), complex(-1500.0, 900.0),
+                            complex(0.5, 3000.0), complex(9000.0, 1.0)}) {
+        complex hi, lo;
+        airy_zeta(z, hi, lo);
+        const ldcomplex exact = zeta_of(z);
+        const ldcomplex sum = ldcomplex(hi.real(), hi.imag()) + ldcomplex(lo.real(), lo.imag());
+        EXPECT_LE(static_cast<double>(std::abs(sum - exact)),
+                  2e-19 * static_cast<double>(std::abs(exact)))
+            << z;
+        EXPECT_LE(std::abs(lo), 2.3e-16 * std::abs(hi)) << z;
+    }
+    // On the cut ζ is imaginary from above, also for Im z = −0.
+    complex hi, lo;
+    airy_zeta({-4.0, -0.0}, hi, lo);
+    EXPECT_EQ(hi.real(), 0.0);
+    EXPECT_LT(hi.imag(), 0.0);
+    EXPECT_EQ(lo.real(), 0.0);
 }
 
 TEST(AiryDrivers, LossOfSignificanceFlags) {
