@@ -29,6 +29,24 @@ using quorvane::test::ReferenceValue;
 
 namespace {
 
+// A value inside the double range whose envelope overflows (plain Ai next to an overflowing
+// Bi, near the overflow limit): it must still be returned, and its error is measured relative
+// to its own modulus (no zeros lie there: one exponential dominates).
+bool representable_beside_infinite_envelope(const ReferenceValue& r) {
+    const double hi = std::log10(std::numeric_limits<double>::max());
+    const double lo = std::log10(std::numeric_limits<double>::min());
+    return std::isfinite(r.value.real()) && std::isfinite(r.value.imag()) &&
+           std::isinf(r.env) && r.log10abs > lo && r.log10abs < hi;
+}
+
+double measured_error(std::complex<double> got, const ReferenceValue& r) {
+    if (!std::isinf(r.env)) return envelope_error(got, r);
+    if (!std::isfinite(got.real()) || !std::isfinite(got.imag())) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::abs(got - r.value) / std::abs(r.value);
+}
+
 void evaluate(const ReferenceValue& r, complex& value, int& flag) {
     const int derivative = (r.func == "Aip" || r.func == "Bip") ? 1 : 0;
     const int scaling = r.scaled ? 2 : 1;
@@ -62,11 +80,11 @@ TEST(AiryReference, WholePlane) {
         complex value;
         int flag = -1;
         evaluate(r, value, flag);
-        if (in_double_range(r)) {
+        if (in_double_range(r) || representable_beside_infinite_envelope(r)) {
             const int expected_flag = std::abs(r.z) > 1024.0 ? 3 : 0;
             EXPECT_EQ(flag, expected_flag) << describe(r);
             if (flag != expected_flag) continue;
-            const double error = envelope_error(value, r);
+            const double error = measured_error(value, r);
             by_region.try_emplace(region(r), region(r)).first->second.add(error, r);
             if (flag == 0) {
                 flag0_errors.push_back(error);

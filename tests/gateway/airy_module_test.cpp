@@ -31,6 +31,24 @@ using quorvane::test::ReferenceValue;
 
 class AiryModule : public ModuleTest {};
 
+// A value inside the double range whose envelope overflows (plain Ai next to an overflowing
+// Bi, near the overflow limit): it must still be returned, and its error is measured relative
+// to its own modulus (no zeros lie there: one exponential dominates).
+bool representable_beside_infinite_envelope(const ReferenceValue& r) {
+    const double hi = std::log10(std::numeric_limits<double>::max());
+    const double lo = std::log10(std::numeric_limits<double>::min());
+    return std::isfinite(r.value.real()) && std::isfinite(r.value.imag()) &&
+           std::isinf(r.env) && r.log10abs > lo && r.log10abs < hi;
+}
+
+double measured_error(std::complex<double> got, const ReferenceValue& r) {
+    if (!std::isinf(r.env)) return envelope_error(got, r);
+    if (!std::isfinite(got.real()) || !std::isfinite(got.imag())) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::abs(got - r.value) / std::abs(r.value);
+}
+
 Array complex_column(const std::vector<cplx>& values) {
     Array a = quorvane::host::make_array(static_cast<int>(values.size()), 1, true);
     vq_handle h = a.get();
@@ -67,11 +85,11 @@ TEST_F(AiryModule, WholePlaneAgainstMpmath) {
             const ReferenceValue& r = *rows[k];
             const cplx v = value(out.outputs[0], static_cast<int>(k));
             const int flag = static_cast<int>(real_value(out.outputs[1], static_cast<int>(k)));
-            if (in_double_range(r)) {
+            if (in_double_range(r) || representable_beside_infinite_envelope(r)) {
                 const int expected_flag = std::abs(r.z) > 1024.0 ? 3 : 0;
                 EXPECT_EQ(flag, expected_flag) << describe(r);
                 if (flag != expected_flag) continue;
-                const double error = envelope_error(v, r);
+                const double error = measured_error(v, r);
                 EXPECT_LE(error, 1e-10) << describe(r) << " got " << v << " want " << r.value;
                 if (flag == 0) {
                     errors.push_back(error);
