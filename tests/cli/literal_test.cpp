@@ -125,3 +125,27 @@ TEST(Format, ShortestRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random text from the literal alphabet: the parser answers every input without a fault (the
+// sanitizer build checks the memory accesses), and what it accepts has a consistent shape.
+TEST(Literal, RandomTextIsAnsweredSafely) {
+    const std::string alphabet = "0123456789+-.eEij:;, []naf";
+    std::mt19937 random(2024);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text;
+        const int length = static_cast<int>(random() % 16);
+        for (int k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+        Literal l;
+        std::string reason;
+        if (parse_literal(text, l, reason)) {
+            ASSERT_EQ(l.real.size(), static_cast<std::size_t>(l.rows) * l.columns) << text;
+            ASSERT_EQ(l.imag.size(), l.is_complex ? l.real.size() : 0u) << text;
+        } else {
+            ASSERT_FALSE(reason.empty()) << text;
+        }
+    }
+}
+
+}  // namespace

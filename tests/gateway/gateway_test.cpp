@@ -3,6 +3,8 @@
 // arguments, flag values, and the release of every work block.
 #include "module_fixture.hpp"
 
+#include <random>
+
 namespace gateway_test {
 namespace {
 
@@ -305,6 +307,46 @@ TEST_F(Gateway, RealZAndComplexZWithZeroImaginaryPartsAgree) {
             EXPECT_EQ(va, vb);
         }
         EXPECT_EQ(real_value(a.outputs[1], k), real_value(b.outputs[1], k));
+    }
+}
+
+// Random shapes, orders, arguments and scaling arguments for every code: each call answers
+// with the right shapes and flags in 0..5, and frees its work blocks (checked by call()).
+TEST_F(Gateway, RandomCallsAnswerWithConsistentShapes) {
+    std::mt19937 random(7);
+    const double codes[] = {65, 66, 68, 72, 144, 73, 74, 75, 89, 88};
+    const double specials[] = {0.0, -0.0, nan, inf, -inf, 1e-310, 1e300, -1e300, 0.5, -2.0};
+    auto number = [&]() {
+        if (random() % 4 == 0) return specials[random() % 10];
+        return std::ldexp(static_cast<double>(random() % 2001) - 1000.0, -static_cast<int>(random() % 8));
+    };
+    for (int trial = 0; trial < 400; ++trial) {
+        const int nu_rows = static_cast<int>(random() % 3), nu_columns = static_cast<int>(random() % 4);
+        const int z_rows = static_cast<int>(random() % 3), z_columns = static_cast<int>(random() % 4);
+        Array c = scalar(codes[random() % 10]);
+        Array nu = quorvane::host::make_array(nu_rows, nu_columns, false);
+        Array z = quorvane::host::make_array(z_rows, z_columns, true);
+        vq_handle hn = nu.get(), hz = z.get();
+        const double first = std::floor(number() / 64.0);
+        for (int k = 0; k < nu_rows * nu_columns; ++k) VQGETPR(&hn)[k] = random() % 2 ? first + k : number();
+        for (int k = 0; k < z_rows * z_columns; ++k) {
+            VQGETPR(&hz)[k] = number();
+            VQGETPI(&hz)[k] = random() % 2 ? 0.0 : number();
+        }
+        Array s = scalar(random() % 3 == 0 ? number() : static_cast<double>(random() % 2));
+        CallOutcome out = random() % 2 ? call(2, {&c, &nu, &z}) : call(2, {&c, &nu, &z, &s});
+        if (out.failed) {
+            EXPECT_EQ(out.message, "NU must be the same size as Z or a scalar.");
+            continue;
+        }
+        const Shape values = shape(out.outputs[0]);
+        const Shape flags = shape(out.outputs[1]);
+        EXPECT_EQ(values.rows, flags.rows);
+        EXPECT_EQ(values.columns, flags.columns);
+        for (int k = 0; k < values.rows * values.columns; ++k) {
+            const double f = real_value(out.outputs[1], k);
+            EXPECT_TRUE(f == 0 || f == 1 || f == 2 || f == 3 || f == 4 || f == 5) << f;
+        }
     }
 }
 
