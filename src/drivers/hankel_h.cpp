@@ -22,7 +22,10 @@ int failure_flag(int count) { return (count == -1) ? 2 : 5; }
 void hankel_h(complex z, double order, int scaling, int kind, int count, complex* values,
               int& underflow_count, int& error_flag) {
     constexpr double half_pi = 1.5707963267948966;
-    const double nu = order;
+    // An order below 1e−150 is evaluated as order 0: K(ν) is even in ν, so the values differ by a
+    // relative amount of order ν², and the unit factors by ν, far below double precision, while
+    // the K routines divide by the order's fractional part (a subnormal one gives no value).
+    const double nu = (order > 0.0 && order < 1e-150) ? 0.0 : order;
     const int n = count;
     error_flag = 0;
     underflow_count = 0;

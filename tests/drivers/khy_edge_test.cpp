@@ -113,6 +113,19 @@ TEST(KHYEdges, SmallArgumentOverflowTest) {
     EXPECT_NEAR(half.value.real() / 1.2533141373155003e150, 1.0, 1e-14);
 }
 
+// A subnormal order is evaluated as order 0 (the values agree to double precision).
+TEST(KHYEdges, TinyOrders) {
+    QUORVANE_REQUIRE_K_CHAIN();
+    for (cplx z : {cplx(1.0, 0.0), cplx(-2.0, 0.5), cplx(0.3, -40.0)}) {
+        EXPECT_EQ(k_at(z, 1e-320).value, k_at(z, 0.0).value) << z;
+        EXPECT_EQ(k_at(z, 1e-320).flag, 0) << z;
+        EXPECT_EQ(h_at(2, z, 4e-310).value, h_at(2, z, 0.0).value) << z;
+    }
+    const Dispatched y = dispatch("Y", -1e-320, {0.5, 1.0}, 1);
+    EXPECT_EQ(y.flag, 0);
+    EXPECT_LE(std::abs(y.values[0] - dispatch("Y", 0.0, {0.5, 1.0}, 1).values[0]), 1e-16);
+}
+
 TEST(KHYEdges, HankelFirstKindAtOne) {
     QUORVANE_REQUIRE_K_CHAIN();
     const DriverResult h = h_at(1, {1.0, 0.0}, 0.0);
