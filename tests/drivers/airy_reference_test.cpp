@@ -66,11 +66,10 @@ std::string region(const ReferenceValue& r) {
     return r.func + (r.scaled ? " scaled " : " plain ") + size;
 }
 
-}  // namespace
 
-TEST(AiryReference, WholePlane) {
-    const std::vector<ReferenceValue> table = load_reference("airy.csv");
-    ASSERT_GT(table.size(), 9000u);
+void check_table(const char* name, std::size_t minimum_rows) {
+    const std::vector<ReferenceValue> table = load_reference(name);
+    ASSERT_GT(table.size(), minimum_rows);
     const double log10_max = std::log10(std::numeric_limits<double>::max());
     const double log10_min = std::log10(std::numeric_limits<double>::min());
 
@@ -109,10 +108,18 @@ TEST(AiryReference, WholePlane) {
     const std::size_t n = flag0_errors.size();
     ASSERT_GT(n, 0u);
     auto quantile = [&](double q) { return flag0_errors[std::min(n - 1, std::size_t(q * n))]; };
-    std::printf("  flag-0 points: %zu, median %.3g, 99%% %.3g, 99.9%% %.3g, max %.3g, "
+    std::printf("  %s flag-0 points: %zu, median %.3g, 99%% %.3g, 99.9%% %.3g, max %.3g, "
                 "above 1e-13: %d\n",
-                n, quantile(0.5), quantile(0.99), quantile(0.999), flag0_errors.back(),
+                name, n, quantile(0.5), quantile(0.99), quantile(0.999), flag0_errors.back(),
                 above_target);
     EXPECT_LE(above_target, static_cast<int>(0.001 * n));
     if (!with_bi) GTEST_SKIP() << "Bi rows left out: the I pre-test is not built yet";
 }
+
+}  // namespace
+
+// The structured table: grid, zeros, edges of the double range, the seam at |z| = 1.
+TEST(AiryReference, WholePlane) { check_table("airy.csv", 9000); }
+
+// Points scattered at random, many of them next to the cut and the Stokes rays.
+TEST(AiryReference, ScatteredPoints) { check_table("airy_scatter.csv", 5000); }
