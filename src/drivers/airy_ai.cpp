@@ -34,7 +34,7 @@ constexpr double k_form_factor = 0.18377629847393068;  // 1/(π√3)
 //     −Re ζ − ln|z|/4 − 1.2655 <= ln|value| <= −Re ζ + ln|z|/4 − 1.2655
 // up to 1e-3. The value surely overflows when the lower bound exceeds ln of the largest
 // double, and surely underflows to 0 when the upper bound lies below ln of half the smallest
-// subnormal (−745.13); the constants below keep a margin of 0.015 and 0.13.
+// subnormal (−745.13); the constants below keep margins of 0.015 and 1.1.
 constexpr double largest = 1.7976931348623157e308;
 constexpr double log_largest = 709.782712893384;
 constexpr double log_two_sqrt_pi_plus = 1.28;
@@ -109,9 +109,10 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
     if (scaling == 1 && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
         // Plain values near or beyond the limits of the double range. The size bounds above
         // decide only where they are conclusive: surely above the overflow limit (flag 2), or
-        // surely below the smallest subnormal (0, underflow_count 1). In between the value is formed from the scaled one, e^(−ζ)·(e^ζ·Ai), with the real
-        // exponent halved so that no factor overflows or underflows before the product does;
-        // so overflow and underflow are reported exactly where the value leaves the range.
+        // surely below the smallest subnormal (0, underflow_count 1). In between the value is
+        // formed from the scaled one, e^(−ζ)·(e^ζ·Ai), with the real exponent halved so that
+        // no factor overflows or underflows before the product does; so overflow and underflow
+        // are reported exactly where the value leaves the range.
         if (left && -r - 0.25 * log_a - log_two_sqrt_pi_plus > log_largest) {
             error_flag = 2;
             value = complex(inf, 0.0);
