@@ -52,11 +52,16 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
 
     complex prefactor, airy_argument, log_term, root_term, airy_term_sum, airy_slope_sum;
 
-    // Exponent of the leading term at order mu: plain root − log; scaled −log + mu²/(zb + root)
-    // (= root − zb − log, formed without cancellation).
-    auto exponent = [&](double mu) {
-        if (scaling == 1) return root_term - log_term;
-        return -log_term + mu * (mu / (zb + root_term));
+    // Exponent of the leading term at order mu, with the kernel outputs of that order. It is
+    // root − log (plain) or root − log − Re zb (scaled), split as
+    //   rest = −log + mu²/(zb + root)   (= root − zb − log, formed without cancellation)
+    // plus zb, the part known exactly: its real part is added for plain values, its imaginary
+    // part enters the phase as a separate unit factor. So the phase never passes through one
+    // double of size |z| (whose rounding would cost about |z|·eps).
+    const complex exact_phase(std::cos(zb.imag()), std::sin(zb.imag()));
+    auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (zb + root_term)); };
+    auto exponent_real = [&](complex rest) {
+        return scaling == 1 ? rest.real() + zb.real() : rest.real();
     };
 
     // Check of the whole sequence on its lowest member.
@@ -64,7 +69,7 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
         const double mu0 = std::max(order, 1.0);
         airy_type_expansion(zn, mu0, 1, tolerance, prefactor, airy_argument, log_term,
                             root_term, airy_term_sum, airy_slope_sum);
-        const double x = exponent(mu0).real();
+        const double x = exponent_real(exponent_rest(mu0));
         if (std::fabs(x) > exp_limit) {
             if (x > 0.0) {
                 result = -1;
@@ -88,8 +93,8 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
             const double mu = order + (m - i);
             airy_type_expansion(zn, mu, 0, tolerance, prefactor, airy_argument, log_term,
                                 root_term, airy_term_sum, airy_slope_sum);
-            complex s = exponent(mu) + complex(0.0, std::fabs(z.imag()));
-            double x = s.real();
+            const complex rest = exponent_rest(mu);
+            double x = exponent_real(rest);
             if (std::fabs(x) > exp_limit) {
                 failing_exponent = x;
                 failed = true;
@@ -114,8 +119,8 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
             airy_ai(airy_argument, 0, 2, ai, airy_count, airy_flag);
             airy_ai(airy_argument, 1, 2, aip, airy_count, airy_flag);
             complex v = prefactor * (ai * airy_term_sum + aip * airy_slope_sum);
-            const double e = std::exp(s.real()) * up[r];
-            v = v * complex(e * std::cos(s.imag()), e * std::sin(s.imag()));
+            const double e = std::exp(exponent_real(rest)) * up[r];
+            v = v * complex(e * std::cos(rest.imag()), e * std::sin(rest.imag())) * exact_phase;
             if (r == 1) {
                 int flag = 0;
                 underflow_check(v, flag, rescale_threshold, tolerance);

@@ -35,11 +35,16 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
     complex prefactor, log_term, root_term, series_sum;
     int term_count = 0;
 
-    // Exponent of the leading term at order mu, with the kernel outputs of that order: plain
-    // root − log; scaled −log + mu²/(z + root) (= root − z − log, formed without cancellation).
-    auto exponent = [&](double mu) {
-        if (scaling == 1) return root_term - log_term;
-        return -log_term + mu * (mu / (z + root_term));
+    // Exponent of the leading term at order mu, with the kernel outputs of that order. It is
+    // root − log (plain) or root − log − Re z (scaled), split as
+    //   rest = −log + mu²/(z + root)   (= root − z − log, formed without cancellation)
+    // plus z, the part known exactly: its real part is added for plain values, its imaginary
+    // part enters the phase as a separate unit factor. So the phase never passes through one
+    // double of size |z| (whose rounding would cost about |z|·eps).
+    const complex exact_phase(std::cos(z.imag()), std::sin(z.imag()));
+    auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (z + root_term)); };
+    auto exponent_real = [&](complex rest) {
+        return scaling == 1 ? rest.real() + z.real() : rest.real();
     };
 
     // Check of the whole sequence on its lowest member.
@@ -48,7 +53,7 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
         term_count = 0;
         debye_expansion(z, mu0, 1, 1, tolerance, term_count, prefactor, log_term, root_term,
                         series_sum, term_buffer);
-        const double x = exponent(mu0).real();
+        const double x = exponent_real(exponent_rest(mu0));
         if (std::fabs(x) > exp_limit) {
             if (x > 0.0) {
                 result = -1;
@@ -74,9 +79,8 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
             term_count = 0;
             debye_expansion(z, mu, 1, 0, tolerance, term_count, prefactor, log_term, root_term,
                             series_sum, term_buffer);
-            complex s = exponent(mu);
-            if (scaling == 2) s += complex(0.0, z.imag());
-            double x = s.real();
+            const complex rest = exponent_rest(mu);
+            double x = exponent_real(rest);
             if (std::fabs(x) > exp_limit) {
                 failing_exponent = x;
                 failed = true;
@@ -95,8 +99,8 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
                 if (i == 1) r = x < 0.0 ? 1 : 3;
             }
             complex v = prefactor * series_sum;
-            const double e = std::exp(s.real()) * up[r];
-            v = v * complex(e * std::cos(s.imag()), e * std::sin(s.imag()));
+            const double e = std::exp(exponent_real(rest)) * up[r];
+            v = v * complex(e * std::cos(rest.imag()), e * std::sin(rest.imag())) * exact_phase;
             if (r == 1) {
                 int flag = 0;
                 underflow_check(v, flag, rescale_threshold, tolerance);
