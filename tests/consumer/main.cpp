@@ -1,0 +1,11 @@
+// Prints J_0.5(3+4i) through the installed library; exit status 0 when the flag is 0.
+#include <cstdio>
+
+#include <quorvane/quorvane.hpp>
+
+int main() {
+    quorvane::Flag flag = quorvane::Flag::input_error;
+    const std::complex<double> j = quorvane::besselj(0.5, {3.0, 4.0}, quorvane::Scaling::plain, &flag);
+    std::printf("%.17g %.17g %d\n", j.real(), j.imag(), static_cast<int>(flag));
+    return flag == quorvane::Flag::normal ? 0 : 1;
+}
