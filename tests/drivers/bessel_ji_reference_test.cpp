@@ -1,0 +1,87 @@
+// bessel_j and bessel_i against the mpmath table tests/data/bessel_ji.csv: the whole plane
+// (|z| from 1e-3 to 2e3, both sides of the negative real axis), orders from 0 to 1000, plain
+// and scaled, single orders and sequences of consecutive orders. The error is measured against
+// the envelope of tools/refgen.py; values outside the double range must come back as overflow
+// (flag 2) or as exact zeros.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "common/reference.hpp"
+#include "common/uniform_support.hpp"
+#include "ji_tally.hpp"
+#include "drivers/drivers.hpp"
+
+using namespace quorvane::detail;
+using quorvane::test::ReferenceValue;
+using quorvane::test::Tally;
+
+namespace {
+
+using Driver = void (*)(complex, double, int, int, complex*, int&, int&);
+
+Driver driver_for(const ReferenceValue& r) { return r.func == "J" ? bessel_j : bessel_i; }
+
+}  // namespace
+
+// Every row as a single order (count 1).
+TEST(BesselJIReference, SingleOrders) {
+    if (!quorvane::test::uniform_kernels_available()) {
+        GTEST_SKIP() << "large-order I not available yet";
+    }
+    const auto table = quorvane::test::load_reference("bessel_ji.csv");
+    ASSERT_GT(table.size(), 1000u);
+    Tally tally;
+    for (const auto& r : table) {
+        complex v[1] = {complex(-7.0, -7.0)};
+        int underflow = 0, flag = 0;
+        driver_for(r)(r.z, r.nu, r.scaled ? 2 : 1, 1, v, underflow, flag);
+        tally.check(r, v[0], flag);
+    }
+    tally.report();
+    EXPECT_GE(tally.core_fraction_within(1e-13), 0.999);
+    EXPECT_GE(tally.fraction_within(1e-13), 0.99);
+}
+
+// Runs of at least three consecutive orders at one argument, as one sequence.
+TEST(BesselJIReference, Sequences) {
+    if (!quorvane::test::uniform_kernels_available()) {
+        GTEST_SKIP() << "large-order I not available yet";
+    }
+    const auto table = quorvane::test::load_reference("bessel_ji.csv");
+    std::map<std::tuple<std::string, double, double, bool>, std::vector<const ReferenceValue*>>
+        by_point;
+    for (const auto& r : table) by_point[{r.func, r.z.real(), r.z.imag(), r.scaled}].push_back(&r);
+
+    Tally tally;
+    int sequences = 0;
+    for (auto& [key, rows] : by_point) {
+        std::sort(rows.begin(), rows.end(),
+                  [](const ReferenceValue* a, const ReferenceValue* b) { return a->nu < b->nu; });
+        std::size_t start = 0;
+        while (start < rows.size()) {
+            std::size_t end = start + 1;
+            while (end < rows.size() && rows[end]->nu - rows[end - 1]->nu == 1.0) ++end;
+            const int n = static_cast<int>(end - start);
+            if (n >= 3) {
+                ++sequences;
+                const ReferenceValue& first = *rows[start];
+                std::vector<complex> v(n, complex(-7.0, -7.0));
+                int underflow = 0, flag = 0;
+                driver_for(first)(first.z, first.nu, first.scaled ? 2 : 1, n, v.data(),
+                                  underflow, flag);
+                for (int j = 0; j < n; ++j) tally.check(*rows[start + j], v[j], flag);
+            }
+            start = end;
+        }
+    }
+    EXPECT_GE(sequences, 50);
+    tally.report();
+    EXPECT_GE(tally.core_fraction_within(1e-13), 0.999);
+    EXPECT_GE(tally.fraction_within(1e-13), 0.99);
+}

@@ -1,0 +1,187 @@
+// The large-order forms of I (Debye and Airy type, with and without the order shift) against
+// the other I methods where their regions overlap, and the underflow bookkeeping of the forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/uniform_support.hpp"
+#include "ifunc/ifunc.hpp"
+
+using namespace quorvane::detail;
+
+namespace {
+
+const PrecisionParameters& pp() { return precision_parameters(); }
+
+// max_k |a_k − b_k| / max(|a_k|, |a_{k+1}|): the members of a sequence measured against the
+// size of their neighbourhood (I has no zeros for these real-positive-ish arguments, so this
+// is close to the plain relative error).
+double sequence_error(const std::vector<complex>& a, const std::vector<complex>& b) {
+    double worst = 0.0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        double scale = std::abs(a[k]);
+        if (k + 1 < a.size()) scale = std::max(scale, std::abs(a[k + 1]));
+        worst = std::max(worst, std::abs(a[k] - b[k]) / scale);
+    }
+    return worst;
+}
+
+void uniform(complex z, double nu, int scaling, int n, int shift, std::vector<complex>& out,
+             int& result, int& remaining) {
+    out.assign(n, complex(0.0, 0.0));
+    i_uniform(z, nu, scaling, n, out.data(), result, shift, remaining, pp().large_order_bound,
+              pp().tolerance, pp().exp_limit, pp().exp_limit_reduced);
+}
+
+int shift_for(double nu, int n) {
+    const double s = std::trunc(pp().large_order_bound - (nu + n - 1)) + 1.0;
+    return s > 0.0 ? static_cast<int>(s) : 0;
+}
+
+enum class Method { series, miller, asymptotic, wronskian };
+
+void other(Method m, complex z, double nu, int scaling, int n, std::vector<complex>& out,
+           int& result) {
+    out.assign(n, complex(0.0, 0.0));
+    const auto& p = pp();
+    std::vector<complex> k_pair(2);
+    switch (m) {
+        case Method::series:
+            i_power_series(z, nu, scaling, n, out.data(), result, p.tolerance, p.exp_limit,
+                           p.exp_limit_reduced);
+            break;
+        case Method::miller:
+            i_miller(z, nu, scaling, n, out.data(), result, p.tolerance);
+            break;
+        case Method::asymptotic:
+            i_asymptotic(z, nu, scaling, n, out.data(), result, p.large_z_bound, p.tolerance,
+                         p.exp_limit, p.exp_limit_reduced);
+            break;
+        case Method::wronskian:
+            i_wronskian(z, nu, scaling, n, out.data(), result, k_pair.data(), p.tolerance,
+                        p.exp_limit, p.exp_limit_reduced);
+            break;
+    }
+}
+
+// Agreement limit: a base plus the loss that comes from forming a value through an
+// exponential whose argument (about ln|v|, plus |z| for the part a scaled value removes)
+// carries a rounding error proportional to its size.
+double limit_for(double base, complex v, complex z) {
+    return base + 1e-15 * (std::fabs(std::log(std::abs(v))) + std::abs(z));
+}
+
+}  // namespace
+
+// The uniform path (form chosen by direction; order shift as the method selection sets it)
+// agrees with a second method that is valid at the same point.
+TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
+    if (!quorvane::test::uniform_kernels_available()) {
+        GTEST_SKIP() << "large-order I not available yet";
+    }
+    struct Case {
+        complex z;
+        double nu;
+        int n;
+        Method method;
+        double limit;
+    };
+    const Case cases[] = {
+        // Debye form without shift.
+        {{15.0, 0.0}, 90.0, 4, Method::series, 1e-14},
+        {{12.0, 9.0}, 88.5, 3, Method::series, 1e-14},
+        {{20.0, -6.0}, 90.0, 4, Method::miller, 1e-14},
+        {{30.0, 5.0}, 100.0, 5, Method::wronskian, 1e-14},
+        {{60.0, 0.0}, 120.0, 3, Method::wronskian, 1e-14},
+        // Airy-type form without shift (within 30° of the imaginary axis).
+        {{5.0, 19.0}, 88.0, 3, Method::miller, 1e-14},
+        {{2.0, -20.0}, 95.5, 4, Method::miller, 1e-14},
+        {{10.0, 85.0}, 90.0, 3, Method::wronskian, 1e-13},
+        {{0.0, 95.0}, 92.0, 3, Method::wronskian, 1e-13},
+        // With the order shift: Debye and Airy-type forms.
+        {{40.0, 30.0}, 20.0, 3, Method::wronskian, 1e-14},
+        {{100.0, 0.0}, 5.0, 3, Method::asymptotic, 1e-14},
+        {{90.0, -20.0}, 0.5, 2, Method::asymptotic, 1e-14},
+        {{10.0, 60.0}, 3.0, 3, Method::asymptotic, 1e-13},
+        {{0.0, -100.0}, 12.0, 3, Method::asymptotic, 1e-13},
+        {{1.0, 120.0}, 40.0, 4, Method::wronskian, 1e-13},
+    };
+    for (const Case& c : cases) {
+        for (int scaling : {1, 2}) {
+            std::vector<complex> u, v;
+            int ru = 0, rem = 0, rv = 0;
+            uniform(c.z, c.nu, scaling, c.n, shift_for(c.nu, c.n), u, ru, rem);
+            other(c.method, c.z, c.nu, scaling, c.n, v, rv);
+            ASSERT_EQ(ru, 0) << c.z << " " << c.nu;
+            ASSERT_EQ(rem, 0) << c.z << " " << c.nu;
+            ASSERT_EQ(rv, 0) << c.z << " " << c.nu;
+            EXPECT_LE(sequence_error(v, u), limit_for(c.limit, v[0], c.z))
+                << c.z << " nu " << c.nu << " scaling " << scaling << " method "
+                << static_cast<int>(c.method) << ": " << u[0] << " vs " << v[0];
+        }
+    }
+}
+
+// The form of the raised order and the form without shift give the same sequence where both
+// apply (orders above large_order_bound with an extra shift).
+TEST(IUniform, ShiftedAndUnshiftedAgree) {
+    if (!quorvane::test::uniform_kernels_available()) {
+        GTEST_SKIP() << "large-order I not available yet";
+    }
+    for (const complex z : {complex(50.0, 20.0), complex(3.0, 70.0), complex(0.5, -0.25)}) {
+        std::vector<complex> a, b;
+        int ra = 0, rb = 0, rema = 0, remb = 0;
+        uniform(z, 90.0, 2, 3, 0, a, ra, rema);
+        uniform(z, 90.0, 2, 3, 7, b, rb, remb);
+        ASSERT_EQ(ra, 0);
+        ASSERT_EQ(rb, 0);
+        EXPECT_LE(sequence_error(a, b), limit_for(1e-14, a[0], z)) << z;
+    }
+}
+
+// Top members that underflow are zeroed and counted; when the new highest order falls below
+// large_order_bound the lowest members are handed back.
+TEST(IUniform, UnderflowRestartAndHandBack) {
+    if (!quorvane::test::uniform_kernels_available()) {
+        GTEST_SKIP() << "large-order I not available yet";
+    }
+    const auto& p = pp();
+    // |I(ν, 0.01)| ~ (0.005)^ν/ν! leaves the double range between ν = 80 and 81.
+    for (auto form : {i_uniform_debye, i_uniform_airy}) {
+        const complex z = form == i_uniform_debye ? complex(0.01, 0.0) : complex(0.0, 0.01);
+        std::vector<complex> v(40, complex(5.0, 5.0));
+        int result = 0, remaining = 0;
+        form(z, 60.0, 1, 40, v.data(), result, remaining, p.large_order_bound, p.tolerance,
+             p.exp_limit, p.exp_limit_reduced);
+        EXPECT_GT(result, 10);
+        EXPECT_EQ(result + remaining, 40);
+        EXPECT_LT(60.0 + remaining - 1, p.large_order_bound);
+        for (int k = remaining; k < 40; ++k) EXPECT_EQ(v[k], complex(0.0, 0.0)) << k;
+        for (int k = 0; k < remaining; ++k) EXPECT_EQ(v[k], complex(5.0, 5.0)) << k;
+    }
+    // The raised-order pair underflows: everything is left to the caller.
+    std::vector<complex> v(3);
+    int result = 0, remaining = 0;
+    uniform(complex(1e-3, 0.0), 40.0, 1, 3, shift_for(40.0, 3), v, result, remaining);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(remaining, 3);
+}
+
+// The whole sequence overflows or underflows on the check of its lowest member.
+TEST(IUniform, WholeSequenceChecks) {
+    if (!quorvane::test::uniform_kernels_available()) {
+        GTEST_SKIP() << "large-order I not available yet";
+    }
+    std::vector<complex> v;
+    int result = 0, remaining = 0;
+    uniform(complex(2000.0, 10.0), 90.0, 1, 2, 0, v, result, remaining);
+    EXPECT_EQ(result, -1);
+    uniform(complex(2000.0, 10.0), 90.0, 2, 2, 0, v, result, remaining);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(std::isfinite(v[0].real()));
+    uniform(complex(1e-5, 2e-5), 200.0, 1, 3, 0, v, result, remaining);
+    EXPECT_EQ(result, 3);
+    for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
+}
