@@ -34,7 +34,8 @@ How a value is obtained
 * Every value is computed twice, at --dps and at --dps + --extra digits. It is kept only when the
   two results agree to REL_AGREEMENT relative to |value| (far below double precision). While they
   disagree the pair is recomputed at 2 and 4 times --dps; if no pair agrees, the case is dropped
-  with a warning on standard error. An mpmath failure or a timeout also drops the case. The
+  with a warning on standard error. Where mpmath's series give up (|z| ~ 5000) they are retried
+  with a longer series; an mpmath failure or a timeout drops the case. The
   written value (and the envelope) come from the more precise pass of the agreeing pair.
 * A real or imaginary part smaller than 1e-30 |value| is written as 0: mpmath's precision is
   relative to |value|, so such a part is noise (for real z and a real function it is exactly 0).
@@ -92,6 +93,7 @@ from mpmath import mp
 FUNCS = ("J", "Y", "I", "K", "H1", "H2", "Ai", "Aip", "Bi", "Bip")
 REL_AGREEMENT = mpmath.mpf("1e-25")
 SNAP = mpmath.mpf("1e-30")
+MAXTERMS = 10 ** 6  # series length of the second attempt (mpmath gives up near |z| ~ 5000)
 ESCALATIONS = 3  # precision levels tried: dps, 2 dps, 4 dps (each verified at + extra)
 COLUMNS = "func,nu,zre,zim,scaled,re,im,env,log10abs"
 
@@ -106,16 +108,49 @@ def _on_alarm(signum, frame):
 
 # ---------------------------------------------------------------- the functions (current mp.dps)
 
+def patient(f, *args, **kwargs):
+    """f(*args): mpmath's default series length, and a longer one where that does not suffice
+    (near |z| ~ 5000). Not always the longer one: it makes integer-order K hang."""
+    try:
+        return f(*args, **kwargs)
+    except mpmath.libmp.NoConvergence:
+        return f(*args, maxterms=MAXTERMS, **kwargs)
+
+
+def besselj(nu, z):
+    return patient(mp.besselj, nu, z)
+
+
+def bessely(nu, z):
+    return patient(mp.bessely, nu, z)
+
+
+def besseli(nu, z):
+    return patient(mp.besseli, nu, z)
+
+
+def besselk(nu, z):
+    return patient(mp.besselk, nu, z)
+
+
+def airyai(z, derivative=0):
+    return patient(mp.airyai, z, derivative=derivative)
+
+
+def airybi(z, derivative=0):
+    return patient(mp.airybi, z, derivative=derivative)
+
+
 def hankel(kind, nu, z):
     """H1 or H2 without the cancellation of J +- iY where the function is small."""
     re, im = z.real, z.imag
     if kind == 1:
         if not (im < 0 and re <= 0):
-            return 2 / (mp.pi * 1j) * mp.expjpi(-nu / 2) * mp.besselk(nu, -1j * z)
-        return mp.besselj(nu, z) + 1j * mp.bessely(nu, z)
+            return 2 / (mp.pi * 1j) * mp.expjpi(-nu / 2) * besselk(nu, -1j * z)
+        return besselj(nu, z) + 1j * bessely(nu, z)
     if im < 0 or (im == 0 and re > 0) or (im > 0 and re >= 0):
-        return -2 / (mp.pi * 1j) * mp.expjpi(nu / 2) * mp.besselk(nu, 1j * z)
-    return mp.besselj(nu, z) - 1j * mp.bessely(nu, z)
+        return -2 / (mp.pi * 1j) * mp.expjpi(nu / 2) * besselk(nu, 1j * z)
+    return besselj(nu, z) - 1j * bessely(nu, z)
 
 
 def zeta_of(z):
@@ -141,30 +176,30 @@ def scale_factor(func, z):
 
 def plain_value(func, nu, z):
     if func == "J":
-        return mp.besselj(nu, z)
+        return besselj(nu, z)
     if func == "Y":
-        return mp.bessely(nu, z)
+        return bessely(nu, z)
     if func == "I":
-        return mp.besseli(nu, z)
+        return besseli(nu, z)
     if func == "K":
-        return mp.besselk(nu, z)
+        return besselk(nu, z)
     if func == "H1":
         return hankel(1, nu, z)
     if func == "H2":
         return hankel(2, nu, z)
     if func == "Ai":
-        return mp.airyai(z)
+        return airyai(z)
     if func == "Aip":
-        return mp.airyai(z, derivative=1)
+        return airyai(z, derivative=1)
     if func == "Bi":
-        return mp.airybi(z)
-    return mp.airybi(z, derivative=1)
+        return airybi(z)
+    return airybi(z, derivative=1)
 
 
 def j_envelope(nu, w, j_nu):
     """min((|H1|+|H2|)/2, sqrt(|J_nu|^2 + |J_nu+1|^2)) at w (see the module docstring)."""
     osc = (abs(hankel(1, nu, w)) + abs(hankel(2, nu, w))) / 2
-    pair = mp.sqrt(abs(j_nu) ** 2 + abs(mp.besselj(nu + 1, w)) ** 2)
+    pair = mp.sqrt(abs(j_nu) ** 2 + abs(besselj(nu + 1, w)) ** 2)
     return min(osc, pair)
 
 
@@ -179,21 +214,21 @@ def plain_envelope(func, nu, z, value):
         upper = (im < 0) or (im == 0 and re > 0) or (im > 0 and re >= 0)
         w = 1j * z if upper else -1j * z
         osc = (abs(hankel(1, nu, w)) + abs(hankel(2, nu, w))) / 2
-        pair = mp.sqrt(abs(value) ** 2 + abs(mp.besseli(nu + 1, z)) ** 2)
+        pair = mp.sqrt(abs(value) ** 2 + abs(besseli(nu + 1, z)) ** 2)
         return min(osc, pair)
     if func in ("K", "H1", "H2"):
         return abs(value)
     s = mp.sqrt(max(mp.mpf(1), abs(z)))  # |Ai'| / s ~ |Ai| on the right, where Ai' ~ -sqrt(z) Ai
     if func == "Bi":
-        return mp.sqrt(abs(mp.airyai(z)) ** 2 + abs(value) ** 2)
+        return mp.sqrt(abs(airyai(z)) ** 2 + abs(value) ** 2)
     if func == "Bip":
-        return mp.sqrt(abs(mp.airyai(z, derivative=1)) ** 2 + abs(value) ** 2)
+        return mp.sqrt(abs(airyai(z, derivative=1)) ** 2 + abs(value) ** 2)
     if func == "Ai":
-        pair = mp.sqrt(abs(value) ** 2 + abs(mp.airybi(z)) ** 2)
-        own = mp.sqrt(abs(value) ** 2 + (abs(mp.airyai(z, derivative=1)) / s) ** 2)
+        pair = mp.sqrt(abs(value) ** 2 + abs(airybi(z)) ** 2)
+        own = mp.sqrt(abs(value) ** 2 + (abs(airyai(z, derivative=1)) / s) ** 2)
         return min(pair, own)
-    pair = mp.sqrt(abs(value) ** 2 + abs(mp.airybi(z, derivative=1)) ** 2)
-    own = mp.sqrt(abs(value) ** 2 + (abs(z * mp.airyai(z)) / s) ** 2)
+    pair = mp.sqrt(abs(value) ** 2 + abs(airybi(z, derivative=1)) ** 2)
+    own = mp.sqrt(abs(value) ** 2 + (abs(z * airyai(z)) / s) ** 2)
     return min(pair, own)
 
 

@@ -24,13 +24,23 @@ struct Table {
     }
 };
 
+Table load(const std::string& name) {
+    Table t;
+    for (const auto& r : quorvane::test::load_reference(name)) {
+        t.rows[{r.func, r.nu, r.z.real(), r.z.imag(), r.scaled}] = r;
+    }
+    return t;
+}
+
+// Orders up to 61 and |z| up to 300 over the whole plane (tools/cases/relations.py).
 const Table& table() {
-    static const Table t = [] {
-        Table t;
-        for (const auto& r : quorvane::test::load_reference("relations.csv"))
-            t.rows[{r.func, r.nu, r.z.real(), r.z.imag(), r.scaled}] = r;
-        return t;
-    }();
+    static const Table t = load("relations.csv");
+    return t;
+}
+
+// Orders 200.5 and 999.75, |z| up to 6000 (tools/cases/relations_large.py).
+const Table& large_table() {
+    static const Table t = load("relations_large.csv");
     return t;
 }
 
@@ -54,8 +64,7 @@ bool cross(const ReferenceValue* a0, const ReferenceValue* a1, const ReferenceVa
     return true;
 }
 
-TEST(RefgenRelations, BesselWronskians) {
-    const Table& t = table();
+void check_bessel_wronskians(const Table& t, std::size_t least) {
     quorvane::test::ErrorStats jy("J/Y"), ik("I/K"), hh("H1/H2");
     const cplx i(0.0, 1.0);
     for (const auto& [key, r] : t.rows) {
@@ -86,12 +95,21 @@ TEST(RefgenRelations, BesselWronskians) {
         }
     }
     std::printf("%s\n%s\n%s\n", jy.summary().c_str(), ik.summary().c_str(), hh.summary().c_str());
-    EXPECT_GT(jy.count(), 100u);
-    EXPECT_GT(ik.count(), 100u);
-    EXPECT_GT(hh.count(), 100u);
+    EXPECT_GE(jy.count(), least);
+    EXPECT_GE(ik.count(), least);
+    EXPECT_GE(hh.count(), least);
     EXPECT_LT(jy.max(), 1e-15) << jy.worst_case();
     EXPECT_LT(ik.max(), 1e-15) << ik.worst_case();
     EXPECT_LT(hh.max(), 1e-15) << hh.worst_case();
+}
+
+TEST(RefgenRelations, BesselWronskians) { check_bessel_wronskians(table(), 100); }
+
+TEST(RefgenRelations, BesselWronskiansLargeOrderAndArgument) {
+    const Table& t = large_table();
+    EXPECT_EQ(t.rows.size(), 504u);
+    check_bessel_wronskians(t, 30);
+    for (const auto& [key, r] : t.rows) EXPECT_GE(r.env, std::abs(r.value) * (1 - 1e-15)) << describe(r);
 }
 
 // I(nu, z) = e^(-i nu pi/2) J(nu, iz) for -pi < arg z <= pi/2, e^(i nu pi/2) J(nu, -iz) otherwise
