@@ -165,6 +165,26 @@ TEST(KHYEdges, YScaledFarFromTheRealAxis) {
     }
 }
 
+// Beyond the total-loss bound the flag is 4 and Y is still formed from both Hankel functions
+// (values without significance, but Y-sized and not the bare H1 of the first evaluation).
+TEST(KHYEdges, YBeyondTheTotalLossBound) {
+    QUORVANE_REQUIRE_K_CHAIN();
+    const cplx z(2e9, 1.0);
+    cplx v[1] = {};
+    cplx s[1] = {};
+    int count = 0;
+    int flag = -1;
+    bessel_y(z, 0.0, 2, 1, v, count, s, flag);
+    EXPECT_EQ(flag, 4);
+    const DriverResult h1 = h_at(1, z, 0.0, 2);
+    const DriverResult h2 = h_at(2, z, 0.0, 2);
+    EXPECT_EQ(h1.flag, 4);
+    EXPECT_NE(v[0], h1.value);
+    EXPECT_TRUE(std::isfinite(v[0].real()) && std::isfinite(v[0].imag()));
+    // |e^(−|y|)·Y| ≈ |H2 e^(iz)|/2 here (the H1 term carries e^(−2)): about √(2/(π·2e9))/2.
+    EXPECT_NEAR(std::abs(v[0]), 0.5 * std::abs(h2.value), 0.2 * std::abs(h2.value));
+}
+
 // K is real on the positive axis and K(ν, conj z) = conj K(ν, z) elsewhere, on both sides of
 // the negative axis and for the large-order path too.
 TEST(KHYEdges, ConjugateSymmetry) {
