@@ -6,6 +6,9 @@
 //   I(−μ) = I(μ) + (2/π)·sin(μπ)·K(μ),      K(−μ) = K(μ),
 //   H⁽¹⁾(−μ) = e^(iμπ)·H⁽¹⁾(μ),             H⁽²⁾(−μ) = e^(−iμπ)·H⁽²⁾(μ),
 // and for a negative integer −m: J, Y, H⁽¹⁾, H⁽²⁾ change sign with odd m, I(−m) = I(m).
+// z = 0: J and I of negative non-integer order are −∞ − 0i (a pole), Y is −∞ − 0i (a pole)
+// except at a negative half-odd order, where Y(ν) = ±J(−ν) vanishes at 0; K is +∞ + 0i and the
+// Hankel functions are NaN, all with flag 0.
 // error_flag: the element's flag (in a table with a negative first order, the largest of the
 // member flags, so that any failure shows); member_flags: each member's own flag.
 #include <cmath>
@@ -63,6 +66,10 @@ int combined_flag(int first, int second) {
     return second;
 }
 
+// What a failed element holds where no combination could be formed: +∞ for overflow, NaN for an
+// input error or no convergence (as the gateway shows them).
+complex failure_value(int flag) { return flag == 2 ? plus_infinity : nan_value; }
+
 void fill(complex* r, int count, complex v) {
     for (int k = 0; k < count; ++k) r[k] = v;
 }
@@ -88,7 +95,15 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
         case code_bessel_j:
         case code_bessel_y: {
             const bool is_j = code == code_bessel_j;
-            if (!is_j && zero_argument) {
+            // At a negative half-odd order cos(μπ) = 0: J(ν) = −sin(μπ)·Y(μ) and
+            // Y(ν) = sin(μπ)·J(μ) need one evaluation only, whose flag is the element's. So Y(ν)
+            // is finite at z = 0 (Y(−1/2, z) = √(2/(πz))·sin z → 0) and keeps its value where
+            // Y(μ) would overflow while J(μ) underflows.
+            double sn = 0.0;
+            double cs = 0.0;
+            if (negative && !negative_integer) sin_cos_pi(mu, sn, cs);
+            const bool half_odd = negative && !negative_integer && cs == 0.0;
+            if (!is_j && zero_argument && !half_odd) {
                 fill(r, count, minus_infinity);
                 flag = 0;
                 return;
@@ -103,9 +118,23 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 return;
             }
             if (negative) {
-                if (zero_argument) {  // J only: Y took z = 0 above
+                if (zero_argument && is_j) {
                     fill(r, count, minus_infinity);
                     flag = 0;
+                    return;
+                }
+                if (half_odd) {
+                    if (is_j) {
+                        bessel_y(z, mu, scaling, count, r, underflow_count, s, flag);
+                    } else {
+                        bessel_j(z, mu, scaling, count, r, underflow_count, flag);
+                    }
+                    if (failed(flag)) {
+                        fill(r, count, failure_value(flag));
+                        return;
+                    }
+                    const double factor = is_j ? -sn : sn;
+                    for (int k = 0; k < count; ++k) r[k] = factor * r[k];
                     return;
                 }
                 int flag_j = 0;
@@ -114,12 +143,9 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 bessel_y(z, mu, scaling, count, b, underflow_count, s, flag_y);
                 flag = combined_flag(flag_j, flag_y);
                 if (failed(flag)) {
-                    fill(r, count, nan_value);
+                    fill(r, count, failure_value(flag));
                     return;
                 }
-                double sn = 0.0;
-                double cs = 0.0;
-                sin_cos_pi(mu, sn, cs);
                 for (int k = 0; k < count; ++k)
                     r[k] = is_j ? cs * a[k] - sn * b[k] : cs * b[k] + sn * a[k];
                 return;
@@ -155,7 +181,7 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 // (plain) would succeed: the element is an input error, shown as NaN.
                 flag = combined_flag(flag_i, flag_k);
                 if (failed(flag)) {
-                    fill(r, count, nan_value);
+                    fill(r, count, failure_value(flag));
                     return;
                 }
                 double sn = 0.0;

@@ -49,14 +49,19 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
         {"J", -0.5, minus_inf}, {"J", -2.25, minus_inf}, {"J", 0.0, {1.0, 0.0}},
         {"J", 2.0, {0.0, 0.0}}, {"J", -3.0, {0.0, 0.0}}, {"I", -0.5, minus_inf},
         {"I", 0.0, {1.0, 0.0}}, {"I", -2.0, {0.0, 0.0}}, {"Y", 0.0, minus_inf},
-        {"Y", -0.5, minus_inf}, {"Y", 3.0, minus_inf}, {"K", 0.0, plus_inf},
+        {"Y", -0.5, {0.0, 0.0}}, {"Y", -2.5, {0.0, 0.0}}, {"Y", -0.75, minus_inf},
+        {"Y", 3.0, minus_inf}, {"K", 0.0, plus_inf},
         {"K", -2.5, plus_inf}, {"K", 7.0, plus_inf},
     };
     for (const Row& r : rows) {
         for (cplx zero : {cplx(0.0, 0.0), cplx(-0.0, -0.0)}) {
             const Dispatched d = dispatch(r.func, r.nu, zero, 1);
             EXPECT_EQ(d.flag, 0) << r.func << " " << r.nu;
-            EXPECT_EQ(d.values[0], r.expected) << r.func << " " << r.nu;
+            if (r.expected == cplx(0.0, 0.0)) {
+                EXPECT_EQ(std::abs(d.values[0]), 0.0) << r.func << " " << r.nu;  // ±0
+            } else {
+                EXPECT_EQ(d.values[0], r.expected) << r.func << " " << r.nu;
+            }
             if (std::isinf(r.expected.real())) {
                 EXPECT_EQ(std::signbit(d.values[0].imag()), std::signbit(r.expected.imag()))
                     << r.func << " " << r.nu;
@@ -136,22 +141,38 @@ TEST(OrderDispatch, TableRowsWithANegativeFirstOrder) {
     }
 }
 
-// J(−1.5, z) = −Y(1.5, z) in substance: at z = 1e−300 the J evaluation is fine (flag 0) but the
-// Y evaluation overflows, and the element takes the second evaluation's flag. In a table row the
-// other members keep their own flags.
+// J(−1.25, z) = cos(1.25π)·J(1.25, z) − sin(1.25π)·Y(1.25, z): at z = 1e−300 the J evaluation is
+// fine (flag 0) but the Y evaluation overflows, and the element takes the second evaluation's
+// flag (the value does overflow). In a table row the other members keep their own flags.
 TEST(OrderDispatch, FlagOfTheSecondEvaluation) {
     QUORVANE_REQUIRE_K_CHAIN();
     const cplx tiny(1e-300, 0.0);
-    EXPECT_EQ(dispatch("J", -1.5, tiny, 1).flag, 2);
-    EXPECT_EQ(dispatch("Y", -1.5, tiny, 1).flag, 2);
-    EXPECT_EQ(dispatch("I", -1.5, tiny, 1).flag, 2);  // K(1.5, 1e−300) overflows
-    const Dispatched row = dispatch("J", -1.5, tiny, 1, 3);
+    EXPECT_EQ(dispatch("J", -1.25, tiny, 1).flag, 2);
+    EXPECT_EQ(dispatch("Y", -1.25, tiny, 1).flag, 2);
+    EXPECT_EQ(dispatch("I", -1.25, tiny, 1).flag, 2);  // K(1.25, 1e−300) overflows
+    const Dispatched row = dispatch("J", -1.25, tiny, 1, 3);
     EXPECT_EQ(row.flags[0], 2);
-    EXPECT_EQ(row.flags[1], 0);  // J(−0.5, 1e−300) ≈ −Y(0.5)... ≈ 8e149, representable
+    EXPECT_EQ(row.flags[1], 0);  // J(−0.25, 1e−300) ≈ −sin(π/4)·Y(0.25, 1e−300) ≈ 1e75
     EXPECT_EQ(row.flags[2], 0);
     EXPECT_EQ(row.flag, 2);
-    EXPECT_NEAR(row.values[1].real() / (std::sqrt(2.0 / (3.141592653589793 * 1e-300))), 1.0,
-                1e-14);
+    EXPECT_EQ(row.values[0], cplx(inf, 0.0));
+    EXPECT_GT(std::abs(row.values[1]), 1e74);
+    EXPECT_LT(std::abs(row.values[1]), 1e76);
+}
+
+// At a negative half-odd order one evaluation suffices: Y(−86.5, z) = −J(86.5, z), which
+// underflows at z = 0.001 while Y(86.5, 0.001) overflows; J(−86.5, z) = Y(86.5, z) overflows.
+TEST(OrderDispatch, HalfOddOrdersNeedOneEvaluation) {
+    QUORVANE_REQUIRE_K_CHAIN();
+    const cplx z(0.001, 0.0);
+    const Dispatched y = dispatch("Y", -86.5, z, 1);
+    EXPECT_EQ(y.flag, 0);
+    EXPECT_LT(std::abs(y.values[0]), 1e-300);
+    const Dispatched j = dispatch("J", -86.5, z, 1);
+    EXPECT_EQ(j.flag, 2);
+    const cplx w(2.0, 1.0);
+    EXPECT_EQ(dispatch("Y", -1.5, w, 2).values[0], -driver("J", 1.5, w, 2));  // sin(1.5π) = −1
+    EXPECT_EQ(dispatch("J", -1.5, w, 2).values[0], driver("Y", 1.5, w, 2));
 }
 
 TEST(OrderDispatch, InvalidInputs) {

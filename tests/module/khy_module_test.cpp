@@ -180,6 +180,10 @@ TEST_F(KHYModule, ValuesAtZero) {
         EXPECT_TRUE(std::isnan(v.real()) && std::isnan(v.imag()));
         EXPECT_EQ(flag, 0);
     }
+    // Y at a negative half-odd order is ±J(−ν, z), which vanishes at 0.
+    const auto [y_half, y_flag] = element(89, -0.5, zero);
+    EXPECT_EQ(std::abs(y_half), 0.0);
+    EXPECT_EQ(y_flag, 0);
     // The table row [−1.5 −0.5 0.5] at z = 0 for J: −∞, −∞ and J(0.5, 0) = 0.
     const Result row = table(74, -1.5, 3, zero, 0);
     ASSERT_EQ(row.values.size(), 3u);
@@ -202,14 +206,14 @@ TEST_F(KHYModule, NegativeIntegerTableRow) {
     }
 }
 
-// J(−1.5, z) = −Y(1.5, z) for the reflection: at z = 1e−300 the Y evaluation overflows while
-// the J evaluation does not, and the element shows the second evaluation's flag; in a table
-// row the other members keep theirs.
+// J(−1.25, z) = cos(1.25π)·J(1.25, z) − sin(1.25π)·Y(1.25, z): at z = 1e−300 the Y evaluation
+// overflows while the J evaluation does not, and the element shows the second evaluation's
+// flag; in a table row the other members keep theirs.
 TEST_F(KHYModule, FlagOfTheSecondEvaluation) {
     QUORVANE_REQUIRE_K_CHAIN();
     const cplx tiny(1e-300, 0.0);
-    EXPECT_EQ(element(74, -1.5, tiny), std::make_pair(cplx(inf, 0.0), 2));
-    const Result row = table(74, -1.5, 3, tiny, 0);
+    EXPECT_EQ(element(74, -1.25, tiny), std::make_pair(cplx(inf, 0.0), 2));
+    const Result row = table(74, -1.25, 3, tiny, 0);
     ASSERT_EQ(row.flags.size(), 3u);
     EXPECT_EQ(row.flags, (std::vector<int>{2, 0, 0}));
     EXPECT_EQ(row.values[0], cplx(inf, 0.0));
