@@ -133,8 +133,7 @@ TEST(RefgenRelations, IIsRotatedJ) {
     EXPECT_LT(stats.max(), 1e-15) << stats.worst_case();
 }
 
-// Ai Bi' - Ai' Bi = 1/pi (DLMF 9.2.7); scaled: times e^(zeta - |Re zeta|) (error measured per
-// unit of 1 + |Im zeta| for scaled values).
+// Ai Bi' - Ai' Bi = 1/pi (DLMF 9.2.7); scaled: times e^(zeta - |Re zeta|).
 TEST(RefgenRelations, AiryWronskian) {
     const Table& t = table();
     quorvane::test::ErrorStats stats("Airy Wronskian");
@@ -150,8 +149,12 @@ TEST(RefgenRelations, AiryWronskian) {
         }
         const cplx zeta = 2.0 / 3.0 * z * std::sqrt(z);
         const cplx expected = 1.0 / M_PI * (scaled ? std::exp(zeta - std::fabs(zeta.real())) : 1.0);
-        // the factor formed here in doubles carries an error of about eps |Im zeta|
-        stats.add(std::abs(w - expected) / scale / (1 + (scaled ? std::fabs(zeta.imag()) : 0.0)), r);
+        // The factor formed here in doubles has a phase error of about eps |Im zeta|: where that
+        // is large, compare moduli only.
+        const bool phase_unreliable = scaled && std::fabs(zeta.imag()) > 4.0;
+        const double error = phase_unreliable ? std::fabs(std::abs(w) - std::abs(expected))
+                                              : std::abs(w - expected);
+        stats.add(error / scale, r);
     }
     std::printf("%s\n", stats.summary().c_str());
     EXPECT_GT(stats.count(), 100u);

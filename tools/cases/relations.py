@@ -2,7 +2,8 @@
 # (tests/refdata): the Wronskians of J/Y, I/K and H1/H2 (orders nu and nu + 1), I against J at
 # the rotated argument, and scaled against plain through log10abs. Random orders in [-12, 60]
 # (integers, half-integers and other dyadic fractions) and arguments over the whole plane with
-# |z| from 1e-3 to 300, rounded to multiples of 2^-12; fixed seed.
+# |z| from 1e-3 to 300, rounded to multiples of 2^-12; fixed seed. Then scaled Airy values up to
+# |z| = 5000.
 # Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/relations.py tests/data/relations.csv
 import math
 import random
@@ -49,3 +50,9 @@ for _ in range(60):
     for scaled in (0, 1):
         for func in ("Ai", "Aip", "Bi", "Bip"):
             CASES.append((func, 0, zre, zim, scaled))
+# Airy functions at large |z| (scaled), eleven directions
+for r in (100.0, 1000.0, 5000.0):
+    for t in (0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, math.pi, -0.7, -1.9, -2.8):
+        zre, zim = round(r * math.cos(t) * 64) / 64, round(r * math.sin(t) * 64) / 64
+        for func in ("Ai", "Aip", "Bi", "Bip"):
+            CASES.append((func, 0, zre, zim, 1))
