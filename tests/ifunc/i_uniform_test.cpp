@@ -107,6 +107,11 @@ TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
         {{10.0, 60.0}, 3.0, 3, Method::asymptotic, 1e-13},
         {{0.0, -100.0}, 12.0, 3, Method::asymptotic, 1e-13},
         {{1.0, 120.0}, 40.0, 4, Method::wronskian, 1e-13},
+        // The raised pair near the underflow limit (range 1, rising through range 2) and near
+        // the overflow limit (range 3).
+        {{0.02, 0.0}, 40.0, 3, Method::series, 1e-14},
+        {{0.015, 0.01}, 30.0, 4, Method::series, 1e-14},
+        {{700.0, 0.0}, 38.0, 2, Method::asymptotic, 1e-14},
     };
     for (const Case& c : cases) {
         for (int scaling : {1, 2}) {
