@@ -109,8 +109,8 @@ TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
         {{1.0, 120.0}, 40.0, 4, Method::wronskian, 1e-13},
         // The raised pair near the underflow limit (range 1, rising through range 2) and near
         // the overflow limit (range 3).
-        {{0.02, 0.0}, 40.0, 3, Method::series, 1e-14},
-        {{0.015, 0.01}, 30.0, 4, Method::series, 1e-14},
+        {{0.025, 0.0}, 40.0, 3, Method::series, 1e-14},
+        {{0.02, 0.015}, 30.0, 4, Method::series, 1e-14},
         {{700.0, 0.0}, 38.0, 2, Method::asymptotic, 1e-14},
     };
     for (const Case& c : cases) {
