@@ -166,6 +166,30 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         for (int k = remaining; k < 40; ++k) EXPECT_EQ(v[k], complex(0.0, 0.0)) << k;
         for (int k = 0; k < remaining; ++k) EXPECT_EQ(v[k], complex(5.0, 5.0)) << k;
     }
+    // A restart whose new highest order is still above large_order_bound: the members below
+    // the zeros are computed as by a fresh call for them alone (the Airy-type form forms its
+    // phase afresh), and agree with the power series.
+    for (auto form : {i_uniform_debye, i_uniform_airy}) {
+        const complex z = form == i_uniform_debye ? complex(0.4, 0.3) : complex(0.1, -0.49);
+        std::vector<complex> v(60);
+        int result = 0, remaining = 0;
+        form(z, 90.0, 1, 60, v.data(), result, remaining, p.large_order_bound, p.tolerance,
+             p.exp_limit, p.exp_limit_reduced);
+        ASSERT_GT(result, 0);
+        ASSERT_EQ(remaining, 0);
+        const int open = 60 - result;
+        ASSERT_GE(90.0 + open - 1, p.large_order_bound);
+        std::vector<complex> fresh(open), series(open);
+        int r2 = 0, rem2 = 0, r3 = 0;
+        form(z, 90.0, 1, open, fresh.data(), r2, rem2, p.large_order_bound, p.tolerance,
+             p.exp_limit, p.exp_limit_reduced);
+        i_power_series(z, 90.0, 1, open, series.data(), r3, p.tolerance, p.exp_limit,
+                       p.exp_limit_reduced);
+        ASSERT_EQ(r2, 0);
+        for (int k = 0; k < open; ++k) EXPECT_EQ(v[k], fresh[k]) << k;
+        EXPECT_LE(sequence_error(series, v), 1e-12);
+        for (int k = open; k < 60; ++k) EXPECT_EQ(v[k], complex(0.0, 0.0)) << k;
+    }
     // The raised-order pair underflows: everything is left to the caller.
     std::vector<complex> v(3);
     int result = 0, remaining = 0;
