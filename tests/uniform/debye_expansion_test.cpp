@@ -1,0 +1,155 @@
+// debye_expansion: I and K assembled from its pieces against mpmath at large orders, the term
+// cache, and the special exits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "test_support.hpp"
+#include "uniform/uniform.hpp"
+
+using namespace quorvane::detail;
+using uniform_test::Row;
+
+namespace {
+const double tol = precision_parameters().tolerance;
+
+double log_error(complex ours, double ref_re, double ref_im) {
+    return uniform_test::log_relative_error(ours, complex(ref_re, ref_im));
+}
+
+struct Pieces {
+    int term_count = 0;
+    complex prefactor, log_term, root_term, series_sum;
+    complex buffer[16];
+};
+}  // namespace
+
+TEST(DebyeExpansion, AssembledIAndKMatchReference) {
+    const auto table = uniform_test::read_csv(std::string(QUORVANE_TEST_DATA) + "/uniform_debye.csv");
+    ASSERT_GT(table.rows.size(), 100u);
+    double worst_i = 0.0, worst_k = 0.0;
+    int k_checked = 0;
+    for (const auto& values : table.rows) {
+        const Row row{table, values};
+        const double nu = row["nu"];
+        const complex z(row["zre"], row["zim"]);
+        Pieces p;
+        debye_expansion(z, nu, 1, 0, tol, p.term_count, p.prefactor, p.log_term, p.root_term,
+                        p.series_sum, p.buffer);
+        ASSERT_GE(p.term_count, 2);
+        ASSERT_LE(p.term_count, 15);
+        const complex log_i = std::log(p.prefactor * p.series_sum) + (p.root_term - p.log_term);
+        const double err_i = log_error(log_i, row["log_i_re"], row["log_i_im"]);
+        // The reference is exact for the double input; what any double evaluation of the
+        // exponent ν·r − ν·ln((1+r)/s) loses is a few units of ε·(|ν·r| + |ν·ln(..)|).
+        const double kappa = std::abs(p.root_term) + std::abs(p.log_term);
+        const double allowed = std::max(1e-13, 4.0 * tol * kappa);
+        EXPECT_LE(err_i, allowed) << "I nu=" << nu << " z=" << z;
+        worst_i = std::max(worst_i, err_i / std::max(1.0, 4.0 * tol * kappa / 1e-13));
+
+        // K from the same buffer: only the sum and the prefactor are formed.
+        debye_expansion(z, nu, 2, 0, tol, p.term_count, p.prefactor, p.log_term, p.root_term,
+                        p.series_sum, p.buffer);
+        const complex log_k = std::log(p.prefactor * p.series_sum) + (p.log_term - p.root_term);
+        const double err_k = log_error(log_k, row["log_k_re"], row["log_k_im"]);
+        EXPECT_LE(err_k, allowed) << "K nu=" << nu << " z=" << z;
+        worst_k = std::max(worst_k, err_k / std::max(1.0, 4.0 * tol * kappa / 1e-13));
+        ++k_checked;
+    }
+    RecordProperty("worst_i_scaled", std::to_string(worst_i));
+    RecordProperty("worst_k_scaled", std::to_string(worst_k));
+}
+
+TEST(DebyeExpansion, CacheGivesTheOtherSumWithoutTouchingTheExponent) {
+    const complex z(70.5, 31.25);
+    const double nu = 100.0;
+    Pieces k;
+    debye_expansion(z, nu, 2, 0, tol, k.term_count, k.prefactor, k.log_term, k.root_term,
+                    k.series_sum, k.buffer);
+    const int cached = k.term_count;
+    ASSERT_GE(cached, 2);
+
+    // Second call, selector 1, on the same buffer: the exponent parts keep sentinels.
+    const complex sentinel(-7.0, 3.0);
+    complex log_term = sentinel, root_term = sentinel;
+    complex prefactor, series_sum;
+    debye_expansion(z, nu, 1, 0, tol, k.term_count, prefactor, log_term, root_term, series_sum,
+                    k.buffer);
+    EXPECT_EQ(log_term, sentinel);
+    EXPECT_EQ(root_term, sentinel);
+    EXPECT_EQ(k.term_count, cached);
+
+    Pieces i;
+    debye_expansion(z, nu, 1, 0, tol, i.term_count, i.prefactor, i.log_term, i.root_term,
+                    i.series_sum, i.buffer);
+    EXPECT_EQ(series_sum, i.series_sum);
+    EXPECT_EQ(prefactor, i.prefactor);
+    EXPECT_EQ(i.log_term, k.log_term);
+    EXPECT_EQ(i.root_term, k.root_term);
+    // The two prefactors differ by the constant ratio sqrt(π/2)·sqrt(2π) = π.
+    EXPECT_NEAR(std::abs(k.prefactor / prefactor - 3.141592653589793), 0.0, 1e-15);
+    // The K sum is the alternating sum of the same terms.
+    complex alternating(0.0, 0.0);
+    for (int j = 0; j < cached; ++j) alternating += (j % 2 == 0 ? 1.0 : -1.0) * k.buffer[j];
+    EXPECT_EQ(alternating, k.series_sum);
+}
+
+TEST(DebyeExpansion, TermCountFollowsTheOrderBound) {
+    // ν = 100, z = 50: ν^-(k-1) drops below 2.2e-16 only at k = 9, whatever the terms do.
+    Pieces p;
+    debye_expansion(complex(50.0, 0.0), 100.0, 1, 0, tol, p.term_count, p.prefactor,
+                    p.log_term, p.root_term, p.series_sum, p.buffer);
+    EXPECT_GE(p.term_count, 9);
+    EXPECT_EQ(p.buffer[0], complex(1.0, 0.0));
+
+    // Small order: the terms never fall below tolerance; the count stops at 15.
+    Pieces small;
+    debye_expansion(complex(3.0, 1.0), 2.0, 1, 0, tol, small.term_count, small.prefactor,
+                    small.log_term, small.root_term, small.series_sum, small.buffer);
+    EXPECT_EQ(small.term_count, 15);
+
+    // Very large order: two terms suffice.
+    Pieces large;
+    debye_expansion(complex(3.0e17, 1.0e17), 1.0e17, 1, 0, tol, large.term_count,
+                    large.prefactor, large.log_term, large.root_term, large.series_sum,
+                    large.buffer);
+    EXPECT_EQ(large.term_count, 2);
+}
+
+TEST(DebyeExpansion, ExponentOnlyAndTinyArgument) {
+    const complex untouched(123.0, -4.0);
+    Pieces p;
+    p.series_sum = untouched;
+    debye_expansion(complex(30.0, 10.0), 90.0, 1, 1, tol, p.term_count, p.prefactor, p.log_term,
+                    p.root_term, p.series_sum, p.buffer);
+    EXPECT_EQ(p.term_count, 0);
+    EXPECT_EQ(p.series_sum, untouched);
+    Pieces full;
+    debye_expansion(complex(30.0, 10.0), 90.0, 1, 0, tol, full.term_count, full.prefactor,
+                    full.log_term, full.root_term, full.series_sum, full.buffer);
+    EXPECT_EQ(p.prefactor, full.prefactor);
+    EXPECT_EQ(p.log_term, full.log_term);
+    EXPECT_EQ(p.root_term, full.root_term);
+    EXPECT_EQ(p.buffer[15], full.buffer[15]);
+
+    // |Re z|, |Im z| <= 1000·tiny·ν: the exponent difference signals underflow of I.
+    const double limit = 2.0 * std::fabs(std::log(1000.0 * machine_real(1)));
+    for (complex z : {complex(1e-305, 0.0), complex(0.0, 0.0), complex(-1e-305, 2e-305)}) {
+        Pieces t;
+        t.series_sum = untouched;
+        debye_expansion(z, 10.0, 2, 0, tol, t.term_count, t.prefactor, t.log_term, t.root_term,
+                        t.series_sum, t.buffer);
+        EXPECT_EQ(t.term_count, 0);
+        EXPECT_EQ(t.series_sum, untouched);
+        EXPECT_EQ(t.prefactor, complex(1.0, 0.0));
+        EXPECT_DOUBLE_EQ((t.root_term - t.log_term).real(), -limit);
+        EXPECT_NEAR(limit, 1403.0, 1.0);
+    }
+    // Just above the bound the kernel computes normally.
+    Pieces above;
+    debye_expansion(complex(1e-302, 0.0), 10.0, 1, 0, tol, above.term_count, above.prefactor,
+                    above.log_term, above.root_term, above.series_sum, above.buffer);
+    EXPECT_GE(above.term_count, 2);
+    EXPECT_TRUE(std::isfinite(above.log_term.real()));
+}
