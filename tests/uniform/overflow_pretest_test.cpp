@@ -1,0 +1,141 @@
+// overflow_pretest: decisions against mpmath. Every case of tests/data/uniform_pretest.csv puts
+// the exact deciding quantity of the leading term (tools/uniform_pretest_ref.py) 0.25 or more
+// to one side of exp_limit, exp_limit_reduced or their negatives (or its phase well inside
+// one side of the marginal underflow test), for I and K, plain and scaled, in the Debye and
+// the Airy form; the expected code follows from those exact quantities. The true magnitudes
+// of the lowest and the highest member check that each decision is sound.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "test_support.hpp"
+#include "uniform/uniform.hpp"
+
+using namespace quorvane::detail;
+using uniform_test::Row;
+
+namespace {
+const PrecisionParameters& pp = precision_parameters();
+const complex sentinel(7.0, -7.0);
+
+int run(complex z, double nu, int scaling, int selector, int n, complex* values) {
+    for (int j = 0; j < n; ++j) values[j] = sentinel;
+    int count = 12345;
+    overflow_pretest(z, nu, scaling, selector, n, values, count, pp.tolerance, pp.exp_limit,
+                     pp.exp_limit_reduced);
+    return count;
+}
+}  // namespace
+
+TEST(OverflowPretest, DecisionsMatchReference) {
+    const auto table =
+        uniform_test::read_csv(std::string(QUORVANE_TEST_DATA) + "/uniform_pretest.csv");
+    ASSERT_GT(table.rows.size(), 50u);
+    int seen[3][2][2][4] = {};  // selector, scaling, form, decision kind
+    for (const auto& row_values : table.rows) {
+        const Row row{table, row_values};
+        const int selector = static_cast<int>(row["selector"]);
+        const int scaling = static_cast<int>(row["scaling"]);
+        const double nu = row["nu"];
+        const int n = static_cast<int>(row["count"]);
+        const complex z(row["zre"], row["zim"]);
+        const int expected = static_cast<int>(row["expected"]);
+        ASSERT_LE(n, 64);
+        complex values[64];
+        const int got = run(z, nu, scaling, selector, n, values);
+        const std::string where = (selector == 1 ? "I" : "K") + std::string(" scaling ") +
+                                  std::to_string(scaling) + " nu=" + std::to_string(nu) +
+                                  " n=" + std::to_string(n) + " z=(" +
+                                  std::to_string(z.real()) + "," + std::to_string(z.imag()) +
+                                  ")";
+        EXPECT_EQ(got, expected) << where;
+
+        // Zeroed members are the highest ones (or all); the others are untouched.
+        const int zeroed = got < 0 ? 0 : got;
+        for (int j = 0; j < n; ++j) {
+            if (j >= n - zeroed) {
+                EXPECT_EQ(values[j], complex(0.0, 0.0)) << where << " member " << j + 1;
+            } else {
+                EXPECT_EQ(values[j], sentinel) << where << " member " << j + 1;
+            }
+        }
+
+        // Soundness against the true magnitudes: an overflow is reported only for a value at
+        // the edge of the double range, a zero only for a value below the reduced limit; a
+        // member left to compute is neither far above nor far below the limits.
+        const double low = row["true_low"];    // ln|f| of order nu
+        const double high = row["true_high"];  // ln|f| of order nu + n - 1
+        const double decisive = selector == 1 ? low : high;  // largest member of the sequence
+        if (got == -1) EXPECT_GT(decisive, pp.exp_limit_reduced) << where;
+        if (got == n) EXPECT_LT(decisive, -pp.exp_limit_reduced) << where;
+        if (got > 0 && got < n) EXPECT_LT(high, -pp.exp_limit_reduced) << where;
+        if (got == 0) {
+            EXPECT_LT(decisive, pp.exp_limit) << where;
+            EXPECT_GT(selector == 1 ? high : low, -pp.exp_limit - 2.0) << where;
+        }
+        const complex zr = z.real() < 0.0 ? -z : z;
+        const int airy = std::fabs(zr.imag()) > 1.7321 * std::fabs(zr.real()) ? 1 : 0;
+        const int kind = got == -1 ? 0 : got == 0 ? 1 : got == n ? 2 : 3;
+        ++seen[selector][scaling - 1][airy][kind];
+    }
+    // Coverage of the table: for every function, scaling and form, a sequence that is
+    // computed (0) and one that is decided early (overflow for plain and scaled K and plain I,
+    // full underflow for I and plain K); top members zeroed in both forms of plain I.
+    for (int airy = 0; airy < 2; ++airy) {
+        for (int selector = 1; selector <= 2; ++selector)
+            for (int scaling = 0; scaling < 2; ++scaling)
+                EXPECT_GT(seen[selector][scaling][airy][1], 0) << selector << scaling << airy;
+        EXPECT_GT(seen[1][0][airy][0], 0);
+        EXPECT_GT(seen[1][0][airy][2], 0);
+        EXPECT_GT(seen[1][1][airy][2], 0);
+        EXPECT_GT(seen[2][0][airy][0], 0);
+        EXPECT_GT(seen[2][0][airy][2], 0);
+        EXPECT_GT(seen[2][1][airy][0], 0);
+        EXPECT_GT(seen[1][0][airy][3], 0);
+    }
+}
+
+TEST(OverflowPretest, ArgumentTinyAgainstTheOrder) {
+    // The kernels signal an exponent of about −1403: I underflows entirely, K overflows.
+    complex values[4];
+    for (complex z : {complex(0.0, 0.0), complex(1e-306, -1e-306)}) {
+        EXPECT_EQ(run(z, 10.0, 1, 1, 4, values), 4);
+        for (const complex& v : values) EXPECT_EQ(v, complex(0.0, 0.0));
+        EXPECT_EQ(run(z, 10.0, 1, 2, 4, values), -1);
+        for (const complex& v : values) EXPECT_EQ(v, sentinel);
+        EXPECT_EQ(run(z, 10.0, 2, 2, 1, values), -1);
+    }
+}
+
+TEST(OverflowPretest, OrdinaryValuesAndEmptyRequests) {
+    complex values[8];
+    // Nothing near a limit: no decision, nothing touched, for any direction and order.
+    for (complex z : {complex(3.0, 0.0), complex(1.0, 5.0), complex(-2.0, -2.0),
+                      complex(0.5, -30.0)}) {
+        for (double nu : {0.0, 0.25, 1.0, 17.5, 60.0}) {
+            for (int selector = 1; selector <= 2; ++selector) {
+                EXPECT_EQ(run(z, nu, 1, selector, 8, values), 0) << z << nu << selector;
+                for (const complex& v : values) EXPECT_EQ(v, sentinel);
+            }
+        }
+    }
+    int count = 99;
+    overflow_pretest(complex(1.0, 0.0), 1.0, 1, 1, 0, values, count, pp.tolerance,
+                     pp.exp_limit, pp.exp_limit_reduced);
+    EXPECT_EQ(count, 0);
+}
+
+TEST(OverflowPretest, WalkStopsAboveTheOrderZeroMember) {
+    // ν = 0 and a sequence whose every member above order 0 underflows is not possible (order
+    // 1 passes the first test), but the walk must still never hand order 0 to a kernel: with
+    // z tiny all members above order 1 are zeroed and orders 0 and 1 are left.
+    complex values[40];
+    const int got = run(complex(1e-10, 0.0), 0.0, 1, 1, 40, values);
+    EXPECT_GT(got, 0);
+    EXPECT_LE(got, 38);
+    EXPECT_EQ(values[0], sentinel);
+    EXPECT_EQ(values[1], sentinel);
+    EXPECT_EQ(values[39], complex(0.0, 0.0));
+}
