@@ -16,7 +16,9 @@ belongs to the fourth quadrant of zn: theta = (3/2)(ln((1 + q)/b) - q) with q = 
 in [0, 2 pi), so that arg zeta lies in [0, pi].
 
 Every value is computed at 40 digits and again at 60; the script stops if the two disagree
-beyond 1e-25 (relative). Inputs are doubles written with repr.
+beyond 1e-25 (relative; logarithms modulo 2 pi i). Where mpmath's K does not converge
+(nu = 1000, |z| >= 2 nu) K comes from its integral along the path through the saddle point.
+Inputs are doubles written with repr.
 """
 import sys
 from multiprocessing import Pool
@@ -40,13 +42,38 @@ def point(nu, modulus, degrees):
     return re, im
 
 
+def besselk_saddle(nu, z):
+    """K_nu(z) = (1/2) int exp(-z cosh t + nu t) dt over the real line (DLMF 10.32.9,
+    |arg z| < pi/2), integrated along the horizontal line through the saddle point
+    sinh t0 = nu/z, where the integrand does not oscillate much."""
+    nu = mpmath.mpf(nu)
+    z = mpmath.mpc(z)
+    t0 = mpmath.asinh(nu / z)
+    beta = t0.imag
+
+    def f(x):
+        t = mpmath.mpc(x, beta)
+        return -z * mpmath.cosh(t) + nu * t
+
+    peak = f(t0.real).real
+    lo, hi = t0.real - 1, t0.real + 1
+    while f(lo).real > peak - 150:
+        lo -= mpmath.mpf(1) / 4
+    while f(hi).real > peak - 150:
+        hi += mpmath.mpf(1) / 4
+    width = 1 / mpmath.sqrt(abs(z * mpmath.cosh(t0)))
+    pieces = int(min(2000, max(20, (hi - lo) / width * 2)))
+    integral = mpmath.quad(lambda x: mpmath.exp(f(x) - peak), mpmath.linspace(lo, hi, pieces + 1))
+    return integral * mpmath.exp(peak) / 2
+
+
 def besselk(nu, z):
-    # For large nu and |z| > nu the default working-precision cap of mpmath's K is too low;
-    # retry with a higher cap (slow, tens of seconds).
+    # For large nu and |z| > nu mpmath's K does not converge within its precision cap; the
+    # saddle-point integral takes over there.
     try:
         return mpmath.besselk(nu, z)
     except ValueError:
-        return mpmath.besselk(nu, z, maxprec=60000)
+        return besselk_saddle(nu, z)
 
 
 def debye_values(nu, zre, zim):
@@ -71,6 +98,8 @@ def airy_values(nu, zre, zim):
         if ang < 0:
             ang += 2 * mpmath.pi
         zeta = abs(theta) ** (mpmath.mpf(2) / 3) * mpmath.expj(2 * ang / 3)
+        if abs(zeta.imag) < mpmath.mpf(10) ** (-mpmath.mp.dps + 5) * abs(zeta):
+            zeta = mpmath.mpc(zeta.real, 0)  # on the real axis (b real); arg a = pi or 0
         phi = nu ** (-mpmath.mpf(1) / 3) * mpmath.sqrt(2 * mpmath.sqrt(zeta) / q)
     a = nu ** (mpmath.mpf(2) / 3) * zeta
     scale = mpmath.exp(mpmath.mpf(2) / 3 * a ** (mpmath.mpf(3) / 2))
@@ -82,13 +111,20 @@ def airy_values(nu, zre, zim):
 
 
 def checked(func, args):
+    """func's values at 40 and at 60 digits; the first two are logarithms, compared modulo
+    2 pi i."""
     mpmath.mp.dps = 40
     low = func(*args)
     mpmath.mp.dps = 60
     high = func(*args)
-    for x, y in zip(low, high):
-        scale = max(abs(y), mpmath.mpf(1))
-        if abs(x - y) / scale > mpmath.mpf("1e-25"):
+    for i, (x, y) in enumerate(zip(low, high)):
+        d = x - y
+        if i < 2:
+            d = mpmath.mpc(d.real, d.imag - 2 * mpmath.pi * mpmath.nint(d.imag / (2 * mpmath.pi)))
+            scale = 1
+        else:
+            scale = max(abs(y), mpmath.mpf(1))
+        if abs(d) / scale > mpmath.mpf("1e-25"):
             raise SystemExit("reference not stable at %r: %s vs %s" % (args, x, y))
     return [complex(v) for v in high]
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "test_support.hpp"
@@ -33,6 +34,7 @@ TEST(AiryTypeExpansion, AssembledJMatchesReference) {
         uniform_test::read_csv(std::string(QUORVANE_TEST_DATA) + "/uniform_airy.csv");
     ASSERT_GT(table.rows.size(), 50u);
     double worst_near = 0.0, worst_away = 0.0;
+    double worst_conditioned = 0.0;  // error in units of ε·(|root_term| + |log_term|)
     for (const auto& values : table.rows) {
         const Row row{table, values};
         const double nu = row["nu"];
@@ -64,10 +66,17 @@ TEST(AiryTypeExpansion, AssembledJMatchesReference) {
         const complex log_j(row["log_j_re"], row["log_j_im"]);
         const complex reference = std::exp(log_j - e);  // J·exp(log_term − root_term)
         const double err = std::abs(combination - reference) / envelope;
-        const double allowed = std::max(1e-13, 4.0 * tol * kappa);
+        const double allowed = std::max(1e-13, 3.0 * tol * kappa);
         EXPECT_LE(err, allowed) << "J nu=" << nu << " zn=" << zn << (near ? " near" : " away");
         (near ? worst_near : worst_away) =
             std::max(near ? worst_near : worst_away, err);
+        worst_conditioned = std::max(worst_conditioned, err / (tol * std::max(1.0, kappa)));
+        if (std::getenv("QUORVANE_VERBOSE"))
+            std::printf("nu=%g zn=(%g,%g) kappa=%g errJ=%.3g arg=%.3g phi=%.3g\n", nu,
+                        zn.real(), zn.imag(), kappa, err,
+                        std::abs(p.airy_argument - exact_argument) /
+                            std::max(1.0, std::abs(exact_argument)),
+                        std::abs(p.prefactor - exact_phi) / std::abs(exact_phi));
 
         // I at z = i·zn (zn = −i·z): I_ν(z) = e^(iνπ/2)·J_ν(zn) for the integer orders here.
         const double quarter_turns = std::fmod(nu, 4.0);
@@ -76,12 +85,14 @@ TEST(AiryTypeExpansion, AssembledJMatchesReference) {
         if (err * std::abs(reference) / envelope < 1e-3 * std::abs(reference)) {
             EXPECT_LE(uniform_test::log_relative_error(log_i_ours,
                                                        complex(row["log_i_re"], row["log_i_im"])),
-                      std::max(1e-13, 4.0 * tol * kappa) * envelope / std::abs(reference))
+                      std::max(1e-13, 3.0 * tol * kappa) * envelope / std::abs(reference))
                 << "I nu=" << nu << " z=" << complex(0.0, 1.0) * zn;
         }
     }
     std::printf("worst J error (envelope-relative): near the turning point %.3g, away %.3g\n",
                 worst_near, worst_away);
+    std::printf("worst J error in units of eps*(|root_term| + |log_term|): %.2g\n",
+                worst_conditioned);
 }
 
 TEST(AiryTypeExpansion, TurningPoint) {

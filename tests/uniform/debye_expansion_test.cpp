@@ -2,7 +2,10 @@
 // cache, and the special exits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "test_support.hpp"
@@ -26,39 +29,57 @@ struct Pieces {
 }  // namespace
 
 TEST(DebyeExpansion, AssembledIAndKMatchReference) {
-    const auto table = uniform_test::read_csv(std::string(QUORVANE_TEST_DATA) + "/uniform_debye.csv");
+    const auto table =
+        uniform_test::read_csv(std::string(QUORVANE_TEST_DATA) + "/uniform_debye.csv");
     ASSERT_GT(table.rows.size(), 100u);
-    double worst_i = 0.0, worst_k = 0.0;
-    int k_checked = 0;
+    // Worst relative errors per order (90, 200, 1000) for I and K.
+    double worst[3][2] = {};
+    double worst_conditioned = 0.0;  // error in units of ε·(|root_term| + |log_term|)
+    int checked = 0;
     for (const auto& values : table.rows) {
         const Row row{table, values};
         const double nu = row["nu"];
         const complex z(row["zre"], row["zim"]);
+        const int which = nu < 100.0 ? 0 : nu < 500.0 ? 1 : 2;
         Pieces p;
         debye_expansion(z, nu, 1, 0, tol, p.term_count, p.prefactor, p.log_term, p.root_term,
                         p.series_sum, p.buffer);
         ASSERT_GE(p.term_count, 2);
         ASSERT_LE(p.term_count, 15);
+        // The reference is exact for the double input. Any double evaluation of the exponent
+        // ν·r − ν·ln((1+r)/s) rounds it, and the value inherits that absolute error: a few
+        // ε·(|ν·r| + |ν·ln(..)|), above 1e-13 only at ν = 1000 far from z ≈ ν·i.
+        const double kappa = std::abs(p.root_term) + std::abs(p.log_term);
+        // Near s = ±i (the turning points, outside the sector |Im z| <= 1.7321·Re z where the
+        // Debye form is used) 15 terms at ν = 90 are not enough; there the check is loose.
+        const bool debye_sector = std::fabs(z.imag()) <= 1.7321 * z.real();
+        const double allowed = debye_sector ? std::max(1e-13, 3.0 * tol * kappa) : 1e-9;
         const complex log_i = std::log(p.prefactor * p.series_sum) + (p.root_term - p.log_term);
         const double err_i = log_error(log_i, row["log_i_re"], row["log_i_im"]);
-        // The reference is exact for the double input; what any double evaluation of the
-        // exponent ν·r − ν·ln((1+r)/s) loses is a few units of ε·(|ν·r| + |ν·ln(..)|).
-        const double kappa = std::abs(p.root_term) + std::abs(p.log_term);
-        const double allowed = std::max(1e-13, 4.0 * tol * kappa);
         EXPECT_LE(err_i, allowed) << "I nu=" << nu << " z=" << z;
-        worst_i = std::max(worst_i, err_i / std::max(1.0, 4.0 * tol * kappa / 1e-13));
+        if (debye_sector) worst[which][0] = std::max(worst[which][0], err_i);
+        if (debye_sector) worst_conditioned = std::max(worst_conditioned, err_i / (tol * kappa));
+        if (std::getenv("QUORVANE_VERBOSE"))
+            std::printf("nu=%g z=(%g,%g) kappa=%g terms=%d errI=%.3g\n", nu, z.real(), z.imag(),
+                        kappa, p.term_count, err_i);
 
         // K from the same buffer: only the sum and the prefactor are formed.
         debye_expansion(z, nu, 2, 0, tol, p.term_count, p.prefactor, p.log_term, p.root_term,
                         p.series_sum, p.buffer);
+        if (std::isnan(row["log_k_re"])) continue;  // no stable mpmath value for this K
         const complex log_k = std::log(p.prefactor * p.series_sum) + (p.log_term - p.root_term);
         const double err_k = log_error(log_k, row["log_k_re"], row["log_k_im"]);
         EXPECT_LE(err_k, allowed) << "K nu=" << nu << " z=" << z;
-        worst_k = std::max(worst_k, err_k / std::max(1.0, 4.0 * tol * kappa / 1e-13));
-        ++k_checked;
+        if (debye_sector) worst[which][1] = std::max(worst[which][1], err_k);
+        if (debye_sector) worst_conditioned = std::max(worst_conditioned, err_k / (tol * kappa));
+        ++checked;
     }
-    RecordProperty("worst_i_scaled", std::to_string(worst_i));
-    RecordProperty("worst_k_scaled", std::to_string(worst_k));
+    EXPECT_GT(checked, 90);
+    std::printf("worst relative error, I / K: nu=90 %.2g / %.2g, nu=200 %.2g / %.2g, "
+                "nu=1000 %.2g / %.2g\n",
+                worst[0][0], worst[0][1], worst[1][0], worst[1][1], worst[2][0], worst[2][1]);
+    std::printf("worst error in units of eps*(|root_term| + |log_term|): %.2g\n",
+                worst_conditioned);
 }
 
 TEST(DebyeExpansion, CacheGivesTheOtherSumWithoutTouchingTheExponent) {

@@ -68,9 +68,15 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         const double low = row["true_low"];    // ln|f| of order nu
         const double high = row["true_high"];  // ln|f| of order nu + n - 1
         const double decisive = selector == 1 ? low : high;  // largest member of the sequence
-        if (got == -1) EXPECT_GT(decisive, pp.exp_limit_reduced) << where;
-        if (got == n) EXPECT_LT(decisive, -pp.exp_limit_reduced) << where;
-        if (got > 0 && got < n) EXPECT_LT(high, -pp.exp_limit_reduced) << where;
+        if (got == -1) {
+            EXPECT_GT(decisive, pp.exp_limit_reduced) << where;
+        }
+        if (got == n) {
+            EXPECT_LT(decisive, -pp.exp_limit_reduced) << where;
+        }
+        if (got > 0 && got < n) {
+            EXPECT_LT(high, -pp.exp_limit_reduced) << where;
+        }
         if (got == 0) {
             EXPECT_LT(decisive, pp.exp_limit) << where;
             EXPECT_GT(selector == 1 ? high : low, -pp.exp_limit - 2.0) << where;
