@@ -136,7 +136,7 @@ void overflow_pretest(complex z, double order, int scaling, int function_selecto
         if (!(x < -exp_limit)) {
             if (x > -exp_limit_reduced) return;
             x += lead.log_magnitude_correction();
-            if (x > -exp_limit && !marginal_underflow(x, e, lead, tolerance)) return;
+            if (!(x <= -exp_limit) && !marginal_underflow(x, e, lead, tolerance)) return;
         }
         values[m - 1] = complex(0.0, 0.0);
         --m;

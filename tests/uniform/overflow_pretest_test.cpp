@@ -145,3 +145,13 @@ TEST(OverflowPretest, WalkStopsAboveTheOrderZeroMember) {
     EXPECT_EQ(values[1], sentinel);
     EXPECT_EQ(values[39], complex(0.0, 0.0));
 }
+
+TEST(OverflowPretest, NaNArgumentDecidesNothing) {
+    // A NaN exponent passes every comparison: no member is zeroed, no overflow is reported.
+    complex values[5];
+    const double nan = std::nan("");
+    for (int selector = 1; selector <= 2; ++selector) {
+        EXPECT_EQ(run(complex(nan, 1.0), 40.0, 1, selector, 5, values), 0);
+        for (const complex& v : values) EXPECT_EQ(v, sentinel);
+    }
+}
