@@ -21,7 +21,6 @@ using detail::hankel_h;
 using cplx = std::complex<double>;
 
 TEST(KHYEdges, ReferencePoints) {
-    QUORVANE_REQUIRE_K_CHAIN();
     ErrorStats stats("khy_edges");
     for (const ReferenceValue& r : load_reference("khy_edges.csv")) {
         const Dispatched d = dispatch(r.func, r.nu, r.z, r.scaled ? 2 : 1);
@@ -101,7 +100,6 @@ TEST(KHYEdges, ArgumentBelowTheUnderflowLimit) {
 
 // Orders 1 < ν + n − 1 <= 2 at |z| <= tolerance: −φ·ln(|z|/2) > exp_limit means overflow.
 TEST(KHYEdges, SmallArgumentOverflowTest) {
-    QUORVANE_REQUIRE_K_CHAIN();
     EXPECT_EQ(k_at({1e-300, 0.0}, 1.5).flag, 2);      // −1.5·ln(5e−301) ≈ 1037 > 700.9
     EXPECT_EQ(k_at({1e-300, 0.0}, 0.5, 1, 2).flag, 2);  // top order 1.5
     EXPECT_EQ(h_at(1, {0.0, 1e-300}, 1.5).flag, 2);
@@ -115,7 +113,6 @@ TEST(KHYEdges, SmallArgumentOverflowTest) {
 
 // A subnormal order is evaluated as order 0 (the values agree to double precision).
 TEST(KHYEdges, TinyOrders) {
-    QUORVANE_REQUIRE_K_CHAIN();
     for (cplx z : {cplx(1.0, 0.0), cplx(-2.0, 0.5), cplx(0.3, -40.0)}) {
         EXPECT_EQ(k_at(z, 1e-320).value, k_at(z, 0.0).value) << z;
         EXPECT_EQ(k_at(z, 1e-320).flag, 0) << z;
@@ -127,7 +124,6 @@ TEST(KHYEdges, TinyOrders) {
 }
 
 TEST(KHYEdges, HankelFirstKindAtOne) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const DriverResult h = h_at(1, {1.0, 0.0}, 0.0);
     ASSERT_EQ(h.flag, 0);
     EXPECT_NEAR(h.value.real(), 0.7651976865579666, 1e-15);
@@ -137,7 +133,6 @@ TEST(KHYEdges, HankelFirstKindAtOne) {
 // Second kind at z = −1 (+0i): ζ = i·z = −0 − i lies on the imaginary axis, and the upper side
 // of the cut needs the continuation; the lower side (−1 − 1e−9 i) is a different value.
 TEST(KHYEdges, HankelSecondKindOnTheNegativeAxis) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const DriverResult upper = h_at(2, {-1.0, 0.0}, 0.5);
     const DriverResult upper_neg_zero = h_at(2, {-1.0, -0.0}, 0.5);
     const DriverResult lower = h_at(2, {-1.0, -1e-9}, 0.5);
@@ -149,7 +144,6 @@ TEST(KHYEdges, HankelSecondKindOnTheNegativeAxis) {
 }
 
 TEST(KHYEdges, YScaledFarFromTheRealAxis) {
-    QUORVANE_REQUIRE_K_CHAIN();
     // e^(−|Im z|)·Y at 1 ± 400i: one Hankel term drops out (its factor e^(−800) underflows).
     for (double y : {400.0, -400.0}) {
         cplx v[2] = {};
@@ -168,7 +162,6 @@ TEST(KHYEdges, YScaledFarFromTheRealAxis) {
 // Beyond the total-loss bound the flag is 4 and Y is still formed from both Hankel functions
 // (values without significance, but Y-sized and not the bare H1 of the first evaluation).
 TEST(KHYEdges, YBeyondTheTotalLossBound) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const cplx z(2e9, 1.0);
     cplx v[1] = {};
     cplx s[1] = {};
@@ -188,7 +181,6 @@ TEST(KHYEdges, YBeyondTheTotalLossBound) {
 // K is real on the positive axis and K(ν, conj z) = conj K(ν, z) elsewhere, on both sides of
 // the negative axis and for the large-order path too.
 TEST(KHYEdges, ConjugateSymmetry) {
-    QUORVANE_REQUIRE_K_CHAIN();
     for (double nu : {0.0, 0.3, 2.5, 40.25, 90.5, 300.0}) {
         for (cplx z : {cplx(-3.0, 1e-9), cplx(-0.7, 2.0), cplx(-60.0, 25.0), cplx(4.0, 90.0),
                        cplx(-200.0, 150.0)}) {

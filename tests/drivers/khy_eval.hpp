@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "drivers/drivers.hpp"
 #include "gateway/order_dispatch.hpp"
 
 namespace quorvane::test {
@@ -40,25 +39,5 @@ inline Dispatched dispatch(const std::string& func, double nu, std::complex<doub
                            b.data(), s.data(), d.flag, d.flags.data());
     return d;
 }
-
-// Whether every routine below the K, Hankel and Y drivers is in place: K with the pre-test,
-// both large-order forms, and the scaled continuation (which needs I and the combination).
-// While one of them is still missing, the tests that need it are skipped.
-inline bool k_chain_available() {
-    const std::complex<double> points[] = {{1.0, 0.5}, {-3.0, 1.0}, {2.0, 150.0}, {-120.0, 1.0}};
-    const double orders[] = {5.0, 2.5, 100.0, 90.0};
-    for (int k = 0; k < 4; ++k) {
-        std::complex<double> v[2];
-        int count = 0;
-        int flag = -1;
-        detail::bessel_k(points[k], orders[k], 2, 2, v, count, flag);
-        if (flag != 0 || !(std::abs(v[0]) > 0.0)) return false;
-    }
-    return true;
-}
-
-#define QUORVANE_REQUIRE_K_CHAIN()                                                   \
-    if (!::quorvane::test::k_chain_available())                                      \
-    GTEST_SKIP() << "K evaluation, pre-test, uniform kernels or continuation not built yet"
 
 }  // namespace quorvane::test

@@ -30,19 +30,16 @@ void run_single_table(const std::string& file, const std::string& title) {
 }
 
 TEST(KHYReference, NonNegativeOrdersOverThePlane) {
-    QUORVANE_REQUIRE_K_CHAIN();
     run_single_table("khy_plane.csv", "K, H1, H2, Y, orders 0..1000");
 }
 
 TEST(KHYReference, NegativeOrdersOverThePlane) {
-    QUORVANE_REQUIRE_K_CHAIN();
     run_single_table("khy_negative.csv", "J, Y, I, K, H1, H2 at negative orders");
 }
 
 // Sequences of five consecutive orders in one call: every member as its own row, and in a
 // sequence whose first order is negative every member with the flag of its own evaluation.
 TEST(KHYReference, SequencesMatchTheirMembers) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const std::vector<ReferenceValue> rows = load_reference("khy_sequences.csv");
     Summary s;
     int sequences = 0;

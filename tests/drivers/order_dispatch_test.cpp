@@ -78,7 +78,6 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
 }
 
 TEST(OrderDispatch, ReflectionAtOrderMinusOneHalf) {
-    QUORVANE_REQUIRE_K_CHAIN();
     // √(2/π)·cos 1, √(2/π)·sin 1, √(2/π)·cosh 1.
     const cplx one(1.0, 0.0);
     EXPECT_NEAR(dispatch("J", -0.5, one, 1).values[0].real(), 0.43109886801837616, 1e-15);
@@ -99,7 +98,6 @@ TEST(OrderDispatch, ReflectionAtOrderMinusOneHalf) {
 }
 
 TEST(OrderDispatch, NegativeIntegerOrders) {
-    QUORVANE_REQUIRE_K_CHAIN();
     for (cplx z : {cplx(1.0, 0.0), cplx(-2.0, 3.0), cplx(0.25, -9.0)}) {
         EXPECT_EQ(dispatch("J", -1.0, z, 1).values[0], -driver("J", 1.0, z));
         EXPECT_EQ(dispatch("J", -2.0, z, 1).values[0], driver("J", 2.0, z));
@@ -112,7 +110,6 @@ TEST(OrderDispatch, NegativeIntegerOrders) {
 }
 
 TEST(OrderDispatch, TableRowsWithANegativeFirstOrder) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const cplx one(1.0, 0.0);
     // [−2 −1 0] at z = 1: J(2, 1), −J(1, 1), J(0, 1).
     const Dispatched j = dispatch("J", -2.0, one, 1, 3);
@@ -145,7 +142,6 @@ TEST(OrderDispatch, TableRowsWithANegativeFirstOrder) {
 // fine (flag 0) but the Y evaluation overflows, and the element takes the second evaluation's
 // flag (the value does overflow). In a table row the other members keep their own flags.
 TEST(OrderDispatch, FlagOfTheSecondEvaluation) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const cplx tiny(1e-300, 0.0);
     EXPECT_EQ(dispatch("J", -1.25, tiny, 1).flag, 2);
     EXPECT_EQ(dispatch("Y", -1.25, tiny, 1).flag, 2);
@@ -163,7 +159,6 @@ TEST(OrderDispatch, FlagOfTheSecondEvaluation) {
 // At a negative half-odd order one evaluation suffices: Y(−86.5, z) = −J(86.5, z), which
 // underflows at z = 0.001 while Y(86.5, 0.001) overflows; J(−86.5, z) = Y(86.5, z) overflows.
 TEST(OrderDispatch, HalfOddOrdersNeedOneEvaluation) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const cplx z(0.001, 0.0);
     const Dispatched y = dispatch("Y", -86.5, z, 1);
     EXPECT_EQ(y.flag, 0);

@@ -97,24 +97,20 @@ protected:
 };
 
 TEST_F(KHYModule, NonNegativeOrdersOverThePlane) {
-    QUORVANE_REQUIRE_K_CHAIN();
     run_table("khy_plane.csv", "K, H1, H2, Y, orders 0..1000");
 }
 
 TEST_F(KHYModule, NegativeOrdersOverThePlane) {
-    QUORVANE_REQUIRE_K_CHAIN();
     run_table("khy_negative.csv", "J, Y, I, K, H1, H2 at negative orders");
 }
 
 TEST_F(KHYModule, SinglePoints) {
-    QUORVANE_REQUIRE_K_CHAIN();
     run_table("khy_edges.csv", "single points");
 }
 
 // Table rows of five consecutive orders (also starting at a negative order): each member as
 // its own reference row.
 TEST_F(KHYModule, TableRows) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const std::vector<ReferenceValue> rows = quorvane::test::load_reference("khy_sequences.csv");
     Summary s;
     for (std::size_t i = 0; i + 5 <= rows.size();) {
@@ -141,7 +137,6 @@ TEST_F(KHYModule, TableRows) {
 }
 
 TEST_F(KHYModule, OrderMinusOneHalf) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const cplx one(1.0, 0.0);
     // √(2/π)·cos 1, √(2/π)·sin 1, √(2/π)·cosh 1; imaginary parts exactly 0 on the positive axis.
     const std::pair<double, double> cases[] = {{74, 0.43109886801837616},
@@ -194,7 +189,6 @@ TEST_F(KHYModule, ValuesAtZero) {
 }
 
 TEST_F(KHYModule, NegativeIntegerTableRow) {
-    QUORVANE_REQUIRE_K_CHAIN();
     // [−2 −1 0] at z = 1: J(2, 1), −J(1, 1), J(0, 1).
     const Result row = table(74, -2.0, 3, {1.0, 0.0}, 0);
     ASSERT_EQ(row.values.size(), 3u);
@@ -210,7 +204,6 @@ TEST_F(KHYModule, NegativeIntegerTableRow) {
 // overflows while the J evaluation does not, and the element shows the second evaluation's
 // flag; in a table row the other members keep theirs.
 TEST_F(KHYModule, FlagOfTheSecondEvaluation) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const cplx tiny(1e-300, 0.0);
     EXPECT_EQ(element(74, -1.25, tiny), std::make_pair(cplx(inf, 0.0), 2));
     const Result row = table(74, -1.25, 3, tiny, 0);
@@ -221,7 +214,6 @@ TEST_F(KHYModule, FlagOfTheSecondEvaluation) {
 }
 
 TEST_F(KHYModule, OverflowAndInputErrors) {
-    QUORVANE_REQUIRE_K_CHAIN();
     EXPECT_EQ(element(75, 0.0, {1e-306, 0.0}), std::make_pair(cplx(inf, 0.0), 2));
     EXPECT_EQ(element(75, 1.5, {1e-300, 0.0}), std::make_pair(cplx(inf, 0.0), 2));
     EXPECT_EQ(element(72, 0.0, {0.0, 1e-306}), std::make_pair(cplx(inf, 0.0), 2));
@@ -234,7 +226,6 @@ TEST_F(KHYModule, OverflowAndInputErrors) {
 }
 
 TEST_F(KHYModule, HankelAtOne) {
-    QUORVANE_REQUIRE_K_CHAIN();
     const auto [h, flag] = element(72, 0.0, {1.0, 0.0});
     EXPECT_EQ(flag, 0);
     EXPECT_NEAR(h.real(), 0.7651976865579666, 4e-16);
