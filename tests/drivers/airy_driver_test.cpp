@@ -8,7 +8,6 @@
 #include <complex>
 #include <limits>
 
-#include "common/airy_support.hpp"
 #include "drivers/drivers.hpp"
 
 using namespace quorvane::detail;
@@ -103,7 +102,6 @@ TEST(AiryDrivers, EdgesOfTheDoubleRange) {
 }
 
 TEST(AiryDrivers, NegativeRealAxisFromBothSides) {
-    if (!quorvane::test::i_pretest_available()) GTEST_SKIP() << "I pre-test not built yet";
     // The functions are entire: Im z = −0 gives the value of Im z = +0, and a tiny negative
     // imaginary part a value next to it, except for scaled Ai, whose factor e^ζ jumps across
     // the cut (ζ = (2/3)·z^(3/2) changes sign there).
@@ -138,7 +136,6 @@ TEST(AiryDrivers, NegativeRealAxisFromBothSides) {
 }
 
 TEST(AiryDrivers, WronskianOverThePlane) {
-    if (!quorvane::test::i_pretest_available()) GTEST_SKIP() << "I pre-test not built yet";
     // Ai·Bi' − Ai'·Bi = 1/π (DLMF 9.2.7); for the scaled values the product carries
     // e^(ζ − |Re ζ|). Measured against |Ai·Bi'| + |Ai'·Bi|, the size of the two products.
     constexpr double pi = 3.141592653589793;
@@ -172,7 +169,6 @@ TEST(AiryDrivers, WronskianOverThePlane) {
 }
 
 TEST(AiryDrivers, ConjugateSymmetryAndScaledAgainstPlain) {
-    if (!quorvane::test::i_pretest_available()) GTEST_SKIP() << "I pre-test not built yet";
     for (const complex z : {complex(0.3, 0.7), complex(1.5, 2.5), complex(-6.0, 1.0),
                             complex(12.0, -20.0), complex(-35.0, -0.5), complex(0.5, 40.0)}) {
         for (int d : {0, 1}) {

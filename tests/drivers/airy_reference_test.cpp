@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "common/airy_support.hpp"
 #include "common/reference.hpp"
 #include "drivers/drivers.hpp"
 
@@ -76,9 +75,7 @@ void check_table(const char* name, std::size_t minimum_rows) {
     std::map<std::string, ErrorStats> by_region;
     std::vector<double> flag0_errors;
     int above_target = 0;
-    const bool with_bi = quorvane::test::i_pretest_available();
     for (const ReferenceValue& r : table) {
-        if (!with_bi && r.func[0] == 'B') continue;
         complex value;
         int flag = -1;
         evaluate(r, value, flag);
@@ -113,7 +110,6 @@ void check_table(const char* name, std::size_t minimum_rows) {
                 name, n, quantile(0.5), quantile(0.99), quantile(0.999), flag0_errors.back(),
                 above_target);
     EXPECT_LE(above_target, static_cast<int>(0.001 * n));
-    if (!with_bi) GTEST_SKIP() << "Bi rows left out: the I pre-test is not built yet";
 }
 
 }  // namespace

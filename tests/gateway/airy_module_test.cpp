@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/airy_support.hpp"
 #include "common/reference.hpp"
 #include "module_fixture.hpp"
 
@@ -65,10 +64,7 @@ TEST_F(AiryModule, WholePlaneAgainstMpmath) {
     ASSERT_GT(table.size(), 9000u);
     // Group the rows by (function, scaled): one call per group.
     std::map<std::pair<std::string, bool>, std::vector<const ReferenceValue*>> groups;
-    const bool with_bi = quorvane::test::i_pretest_available();
-    for (const ReferenceValue& r : table) {
-        if (with_bi || r.func[0] == 'A') groups[{r.func, r.scaled}].push_back(&r);
-    }
+    for (const ReferenceValue& r : table) groups[{r.func, r.scaled}].push_back(&r);
 
     const double log10_max = std::log10(std::numeric_limits<double>::max());
     const double log10_min = std::log10(std::numeric_limits<double>::min());
@@ -120,7 +116,6 @@ TEST_F(AiryModule, WholePlaneAgainstMpmath) {
     EXPECT_LE(above, static_cast<int>(0.001 * n));
     EXPECT_GT(overflow_rows, 50);
     EXPECT_GT(underflow_rows, 20);
-    if (!with_bi) GTEST_SKIP() << "Bi rows left out: the I pre-test is not built yet";
 }
 
 TEST_F(AiryModule, EdgeCases) {
