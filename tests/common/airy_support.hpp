@@ -1,0 +1,19 @@
+// Whether the I pre-test (overflow_pretest) is in place: without it i_evaluate fails for the
+// sequences above order 1 at moderate |z| (tests that need them check this and skip).
+#pragma once
+
+#include "uniform/uniform.hpp"
+
+namespace quorvane::test {
+
+inline bool i_pretest_available() {
+    using namespace quorvane::detail;
+    const PrecisionParameters& p = precision_parameters();
+    complex values[2];
+    int result = 0;
+    overflow_pretest(complex(5.0, 1.0), 2.0 / 3.0, 1, 1, 2, values, result, p.tolerance,
+                     p.exp_limit, p.exp_limit_reduced);
+    return result >= 0;
+}
+
+}  // namespace quorvane::test
