@@ -26,7 +26,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
-// K(ν, ζ) for the Airy driver, continued into Re ζ < 0.
+// K(ν, ζ) for the Airy driver, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
 void airy_continuation(complex z, double order, int scaling, int rotation, int count,
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced);
