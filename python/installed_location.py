@@ -1,0 +1,2 @@
+# Where quorvane.call finds the plug-in module: None means the package's own module/ directory.
+MODULE_DIR = None
