@@ -1,7 +1,10 @@
 // Prints values of the public C++ API for the Python tests' bit-for-bit comparisons.
 // Reads lines "FUNCTION SCALED NU ZRE ZIM" (FUNCTION a ufunc name such as besselj or
 // airyai_prime, SCALED 0 or 1, the doubles as 16 hex digits of their bit patterns) and writes
-// "RE IM FLAG" per line (RE, IM as bit patterns, FLAG the flag number).
+// "RE IM FLAG" per line (RE, IM as bit patterns, FLAG the flag number). FUNCTION written
+// seq:NAME COUNT (a Bessel or Hankel function) asks for the sequence of COUNT consecutive
+// orders from NU at z instead, and gets COUNT output lines.
+#include <vector>
 #include <bit>
 #include <cinttypes>
 #include <complex>
@@ -32,6 +35,23 @@ complex evaluate(const char* name, quorvane::Scaling s, double nu, complex z, qu
     return {};
 }
 
+bool sequence(const char* name, quorvane::Scaling s, double nu, complex z,
+              std::vector<complex>& out, std::vector<quorvane::Flag>& flags) {
+    if (std::strcmp(name, "besselj") == 0) quorvane::besselj(nu, z, out, s, flags);
+    else if (std::strcmp(name, "bessely") == 0) quorvane::bessely(nu, z, out, s, flags);
+    else if (std::strcmp(name, "besseli") == 0) quorvane::besseli(nu, z, out, s, flags);
+    else if (std::strcmp(name, "besselk") == 0) quorvane::besselk(nu, z, out, s, flags);
+    else if (std::strcmp(name, "hankel1") == 0) quorvane::hankel1(nu, z, out, s, flags);
+    else if (std::strcmp(name, "hankel2") == 0) quorvane::hankel2(nu, z, out, s, flags);
+    else return false;
+    return true;
+}
+
+void print(complex v, quorvane::Flag flag) {
+    std::printf("%016" PRIx64 " %016" PRIx64 " %d\n", std::bit_cast<std::uint64_t>(v.real()),
+                std::bit_cast<std::uint64_t>(v.imag()), static_cast<int>(flag));
+}
+
 }  // namespace
 
 int main() {
@@ -41,16 +61,28 @@ int main() {
     while (std::scanf("%31s %d %" SCNx64 " %" SCNx64 " %" SCNx64, name, &scaled, &nu_bits,
                       &re_bits, &im_bits) == 5) {
         const complex z(std::bit_cast<double>(re_bits), std::bit_cast<double>(im_bits));
+        const double nu = std::bit_cast<double>(nu_bits);
+        const auto scaling = scaled ? quorvane::Scaling::scaled : quorvane::Scaling::plain;
+        if (std::strncmp(name, "seq:", 4) == 0) {
+            int count = 0;
+            if (std::scanf("%d", &count) != 1 || count < 1 || count > 100000) return 2;
+            std::vector<complex> out(static_cast<std::size_t>(count));
+            std::vector<quorvane::Flag> flags(out.size());
+            if (!sequence(name + 4, scaling, nu, z, out, flags)) {
+                std::fprintf(stderr, "api_values: unknown function %s\n", name);
+                return 2;
+            }
+            for (std::size_t k = 0; k < out.size(); ++k) print(out[k], flags[k]);
+            continue;
+        }
         quorvane::Flag flag = quorvane::Flag::normal;
         bool known = false;
-        const complex v = evaluate(name, scaled ? quorvane::Scaling::scaled : quorvane::Scaling::plain,
-                                   std::bit_cast<double>(nu_bits), z, &flag, known);
+        const complex v = evaluate(name, scaling, nu, z, &flag, known);
         if (!known) {
             std::fprintf(stderr, "api_values: unknown function %s\n", name);
             return 2;
         }
-        std::printf("%016" PRIx64 " %016" PRIx64 " %d\n", std::bit_cast<std::uint64_t>(v.real()),
-                    std::bit_cast<std::uint64_t>(v.imag()), static_cast<int>(flag));
+        print(v, flag);
     }
     return 0;
 }
