@@ -19,15 +19,24 @@ namespace quorvane::test {
 inline const double log10_max = std::log10(std::numeric_limits<double>::max());
 inline const double log10_min = std::log10(std::numeric_limits<double>::min());
 
+// log10 of the plain value: the scaled ones carry e^(−|Im z|) (J) or e^(−|Re z|) (I).
+inline double plain_log10(const ReferenceValue& r) {
+    if (!r.scaled) return r.log10abs;
+    const double removed = r.func == "J" ? std::fabs(r.z.imag()) : std::fabs(r.z.real());
+    return r.log10abs + removed / std::log(10.0);
+}
+
 // Collects the outcome of every member and checks the rules that do not depend on the error
 // distribution at once.
 struct Tally {
     std::vector<double> errors;  // flag-0 members with an expected value in the double range
     // The subset away from the two regions where the algorithms lose digits by design: values
-    // formed through an exponential of large argument (|log10 v| > 150, whose exponent carries
-    // a rounding error of about |ln v|·eps), and oscillating values at |z| >= 300 reached
-    // through the large-order forms (the Airy function is evaluated at a rounded argument of
-    // size ~|z|^(2/3)·ν^(2/3), a relative error of about |z|·eps).
+    // formed through an exponential of large argument (plain |log10 v| > 100, whose exponent
+    // carries a rounding error of about |ln v|·eps), and |z| above large_order_bound (85.92),
+    // where the method selection hands every order above sqrt(2|z|) to the large-order forms:
+    // on the oscillating side they evaluate the Airy function at a rounded argument of size
+    // ~|z|^(2/3)·ν^(2/3) and run the recurrence through the oscillating orders, a relative
+    // error of about |z|·eps.
     std::vector<double> core_errors;
     ErrorStats stats{"J and I"};
     int overflow_flagged = 0;     // expected beyond the range and flagged 2
@@ -62,7 +71,7 @@ struct Tally {
         }
         const double e = envelope_error(got, r);
         errors.push_back(e);
-        if (std::fabs(r.log10abs) <= 150.0 && std::abs(r.z) < 300.0) core_errors.push_back(e);
+        if (std::fabs(plain_log10(r)) <= 100.0 && std::abs(r.z) <= 85.92) core_errors.push_back(e);
         stats.add(e, r);
         EXPECT_LE(e, 1e-10) << describe(r) << " got " << got.real() << " " << got.imag()
                             << " expected " << r.value.real() << " " << r.value.imag();
