@@ -81,6 +81,9 @@ def test_outputs_asked_for():
     assert_same_bits(qv.call(73, 0.5, [1.0, 2.0], nargout=0), values)
     with pytest.raises(ValueError):
         qv.call(73, 0.5, 1.0, nargout=-1)
+    # More outputs than the module fills: the host's own message.
+    with pytest.raises(qv.HostError, match=r"^Output 3 not assigned by the call\.$"):
+        qv.call(73, 0.5, 1.0, nargout=3)
 
 
 def test_host_argument_semantics():

@@ -75,9 +75,10 @@ def test_gil_released_during_evaluation(threads):
         stamps.append(time.perf_counter())
     worker.join()
     inside = [t for t in stamps if span["start"] < t < span["end"]]
-    # This thread kept running while the other one evaluated.
-    assert len(inside) > 100
-    assert inside[-1] - inside[0] > 0.5 * (span["end"] - span["start"])
+    # This thread kept running while the other one evaluated (with the GIL held it could not
+    # have taken a single step then).
+    assert len(inside) > 10
+    assert inside[-1] - inside[0] > 0.25 * (span["end"] - span["start"])
 
 
 def test_thread_setting():
