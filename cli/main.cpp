@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch.hpp"
 #include "format.hpp"
 #include "host.hpp"
 #include "literal.hpp"
@@ -22,6 +23,7 @@ namespace {
 using quorvane::host::Array;
 using quorvane::host::CallOutcome;
 using quorvane::host::Module;
+using quorvane::cli::letter_code;
 
 constexpr int exit_gateway_error = 1;
 constexpr int exit_usage = 2;
@@ -115,24 +117,6 @@ std::unique_ptr<Module> load_module(const std::string& option_dir, std::string& 
     }
     error = "cannot find " + file + " in " + candidates.front() + " or " + candidates.back();
     return nullptr;
-}
-
-// The function code of a function letter (either case), or 0 when `text` is none.
-int letter_code(std::string_view text) {
-    struct Entry {
-        const char* letter;
-        int code;
-    };
-    static constexpr Entry table[] = {{"J", 74}, {"Y", 89}, {"I", 73}, {"K", 75},
-                                      {"H", 72}, {"H1", 72}, {"H2", 144}, {"A", 65},
-                                      {"B", 66}, {"D", 68}};
-    if (text.empty() || text.size() > 2) return 0;
-    char upper[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-    for (const Entry& e : table)
-        if (std::string_view(upper) == e.letter) return e.code;
-    return 0;
 }
 
 Array to_array(const quorvane::cli::Literal& literal) {
@@ -258,141 +242,27 @@ int run_single(const Module& module, const std::vector<std::string>& arguments, 
     return 0;
 }
 
-// --batch: one call per input line, streamed.
-class Batch {
-public:
-    explicit Batch(const Module& module) : module_(module) {
-        code_ = quorvane::host::make_array(1, 1, false);
-        nu_ = quorvane::host::make_array(1, 1, false);
-        z_ = quorvane::host::make_array(1, 1, true);
-        scale_ = quorvane::host::make_array(1, 1, false);
-        inputs_ = {code_.get(), nu_.get(), z_.get(), scale_.get()};
+// --batch: one call per line of standard input, streamed; output is flushed before blocking
+// for more input.
+int run_batch(const Module& module) {
+    quorvane::cli::BatchReader reader(
+        module,
+        [](std::string_view text) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fflush(stdout);
+        },
+        [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
+    char buffer[1 << 16];
+    for (;;) {
+        reader.flush();  // before blocking for more input
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
-
-    int run() {
-        std::string pending;  // an incomplete line carried over between reads
-        bool overlong = false;  // the current line has outgrown max_line and is being skipped
-        char buffer[1 << 16];
-        std::int64_t line_number = 0;
-        for (;;) {
-            flush();  // before blocking for more input
-            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            std::string_view chunk(buffer, static_cast<std::size_t>(n));
-            for (;;) {
-                const std::size_t newline = chunk.find('\n');
-                if (newline == std::string_view::npos) {
-                    if (!overlong) pending.append(chunk);
-                    if (pending.size() > max_line) {
-                        overlong = true;
-                        pending.clear();
-                    }
-                    break;
-                }
-                ++line_number;
-                if (overlong) {
-                    report(line_number, "line longer than " + std::to_string(max_line) + " characters");
-                    overlong = false;
-                } else if (pending.empty()) {
-                    answer(chunk.substr(0, newline), line_number);
-                } else {
-                    pending.append(chunk.substr(0, newline));
-                    answer(pending, line_number);
-                    pending.clear();
-                }
-                chunk.remove_prefix(newline + 1);
-                if (out_.size() > (1 << 16)) flush();
-            }
-        }
-        if (overlong) {
-            report(++line_number, "line longer than " + std::to_string(max_line) + " characters");
-        } else if (!pending.empty()) {
-            answer(pending, ++line_number);
-        }
-        flush();
-        return malformed_ ? exit_gateway_error : 0;
-    }
-
-private:
-    void flush() {
-        if (out_.empty()) return;
-        std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
-        out_.clear();
-    }
-
-    void report(std::int64_t line_number, const std::string& reason) {
-        out_ += "error\n";
-        malformed_ = true;
-        flush();  // keep standard output and standard error in step
-        print_stderr("quorvane: line " + std::to_string(line_number) + ": " + reason + "\n");
-    }
-
-    void answer(std::string_view line, std::int64_t line_number) {
-        static const char* names[] = {"CODE", "NU", "ZRE", "ZIM", "SCALING"};
-        std::string_view fields[5];
-        int count = 0;
-        std::size_t p = 0;
-        while (p < line.size()) {
-            while (p < line.size() && (line[p] == ' ' || line[p] == '\t' || line[p] == '\r')) ++p;
-            if (p == line.size()) break;
-            std::size_t end = p;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
-                ++end;
-            if (count < 5) fields[count] = line.substr(p, end - p);
-            ++count;
-            p = end;
-        }
-        if (count == 0) {
-            out_ += '\n';
-            return;
-        }
-        if (count != 5) {
-            report(line_number, "expected 5 fields CODE NU ZRE ZIM SCALING, found " +
-                                    std::to_string(count));
-            return;
-        }
-        double numbers[5];
-        for (int i = 0; i < 5; ++i) {
-            const int code = i == 0 ? letter_code(fields[0]) : 0;
-            if (code != 0) {
-                numbers[0] = code;
-            } else if (!quorvane::cli::parse_real(fields[i], numbers[i])) {
-                report(line_number, std::string(names[i]) + " \"" + std::string(fields[i]) +
-                                        "\" is not a number");
-                return;
-            }
-        }
-        *VQGETPR(&inputs_[0]) = numbers[0];
-        *VQGETPR(&inputs_[1]) = numbers[1];
-        *VQGETPR(&inputs_[2]) = numbers[2];
-        *VQGETPI(&inputs_[2]) = numbers[3];
-        *VQGETPR(&inputs_[3]) = numbers[4];
-        const CallOutcome outcome = module_.call(2, inputs_);
-        if (outcome.failed) {
-            report(line_number, outcome.message);
-            return;
-        }
-        vq_handle values = outcome.outputs[0].get();
-        vq_handle flags = outcome.outputs[1].get();
-        quorvane::cli::append_real(out_, *VQGETPR(&values));
-        out_ += ' ';
-        quorvane::cli::append_real(out_, *VQGETPI(&values));
-        out_ += ' ';
-        quorvane::cli::append_real(out_, *VQGETPR(&flags));
-        out_ += '\n';
-    }
-
-    // A line of five numbers needs far less; a longer one is malformed and is not kept.
-    static constexpr std::size_t max_line = 1 << 16;
-
-    const Module& module_;
-    Array code_, nu_, z_, scale_;
-    std::vector<vq_handle> inputs_;
-    std::string out_;
-    bool malformed_ = false;
-};
+    reader.finish();
+    return reader.malformed() ? exit_gateway_error : 0;
+}
 
 }  // namespace
 
@@ -449,8 +319,7 @@ int main(int argc, char** argv) {
         return exit_no_module;
     }
     if (batch) {
-        Batch runner(*module);
-        return runner.run();
+        return run_batch(*module);
     }
     return run_single(*module, arguments, want_flags, json);
 }
