@@ -224,7 +224,10 @@ void k_evaluate(complex z, double order, int scaling, int count, complex* values
         complex_sinh_cosh(sigma, sh, ch);
         double fc = 1.0;
         complex big_m = log_rz;  // sinh(μ·log(2/z))/μ, log(2/z) at μ = 0
-        if (mu != 0.0) {
+        // Below the tolerance both are their μ = 0 limits to double precision (the terms in μ²
+        // are under 1e-26 for |z| >= 1e-300); for a subnormal μ, 1/μ would overflow and
+        // sh·(1/μ) give NaN.
+        if (std::fabs(mu) > tol) {
             fc = pi * mu / std::sin(pi * mu);
             big_m = sh * (1.0 / mu);
         }

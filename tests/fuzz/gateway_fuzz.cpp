@@ -1,0 +1,290 @@
+// Fuzz target: the plug-in module through the host layer's loader. The input bytes choose the
+// numbers of inputs and outputs, each input's shape (empty, scalar, row, column, matrix),
+// realness, and values drawn from a mix of ordinary and extreme numbers; the call's outcome
+// is checked against the gateway's rules (abort on any violation):
+// - an argument error ends the call with its exact message and leaves no output and no block;
+// - outputs have the shapes the pairing of NU with Z gives (table or elementwise);
+// - every flag is an integer in 0..5; flags 1 and 5 show complex NaN and flag 2 +inf + 0i,
+//   except that off the Hankel codes the imaginary part is exactly 0 on the positive real axis;
+// - a NaN in z gives flag 5 (whatever the code); otherwise an unlisted code gives 0 + 0i
+//   with flag 0;
+// - a value with flag 0 or 3 is not NaN (the Hankel functions at z = 0 excepted, whose
+//   special value is NaN, and Airy table columns the call does not compute);
+// - every array and VQCALLOC block of the call is released.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host.hpp"
+
+namespace {
+
+using quorvane::host::Array;
+using quorvane::host::CallOutcome;
+using quorvane::host::Module;
+
+const Module* module_ = nullptr;
+
+[[noreturn]] void violation(const char* what, const std::string& detail = std::string()) {
+    std::fprintf(stderr, "gateway_fuzz: invariant violated: %s %s\n", what, detail.c_str());
+    std::abort();
+}
+
+#define CHECK(cond, ...)                            \
+    do {                                            \
+        if (!(cond)) violation(#cond, ##__VA_ARGS__); \
+    } while (0)
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// A number from the mix: ordinary values, signed zeros, denormals, NaN, infinities, the ends
+// of the double range, huge orders, integers, half-integers, raw bit patterns.
+double pick_number(FuzzedDataProvider& data) {
+    static constexpr double specials[] = {0.0,     -0.0,    1.0,     -1.0,   0.5,     -0.5,
+                                          2.0,     -2.0,    1.5,     -1.5,   85.92,   85.0,
+                                          86.0,    100.5,   500.0,   1e6,    -1e6,    1e300,
+                                          -1e300,  1e-300,  -1e-300, 4.9e-324, -4.9e-324,
+                                          2.2e-308, inf,    -inf,    nan,    1e9,     -1e9,
+                                          1e15,    1e16,    1e17,    2147483648.0, -2147483649.0,
+                                          1.7976931348623157e308, 700.0, 710.0, -710.0, 17.5,
+                                          65.0,    66.0,    68.0,    72.0,   73.0,    74.0,
+                                          75.0,    89.0,    144.0};
+    switch (data.ConsumeIntegralInRange<int>(0, 5)) {
+        case 0:
+            return specials[data.ConsumeIntegralInRange<std::size_t>(0, std::size(specials) - 1)];
+        case 1: return data.ConsumeFloatingPointInRange<double>(-40.0, 40.0);
+        case 2: return static_cast<double>(data.ConsumeIntegralInRange<int>(-600, 600)) * 0.5;
+        case 3: {
+            const double m = data.ConsumeFloatingPointInRange<double>(-1.0, 1.0);
+            return std::ldexp(m, data.ConsumeIntegralInRange<int>(-1080, 1030));
+        }
+        case 4: return data.ConsumeFloatingPoint<double>();
+        default: {
+            std::uint64_t bits = data.ConsumeIntegral<std::uint64_t>();
+            double x;
+            std::memcpy(&x, &bits, sizeof x);
+            return x;
+        }
+    }
+}
+
+struct Input {
+    Array array;
+    std::int32_t rows = 0, columns = 0;
+    bool is_complex = false;
+    std::vector<double> re, im;
+};
+
+void pick_shape(FuzzedDataProvider& data, std::int32_t& rows, std::int32_t& columns) {
+    switch (data.ConsumeIntegralInRange<int>(0, 7)) {
+        case 0: rows = columns = 0; break;
+        case 1: rows = 0; columns = data.ConsumeIntegralInRange<int>(0, 3); break;
+        case 2: rows = data.ConsumeIntegralInRange<int>(1, 3); columns = 0; break;
+        case 3:
+        case 4: rows = columns = 1; break;
+        case 5: rows = 1; columns = data.ConsumeIntegralInRange<int>(1, 6); break;
+        case 6: rows = data.ConsumeIntegralInRange<int>(1, 6); columns = 1; break;
+        default:
+            rows = data.ConsumeIntegralInRange<int>(1, 3);
+            columns = data.ConsumeIntegralInRange<int>(1, 3);
+    }
+}
+
+Input make_input(FuzzedDataProvider& data, int position) {
+    Input in;
+    pick_shape(data, in.rows, in.columns);
+    in.is_complex = data.ConsumeBool() && (position != 1 || data.ConsumeIntegralInRange<int>(0, 7) == 0);
+    const int n = in.rows * in.columns;
+    const bool consecutive = position == 1 && data.ConsumeBool();
+    for (int k = 0; k < n; ++k) {
+        double re;
+        if (position == 0 && data.ConsumeIntegralInRange<int>(0, 7) != 0) {
+            static constexpr double codes[] = {65, 66, 68, 72, 144, 73, 74, 75, 89, 88, 0, 74.9, -75};
+            re = codes[data.ConsumeIntegralInRange<std::size_t>(0, std::size(codes) - 1)];
+        } else if (position == 3 && data.ConsumeIntegralInRange<int>(0, 3) != 0) {
+            re = data.ConsumeBool() ? 0.0 : 1.0;
+        } else if (consecutive && k > 0) {
+            re = in.re[k - 1] + 1.0;
+        } else {
+            re = pick_number(data);
+        }
+        in.re.push_back(re);
+        if (in.is_complex) in.im.push_back(data.ConsumeBool() ? 0.0 : pick_number(data));
+    }
+    in.array = quorvane::host::make_array(in.rows, in.columns, in.is_complex);
+    vq_handle h = in.array.get();
+    for (int k = 0; k < n; ++k) {
+        VQGETPR(&h)[k] = in.re[k];
+        if (in.is_complex) VQGETPI(&h)[k] = in.im[k];
+    }
+    return in;
+}
+
+std::string text(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", x);
+    return buffer;
+}
+
+bool listed(int code) {
+    switch (code) {
+        case 65: case 66: case 68: case 72: case 144: case 73: case 74: case 75: case 89: return true;
+        default: return false;
+    }
+}
+
+int truncated_code(double x) {
+    if (x > -2147483649.0 && x < 2147483648.0) return static_cast<int>(x);
+    return 0;
+}
+
+void check_outcome(int asked, const std::vector<Input>& inputs, const CallOutcome& outcome) {
+    const int n_in = static_cast<int>(inputs.size());
+    CHECK(outcome.blocks_left == 0, "work blocks left by the module");
+    CHECK(outcome.arrays_left == 0, "arrays created and not returned");
+    // The argument errors, in the order the gateway tests them.
+    const char* expected_error = nullptr;
+    if (n_in < 3) {
+        expected_error = "Not enough input arguments.";
+    } else if (n_in > 4) {
+        expected_error = "Too many input arguments.";
+    } else if (inputs[1].is_complex) {
+        expected_error = "NU must be real.";
+    }
+    std::int32_t order_count = 0, argument_count = 0;
+    bool table = false;
+    if (expected_error == nullptr) {
+        order_count = inputs[1].rows * inputs[1].columns;
+        argument_count = inputs[2].rows * inputs[2].columns;
+        if (order_count > 0 && argument_count > 0) {
+            table = order_count > 1 && ((inputs[1].rows == 1 && inputs[2].columns == 1) ||
+                                        (inputs[1].columns == 1 && inputs[2].rows == 1));
+            if (table) {
+                for (int j = 1; j < order_count; ++j) {
+                    const double step = inputs[1].re[j] - inputs[1].re[j - 1];
+                    if (step < 1.0 || step > 1.0) expected_error = "NU must be the same size as Z or a scalar.";
+                }
+            }
+        }
+    }
+    if (expected_error != nullptr) {
+        CHECK(outcome.failed, expected_error);
+        CHECK(outcome.message == expected_error, outcome.message);
+        CHECK(outcome.outputs.empty());
+        return;
+    }
+    if (asked > 2) {
+        // The module fills at most two outputs; the host refuses a call that leaves one unset.
+        CHECK(outcome.failed && outcome.message == "Output 3 not assigned by the call.", outcome.message);
+        CHECK(outcome.outputs.empty());
+        return;
+    }
+    CHECK(!outcome.failed, outcome.message);
+    const bool two = asked >= 2;
+    CHECK(outcome.outputs.size() == (two ? 2u : 1u));
+    vq_handle values = outcome.outputs[0].get();
+    CHECK(values != nullptr);
+    vq_handle flags = two ? outcome.outputs[1].get() : nullptr;
+    CHECK(!two || flags != nullptr);
+    if (order_count == 0 || argument_count == 0) {
+        CHECK(VQGETM(&values) == order_count && VQGETN(&values) == argument_count);
+        CHECK(VQISCOMPLEX(&values) == 0);
+        if (two) CHECK(VQGETM(&flags) == order_count && VQGETN(&flags) == argument_count && VQISCOMPLEX(&flags) == 0);
+        return;
+    }
+    const std::int32_t rows = table ? argument_count : inputs[2].rows;
+    const std::int32_t columns = table ? order_count : inputs[2].columns;
+    CHECK(VQGETM(&values) == rows && VQGETN(&values) == columns && VQISCOMPLEX(&values) == 1);
+    if (two) CHECK(VQGETM(&flags) == rows && VQGETN(&flags) == columns && VQISCOMPLEX(&flags) == 0);
+    const int code = truncated_code(inputs[0].re[0]);
+    const bool hankel = code == 72 || code == 144;
+    const std::int32_t count = table ? order_count : 1;
+    const double* re = VQGETPR(&values);
+    const double* im = VQGETPI(&values);
+    const double* fl = two ? VQGETPR(&flags) : nullptr;
+    for (std::int32_t k = 0; k < argument_count; ++k) {
+        const double zr = inputs[2].re[k];
+        const double zi = inputs[2].is_complex ? inputs[2].im[k] : 0.0;
+        const bool z_nan = std::isnan(zr) || std::isnan(zi);
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::int64_t p = k + static_cast<std::int64_t>(i) * argument_count;
+            const double vr = re[p], vi = im[p];
+            const double order = table ? inputs[1].re[0] + i
+                                       : inputs[1].re[order_count > 1 && k < order_count ? k : 0];
+            const std::string where = "code " + std::to_string(code) + " order " + text(order) + " scaling " +
+                                      (inputs.size() == 4 && !inputs[3].re.empty() ? text(inputs[3].re[0]) : std::string("-")) +
+                                      " element " + std::to_string(k) + " member " + std::to_string(i) + " z=(" +
+                                      text(zr) + "," + text(zi) + ") value=(" + text(vr) + "," + text(vi) + ")";
+            const bool clean_imag = !hankel && ((zr > 0.0 && zi == 0.0) || (z_nan && zi == 0.0));
+            if (clean_imag) CHECK(vi == 0.0, where);
+            if (!listed(code) && !z_nan) {
+                CHECK(vr == 0.0 && vi == 0.0, where);
+                if (two) CHECK(fl[p] == 0.0, where);
+                continue;
+            }
+            if (!two) continue;
+            const double f = fl[p];
+            CHECK(f == 0.0 || f == 1.0 || f == 2.0 || f == 3.0 || f == 4.0 || f == 5.0, where);
+            if (z_nan) CHECK(f == 5.0, where);
+            if (f == 1.0 || f == 5.0) {
+                CHECK(std::isnan(vr) && (clean_imag || std::isnan(vi)), where);
+            } else if (f == 2.0) {
+                CHECK(vr == inf && vi == 0.0, where);
+            } else {
+                const bool z_zero = zr == 0.0 && zi == 0.0;
+                const bool airy_other_column = (code == 65 || code == 66) && i > 0;
+                // Flag 4 says the value has no significance left: NaN is allowed there.
+                if (f != 4.0 && !(hankel && z_zero) && !airy_other_column)
+                    CHECK(!std::isnan(vr) && !std::isnan(vi), "NaN value with flag " + text(f) + " " + where);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::string error;
+    module_ = Module::open(QUORVANE_MODULE_DIR, "quorvane", error).release();
+    if (module_ == nullptr) {
+        std::fprintf(stderr, "gateway_fuzz: %s\n", error.c_str());
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    FuzzedDataProvider data(bytes, size);
+    const int asked = data.ConsumeIntegralInRange<int>(0, 6) == 6 ? data.ConsumeIntegralInRange<int>(0, 6)
+                                                                   : data.ConsumeIntegralInRange<int>(1, 2);
+    // Mostly three or four inputs; sometimes any count from 0 to 6.
+    const int draw = data.ConsumeIntegralInRange<int>(0, 9);
+    const int n_in = draw <= 6 ? draw : (draw <= 8 ? 3 : 4);
+    std::vector<Input> inputs;
+    for (int i = 0; i < n_in; ++i) inputs.push_back(make_input(data, i));
+    // Argument 1 is read through its first element: an empty one reads as 0 (unlisted).
+    if (n_in >= 1 && inputs[0].re.empty()) inputs[0].re.push_back(0.0);
+    std::vector<vq_handle> handles;
+    for (const Input& in : inputs) handles.push_back(in.array.get());
+
+    const long arrays_before = quorvane::host::live_arrays();
+    const long blocks_before = quorvane::host::live_blocks();
+    {
+        const CallOutcome outcome = module_->call(asked, handles);
+        CHECK(quorvane::host::live_blocks() == blocks_before, "VQCALLOC blocks alive after the call");
+        CHECK(quorvane::host::live_arrays() == arrays_before + static_cast<long>(outcome.outputs.size()),
+              "arrays alive after the call");
+        check_outcome(asked, inputs, outcome);
+    }
+    CHECK(quorvane::host::live_arrays() == arrays_before, "outputs not released");
+    return 0;
+}
