@@ -6,12 +6,16 @@
 //
 // Error measure: |left - right| divided by the sum of the magnitudes of the terms, so that an
 // identity between large terms is held to the precision of its terms and no cancellation is
-// asked to be exact. A check counts at the worst flag of its terms: flag 0 is held to
-// `tol_normal`, flag 3 (|z| or the order above the partial-loss bound, half the digits gone)
-// to `tol_partial`, flag 4 not at all, and flags 1, 2 and 5 (no value) are skipped. Terms
-// within a factor 1e20 of the underflow threshold are skipped too (members set to zero by
-// underflow, and subnormal values, carry no relative precision); the scaled forms keep most
-// points clear of it.
+// asked to be exact. A check counts at the worst flag of its terms and is held to
+//     base(flag) + 4 eps kappa,
+// kappa the size of the exponent of the functions involved (|z| for the Bessel family, |zeta|
+// for Airy): a value of size e^kappa carries a relative error of about eps kappa from the
+// rounding of its exponent, in the code as in the factors the checks form. base is 5e-13 at
+// flag 0 (values right to about 1e-14, identities of a few terms, orders to 500) and 1e-7 at
+// flag 3 (|z| or the order above the partial-loss bound: up to half the digits lost); flag 4
+// is not checked, and flags 1, 2 and 5 (no value) are skipped. Terms within a factor 1e20 of
+// the underflow threshold are skipped too (members set to zero by underflow, and subnormal
+// values, carry no relative precision); the scaled forms keep most points clear of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,16 +35,15 @@ namespace {
 constexpr double pi = 3.141592653589793;
 constexpr int J = 74, Y = 89, I = 73, K = 75, H1 = 72, H2 = 144, AI = 65, BI = 66;
 
-// Flag 0: the values are right to about 1e-14 relative to their envelopes; an identity of a
-// few terms, with orders to 500, is held to 5e-13 of its terms. Flag 3: the loss of the
-// partial-loss bound (up to half the digits) -> 1e-6.
+constexpr double eps = 2.220446049250313e-16;
 constexpr double tol_normal = 5e-13;
-constexpr double tol_partial = 1e-6;
+constexpr double tol_partial = 1e-7;
 constexpr double tiny = 1e-288;  // terms below this are too close to underflow to check
 
 struct Stats {
     int checked_normal = 0, checked_partial = 0, skipped = 0;
-    double worst_normal = 0.0, worst_partial = 0.0;
+    double worst_normal = 0.0, worst_partial = 0.0;    // errors
+    double ratio_normal = 0.0, ratio_partial = 0.0;    // errors / allowed
     std::string where_normal, where_partial;
 };
 
@@ -51,9 +54,9 @@ std::string describe(const std::string& what, double nu, cplx z) {
 }
 
 // Records one check: `lhs - rhs` measured against `size`, at the worst of `flags`, with the
-// magnitudes `terms` tested against underflow.
+// magnitudes `terms` tested against underflow and `kappa` the exponent size.
 void record(Stats& s, std::initializer_list<int> flags, std::initializer_list<double> terms, cplx lhs, cplx rhs,
-            double size, const std::string& where) {
+            double size, double kappa, const std::string& where) {
     int flag = 0;
     for (int f : flags) {
         if (f == 1 || f == 2 || f == 5 || f == 4) {
@@ -69,20 +72,20 @@ void record(Stats& s, std::initializer_list<int> flags, std::initializer_list<do
         }
     }
     const double err = std::abs(lhs - rhs) / size;
-    if (flag == 0) {
-        ++s.checked_normal;
-        if (!(err <= s.worst_normal)) {
-            s.worst_normal = err;
-            s.where_normal = where;
-        }
-    } else {
-        ++s.checked_partial;
-        if (!(err <= s.worst_partial)) {
-            s.worst_partial = err;
-            s.where_partial = where;
-        }
+    const double allowed = (flag == 0 ? tol_normal : tol_partial) + 4.0 * eps * kappa;
+    const double ratio = err / allowed;
+    double& worst = flag == 0 ? s.worst_normal : s.worst_partial;
+    double& worst_ratio = flag == 0 ? s.ratio_normal : s.ratio_partial;
+    ++(flag == 0 ? s.checked_normal : s.checked_partial);
+    if (!(err <= worst)) worst = err;
+    if (!(ratio <= worst_ratio)) {
+        worst_ratio = ratio;
+        (flag == 0 ? s.where_normal : s.where_partial) = where;
     }
 }
+
+double kappa_bessel(cplx z) { return std::abs(z); }
+double kappa_airy(cplx z) { return std::abs((2.0 / 3.0) * z * std::sqrt(z)); }
 
 // Points: |z| log-uniform over [1e-2, 5e2] (one in eight over [3.3e4, 1e6], flag 3), any
 // argument; orders mostly in [0, 5] or [0, 500], one in four negative.
@@ -109,11 +112,13 @@ std::vector<Point> points(unsigned seed, int n, double order_max = 500.0, bool n
 
 void report(const char* identity, const std::map<std::string, Stats>& table) {
     for (const auto& [name, s] : table) {
-        std::printf("[identity] %-26s %-4s flag0: %5d checks, worst %.2e | flag3: %4d checks, worst %.2e | skipped %d\n",
-                    identity, name.c_str(), s.checked_normal, s.worst_normal, s.checked_partial, s.worst_partial,
-                    s.skipped);
-        EXPECT_LE(s.worst_normal, tol_normal) << identity << " " << name << " at " << s.where_normal;
-        EXPECT_LE(s.worst_partial, tol_partial) << identity << " " << name << " at " << s.where_partial;
+        std::printf("[identity] %-26s %-5s flag0: %4d checks, worst %.1e (%.2f of allowed) | "
+                    "flag3: %3d checks, worst %.1e (%.2g of allowed) | skipped %d\n",
+                    identity, name.c_str(), s.checked_normal, s.worst_normal, s.ratio_normal, s.checked_partial,
+                    s.worst_partial, s.ratio_partial, s.skipped);
+        EXPECT_GT(s.checked_normal, 0) << identity << " " << name << ": nothing checked";
+        EXPECT_LE(s.ratio_normal, 1.0) << identity << " " << name << " at " << s.where_normal;
+        EXPECT_LE(s.ratio_partial, 1.0) << identity << " " << name << " at " << s.where_partial;
     }
 }
 
@@ -146,7 +151,7 @@ void recurrence_check(Stats& s, int code, double nu, cplx z, const Member& lo, c
     rhs = c * mid.value;
     const double a = std::abs(lo.value), b = std::abs(hi.value), m = std::abs(c * mid.value);
     record(s, {lo.flag, mid.flag, hi.flag}, {a + b + m, std::max(a, b), std::abs(mid.value)}, lhs, rhs, a + b + m,
-           where);
+           kappa_bessel(z), where);
 }
 
 TEST(Identities, RecurrenceWithinASequence) {
@@ -206,7 +211,7 @@ TEST(Identities, WronskianOfJAndY) {
         const cplx rhs = 2.0 / (pi * p.z) * std::exp(-2.0 * std::fabs(p.z.imag()));
         record(table["J,Y"], {j[0].flag, j[1].flag, y[0].flag, y[1].flag},
                {std::abs(j[0].value), std::abs(j[1].value), std::abs(y[0].value), std::abs(y[1].value)}, t1 - t2, rhs,
-               std::abs(t1) + std::abs(t2), describe("scaled", p.nu, p.z));
+               std::abs(t1) + std::abs(t2), kappa_bessel(p.z), describe("scaled", p.nu, p.z));
     }
     report("Wronskian", table);
 }
@@ -221,7 +226,7 @@ TEST(Identities, WronskianOfIAndK) {
         const cplx rhs = std::exp(p.z - std::fabs(p.z.real())) / p.z;
         record(table["I,K"], {i[0].flag, i[1].flag, k[0].flag, k[1].flag},
                {std::abs(i[0].value), std::abs(i[1].value), std::abs(k[0].value), std::abs(k[1].value)}, t1 + t2, rhs,
-               std::abs(t1) + std::abs(t2), describe("scaled", p.nu, p.z));
+               std::abs(t1) + std::abs(t2), kappa_bessel(p.z), describe("scaled", p.nu, p.z));
     }
     report("Wronskian", table);
 }
@@ -241,7 +246,7 @@ TEST(Identities, WronskianOfAiAndBi) {
         const cplx rhs = std::exp(zeta - std::fabs(zeta.real())) / pi;
         record(table["Ai,Bi"], {ai.flag, aip.flag, bi.flag, bip.flag},
                {std::abs(ai.value), std::abs(aip.value), std::abs(bi.value), std::abs(bip.value)}, t1 - t2, rhs,
-               std::abs(t1) + std::abs(t2), describe("scaled", 0, z));
+               std::abs(t1) + std::abs(t2), kappa_airy(z), describe("scaled", 0, z));
     }
     if (evaluated == 0) GTEST_SKIP() << "the Airy functions are not available yet";
     report("Wronskian", table);
@@ -260,7 +265,8 @@ TEST(Identities, ConjugateSymmetry) {
                 const Member a = one(code, order, z, scaled);
                 const Member b = one(code == H1 ? H2 : code, order, std::conj(z), scaled);
                 record(table[name_of(code)], {a.flag, b.flag}, {std::abs(a.value)}, std::conj(a.value), b.value,
-                       std::abs(a.value), describe(scaled ? "scaled" : "plain", order, z));
+                       std::abs(a.value), airy ? kappa_airy(z) : kappa_bessel(z),
+                       describe(scaled ? "scaled" : "plain", order, z));
             }
         }
     }
@@ -297,7 +303,8 @@ TEST(Identities, ScaledIsPlainTimesTheFactor) {
             const double big = 1e290;
             if (!(std::abs(plain.value) < big) || !(std::abs(f) < big) || !(std::abs(f) > 1.0 / big)) continue;
             record(table[name_of(code)], {plain.flag, scaled.flag}, {std::abs(plain.value), std::abs(scaled.value)},
-                   plain.value * f, scaled.value, std::abs(scaled.value), describe("", order, z));
+                   plain.value * f, scaled.value, std::abs(scaled.value), airy ? kappa_airy(z) : kappa_bessel(z),
+                   describe("", order, z));
         }
     }
     report("scaled = plain x factor", table);
@@ -317,9 +324,9 @@ TEST(Identities, JAndYFromTheHankelFunctions) {
         const cplx b = h2.value * std::exp(-i * x) * std::exp(t - at);  // H2 e^(-|Im z|)
         const double size = 0.5 * (std::abs(a) + std::abs(b));
         record(table["J"], {h1.flag, h2.flag, j.flag}, {size}, j.value, 0.5 * (a + b), size,
-               describe("scaled", p.nu, p.z));
+               kappa_bessel(p.z), describe("scaled", p.nu, p.z));
         record(table["Y"], {h1.flag, h2.flag, y.flag}, {size}, y.value, (a - b) / (2.0 * i), size,
-               describe("scaled", p.nu, p.z));
+               kappa_bessel(p.z), describe("scaled", p.nu, p.z));
     }
     report("from H1, H2", table);
 }
