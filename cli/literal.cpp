@@ -1,6 +1,7 @@
 // Parser of host-array literals (see literal.hpp).
 #include "literal.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,8 +12,6 @@ namespace quorvane::cli {
 namespace {
 
 constexpr std::int64_t max_elements = std::numeric_limits<std::int32_t>::max();
-// A range longer than this is refused (it would not fit in memory anyway).
-constexpr double max_range_elements = 1.0e8;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -81,7 +80,7 @@ struct Row {
 };
 
 // A range a:b or a:step:b of real numbers, appended to the row.
-bool append_range(std::string_view token, Row& row, std::string& reason) {
+bool append_range(std::string_view token, Row& row, std::int64_t& room, std::string& reason) {
     double parts[3];
     int n = 0;
     std::size_t start = 0;
@@ -109,12 +108,17 @@ bool append_range(std::string_view token, Row& row, std::string& reason) {
     if (step == 0.0) return true;  // empty, as is a range running the wrong way
     const double steps = (last - first) / step;
     if (!(steps >= 0.0)) return true;
-    if (steps + 1.0 > max_range_elements) {
+    if (steps + 1.0 > static_cast<double>(room)) {
         reason = "range " + quoted(token) + " has too many elements";
         return false;
     }
     // A relative allowance so that 0:0.1:0.3 ends at 0.3 despite rounding of the quotient.
-    const auto count = static_cast<std::int64_t>(std::floor(steps * (1.0 + 1e-12) + 1e-12)) + 1;
+    auto count = static_cast<std::int64_t>(std::floor(steps * (1.0 + 1e-12) + 1e-12)) + 1;
+    if (count > room) {
+        reason = "range " + quoted(token) + " has too many elements";
+        return false;
+    }
+    room -= count;
     for (std::int64_t k = 0; k < count; ++k) {
         row.real.push_back(first + static_cast<double>(k) * step);
         row.imag.push_back(0.0);
@@ -122,8 +126,14 @@ bool append_range(std::string_view token, Row& row, std::string& reason) {
     return true;
 }
 
-bool append_token(std::string_view token, Row& row, std::string& reason) {
-    if (token.find(':') != std::string_view::npos) return append_range(token, row, reason);
+// `room` is the number of elements the literal may still take; it shrinks as they are added.
+bool append_token(std::string_view token, Row& row, std::int64_t& room, std::string& reason) {
+    if (token.find(':') != std::string_view::npos) return append_range(token, row, room, reason);
+    if (room < 1) {
+        reason = "too many elements";
+        return false;
+    }
+    --room;
     double re = 0.0;
     double im = 0.0;
     bool has_imag = false;
@@ -135,7 +145,7 @@ bool append_token(std::string_view token, Row& row, std::string& reason) {
 }
 
 // One row of a matrix: elements separated by blanks or commas.
-bool parse_row(std::string_view text, Row& row, std::string& reason) {
+bool parse_row(std::string_view text, Row& row, std::int64_t& room, std::string& reason) {
     std::size_t p = 0;
     bool after_comma = false;
     bool any_token = false;
@@ -153,7 +163,7 @@ bool parse_row(std::string_view text, Row& row, std::string& reason) {
         }
         std::size_t end = p;
         while (end < text.size() && !is_space(text[end]) && text[end] != ',') ++end;
-        if (!append_token(text.substr(p, end - p), row, reason)) return false;
+        if (!append_token(text.substr(p, end - p), row, room, reason)) return false;
         after_comma = false;
         any_token = true;
         p = end;
@@ -220,7 +230,9 @@ bool parse_real(std::string_view text, double& value) {
     return true;
 }
 
-bool parse_literal(std::string_view text, Literal& literal, std::string& reason) {
+bool parse_literal(std::string_view text, Literal& literal, std::string& reason,
+                   std::int64_t element_limit) {
+    std::int64_t room = std::min<std::int64_t>(std::max<std::int64_t>(element_limit, 0), max_elements);
     std::string_view t = trim(text);
     if (t.empty()) {
         reason = "empty argument (use [] for an empty array)";
@@ -237,7 +249,7 @@ bool parse_literal(std::string_view text, Literal& literal, std::string& reason)
             return false;
         }
         Row row;
-        if (!append_token(t, row, reason)) return false;
+        if (!append_token(t, row, room, reason)) return false;
         rows.push_back(std::move(row));
         return finish(rows, literal, reason);
     }
@@ -257,7 +269,7 @@ bool parse_literal(std::string_view text, Literal& literal, std::string& reason)
         start = p + 1;
         if (trim(part).empty()) continue;  // [], [1 2;] and blank lines add no row
         Row row;
-        if (!parse_row(part, row, reason)) return false;
+        if (!parse_row(part, row, room, reason)) return false;
         rows.push_back(std::move(row));
     }
     return finish(rows, literal, reason);

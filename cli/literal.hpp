@@ -20,8 +20,15 @@ struct Literal {
     bool is_complex = false;
 };
 
-// Parses `text`; on failure returns false with the reason in `reason`.
-bool parse_literal(std::string_view text, Literal& literal, std::string& reason);
+// Most elements a literal may have (ranges included): 1e8 complex elements take 1.6 GB, and
+// the host's arrays hold at most INT32_MAX. The limit is checked before the elements are
+// stored, so that an argument like [0:1e8 0:1e8 0:1e8] is refused instead of exhausting memory.
+constexpr std::int64_t default_element_limit = 100000000;
+
+// Parses `text`, with at most `element_limit` elements; on failure returns false with the
+// reason in `reason`.
+bool parse_literal(std::string_view text, Literal& literal, std::string& reason,
+                   std::int64_t element_limit = default_element_limit);
 
 // Parses one real number (optional sign, decimal or exponent form, nan, inf, infinity; the
 // whole text must be consumed). Values beyond the double range become +-inf or 0 as in strtod.

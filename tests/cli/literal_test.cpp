@@ -87,6 +87,20 @@ TEST(Literal, InvalidForms) {
     }
 }
 
+// The element limit holds for the literal as a whole and is checked before elements are
+// stored: several ranges that are each within it cannot exhaust memory together.
+TEST(Literal, ElementLimitCoversTheWholeLiteral) {
+    Literal l;
+    std::string reason;
+    EXPECT_FALSE(parse_literal("[0:599 0:599]", l, reason, 1000));
+    EXPECT_NE(reason.find("too many elements"), std::string::npos) << reason;
+    EXPECT_TRUE(parse_literal("[0:4 7; 1:5 8]", l, reason, 12)) << reason;
+    EXPECT_EQ(l.rows * l.columns, 12);
+    EXPECT_FALSE(parse_literal("[0:4 7; 1:5 8]", l, reason, 11));
+    EXPECT_FALSE(parse_literal("[1 2 3]", l, reason, 2));
+    EXPECT_FALSE(parse_literal("3:023300400", l, reason, 100000));
+}
+
 TEST(Format, ShortestRoundTrip) {
     std::mt19937_64 random(12345);
     for (int i = 0; i < 20000; ++i) {

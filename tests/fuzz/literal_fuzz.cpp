@@ -27,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     quorvane::cli::Literal literal;
     std::string reason;
-    if (quorvane::cli::parse_literal(text, literal, reason)) {
+    // A lower element limit than the command's keeps every run short; the limit's own logic is
+    // the same.
+    if (quorvane::cli::parse_literal(text, literal, reason, 100000)) {
         CHECK(literal.rows >= 0 && literal.columns >= 0);
+        CHECK(static_cast<std::int64_t>(literal.rows) * literal.columns <= 100000);
         const std::size_t n = static_cast<std::size_t>(literal.rows) * static_cast<std::size_t>(literal.columns);
         CHECK(literal.real.size() == n);
         CHECK(literal.is_complex ? literal.imag.size() == n : literal.imag.empty());
