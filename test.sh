@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian packages), builds, and runs every test:
-# once in an optimised build and once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# once in an optimised build and once under AddressSanitizer + UndefinedBehaviorSanitizer;
+# then the thread-safety test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,3 +25,9 @@ cmake --build build -j"$jobs" >/dev/null
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+
+# The thread-safety test under ThreadSanitizer (its own build; only that test and the module).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_TSAN=ON -DQUORVANE_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target test_threads >/dev/null
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+   ctest --output-on-failure --timeout 600 -R '^Threads\.')
