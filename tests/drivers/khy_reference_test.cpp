@@ -37,6 +37,10 @@ TEST(KHYReference, NegativeOrdersOverThePlane) {
     run_single_table("khy_negative.csv", "J, Y, I, K, H1, H2 at negative orders");
 }
 
+TEST(KHYReference, ScatteredPoints) {
+    run_single_table("khy_scattered.csv", "scattered points, all orders");
+}
+
 // Sequences of five consecutive orders in one call: every member as its own row, and in a
 // sequence whose first order is negative every member with the flag of its own evaluation.
 TEST(KHYReference, SequencesMatchTheirMembers) {

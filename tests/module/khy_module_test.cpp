@@ -104,6 +104,10 @@ TEST_F(KHYModule, NegativeOrdersOverThePlane) {
     run_table("khy_negative.csv", "J, Y, I, K, H1, H2 at negative orders");
 }
 
+TEST_F(KHYModule, ScatteredPoints) {
+    run_table("khy_scattered.csv", "scattered points, all orders");
+}
+
 TEST_F(KHYModule, SinglePoints) {
     run_table("khy_edges.csv", "single points");
 }
