@@ -84,7 +84,8 @@ TEST(IEvaluate, ChoosesTheMethodOfEachRegion) {
         {{0.0, 50.0}, 12.0, 3, Method::wronskian, true},
         {{lzb, 0.0}, 10.0, 1, Method::miller, true},        // |z| = large_z_bound: Miller
         {{30.0, 0.0}, 100.0, 1, Method::uniform, true},     // order above large_order_bound
-        {{100.0, 0.0}, 20.0, 2, Method::uniform, true},     // |z| above it: order shift 65
+        {{100.0, 0.0}, 20.0, 2, Method::asymptotic, false},  // |z| above it, mu² = 441 <= 6|z|
+        {{100.0, 0.0}, 30.0, 2, Method::uniform, true},     // |z| above it, mu² > 6|z|: shift 55
         {{3.0, 95.0}, 40.0, 2, Method::uniform, true},      // Airy-type form with a shift
     };
     const bool uniform = quorvane::test::uniform_kernels_available();
