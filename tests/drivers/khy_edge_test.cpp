@@ -204,3 +204,63 @@ TEST(KHYEdges, ConjugateSymmetry) {
 
 }  // namespace
 }  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+// Long sequences (forward recurrence through the scale sets, and across the large-order bound)
+// against single evaluations of each member, which take the direct path for that order.
+TEST(KHYEdges, LongSequencesAgreeWithSingleMembers) {
+    constexpr int n = 120;
+    int compared = 0;
+    for (const char* f : {"K", "H1", "H2", "Y"}) {
+        for (double first : {0.25, 80.5}) {
+            for (cplx z : {cplx(3.0, 2.0), cplx(-3.0, 2.0), cplx(40.0, -30.0), cplx(-0.5, -0.25),
+                           cplx(150.0, 20.0)}) {
+                for (int scaling : {1, 2}) {
+                    const Dispatched seq = dispatch(f, first, z, scaling, n);
+                    if (seq.flag == 2) {
+                        // The sequence overflows as a whole when its top member does.
+                        const Dispatched top = dispatch(f, first + n - 1, z, scaling);
+                        EXPECT_TRUE(top.flag == 2 || std::abs(top.values[0]) > 1e280)
+                            << f << "(" << first << "..., " << z << ") scaling " << scaling;
+                        continue;
+                    }
+                    for (int k = 0; k < n; k += 7) {
+                        const Dispatched one = dispatch(f, first + k, z, scaling);
+                        ASSERT_EQ(seq.flags[k], 0);
+                        if (one.flag != 0) {
+                            ADD_FAILURE() << f << "(" << first + k << ", " << z << ") scaling "
+                                          << scaling << ": flag " << one.flag;
+                            continue;
+                        }
+                        const double scale = std::max(std::abs(seq.values[k]), std::abs(one.values[0]));
+                        if (scale < 1e-280) continue;  // both at the underflow edge
+                        EXPECT_LE(std::abs(seq.values[k] - one.values[0]), 1e-12 * scale)
+                            << f << "(" << first + k << ", " << z << ") scaling " << scaling;
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    // Tables whose first order is negative, 40 members across order 0.
+    for (const char* f : {"J", "Y", "I", "K", "H1", "H2"}) {
+        for (cplx z : {cplx(3.0, 2.0), cplx(-20.0, 5.0)}) {
+            const Dispatched row = dispatch(f, -19.75, z, 2, 40);
+            for (int k = 0; k < 40; k += 3) {
+                const Dispatched one = dispatch(f, -19.75 + k, z, 2);
+                EXPECT_EQ(row.flags[k], one.flag) << f << " member " << k;
+                if (one.flag != 0) continue;
+                EXPECT_LE(std::abs(row.values[k] - one.values[0]),
+                          1e-12 * std::abs(one.values[0]))
+                    << f << "(" << -19.75 + k << ", " << z << ")";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1100);
+}
+
+}  // namespace
+}  // namespace quorvane::test
