@@ -48,20 +48,24 @@ del _name, _suffix
 
 
 class Flag(_enum.IntEnum):
-    """The error flag of one element (the ``*_flags`` ufuncs return these as int8)."""
+    """The error flag of one element (the ``*_flags`` ufuncs return these as int8).
+
+    NORMAL (0)          the value to full precision.
+    INPUT_ERROR (1)     invalid input (e.g. a NaN or infinite order); nothing computed,
+                        the value is NaN.
+    OVERFLOW (2)        the value overflows, or |z| is too small for K, H or Y; the value
+                        is inf+0j.
+    PARTIAL_LOSS (3)    |z| or the order is large: computed with reduced precision.
+    TOTAL_LOSS (4)      |z| or the order is very large: computed, but no significance left.
+    NO_CONVERGENCE (5)  an algorithm did not converge, or z has a NaN part; the value is NaN.
+    """
 
     NORMAL = 0
-    """The value to full precision."""
     INPUT_ERROR = 1
-    """Invalid input (e.g. a NaN or infinite order); nothing computed, the value is NaN."""
     OVERFLOW = 2
-    """The value overflows, or |z| is too small for K, H or Y; the value is inf+0j."""
     PARTIAL_LOSS = 3
-    """|z| or the order is large: the value is computed with reduced precision."""
     TOTAL_LOSS = 4
-    """|z| or the order is very large: the value is computed but has no significance left."""
     NO_CONVERGENCE = 5
-    """An algorithm did not converge, or z has a NaN part; the value is NaN."""
 
 
 def _default_threads():

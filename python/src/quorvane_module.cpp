@@ -255,9 +255,10 @@ std::string docstring(const Description& d, bool scaled, bool with_flags) {
     std::string doc;
     doc += scaled ? std::string("Scaled ") + d.title : std::string(d.title);
     doc += "\n\n";
-    doc += bessel ? "Parameters\n----------\nnu : array_like of float\n    Order, any real value.\n"
+    doc += bessel ? "Parameters\n----------\nnu (x1) : array_like of float\n    Order, any real value.\n"
                   : "Parameters\n----------\n";
-    doc += "z : array_like of float or complex\n    Argument (a real z is taken as z + 0i).\n";
+    doc += bessel ? "z (x2)" : "z (x)";
+    doc += " : array_like of float or complex\n    Argument (a real z is taken as z + 0i).\n";
     doc += "out, where, ... : the usual ufunc keywords.\n\n";
     doc += "Returns\n-------\n";
     doc += "value : ndarray of complex128\n";
@@ -269,18 +270,21 @@ std::string docstring(const Description& d, bool scaled, bool with_flags) {
     doc += bessel ? bessel_branch : airy_branch;
     doc += "\nScaling\n-------\n";
     doc += std::string(scaled ? "This scaled form is the function multiplied by "
-                              : "The scaled twin (name_scaled) multiplies the function by ") +
+                              : "The scaled twin " + std::string(d.name) +
+                                    "_scaled multiplies the function by ") +
            d.factor + ",\nwhich keeps it in range where the function itself would overflow.\n";
     doc += "\nFlags\n-----\n";
-    doc += with_flags
-               ? "0 normal; 1 input error (value NaN); 2 overflow, or |z| too small for K,\n"
-                 "H and Y (value inf+0j); 3 reduced precision; 4 no significance left\n"
-                 "(value still computed); 5 no convergence, or z has a NaN part (value NaN).\n"
-                 "See quorvane.Flag.\n"
-               : "Values only; the twin with the suffix _flags also returns the flag of\n"
-                 "each element (see quorvane.Flag). A value that overflows is inf+0j, an\n"
-                 "input error or a failed evaluation NaN. No floating-point warnings\n"
-                 "are raised: the flags report every problem.\n";
+    if (with_flags) {
+        doc += "0 normal; 1 input error (value NaN); 2 overflow, or |z| too small for K,\n"
+               "H and Y (value inf+0j); 3 reduced precision; 4 no significance left\n"
+               "(value still computed); 5 no convergence, or z has a NaN part (value NaN).\n"
+               "See quorvane.Flag.\n";
+    } else {
+        doc += std::string("Values only; the twin ") + d.name + (scaled ? "_scaled" : "") +
+               "_flags also returns the\nflag of each element (see quorvane.Flag). ";
+        doc += "A value that overflows is inf+0j,\nan input error or a failed evaluation NaN. ";
+        doc += "No floating-point warnings are\nraised: the flags report every problem.\n";
+    }
     doc += "\nOn the positive real axis the imaginary part is exactly 0 for every function\n"
            "but the Hankel functions. Values are those of the C++ API and the plug-in\n"
            "module for the same inputs.";

@@ -81,6 +81,33 @@ def test_gil_released_during_evaluation(threads):
     assert inside[-1] - inside[0] > 0.25 * (span["end"] - span["start"])
 
 
+def test_concurrent_callers_get_their_own_results(threads):
+    # Several Python threads evaluating at once (each loop splitting again), and module calls
+    # in flight at the same time: every caller gets what it gets alone.
+    qv.set_num_threads(3)
+    rng = np.random.default_rng(11)
+    inputs = [(rng.uniform(-3, 3, 20_000), rng.normal(0, 8, 20_000) + 1j * rng.normal(0, 8, 20_000))
+              for _ in range(6)]
+    alone = [qv.hankel1(nu, z) for nu, z in inputs]
+    alone_module = [qv.call(72, nu[:500], z[:500]) for nu, z in inputs]
+    together = [None] * len(inputs)
+    together_module = [None] * len(inputs)
+
+    def work(k):
+        nu, z = inputs[k]
+        together[k] = qv.hankel1(nu, z)
+        together_module[k] = qv.call(72, nu[:500], z[:500])
+
+    workers = [threading.Thread(target=work, args=(k,)) for k in range(len(inputs))]
+    for worker in workers:
+        worker.start()
+    for worker in workers:
+        worker.join()
+    for k in range(len(inputs)):
+        assert_same_bits(together[k], alone[k])
+        assert_same_bits(together_module[k], alone_module[k])
+
+
 def test_thread_setting():
     saved = qv.get_num_threads()
     try:
