@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian packages), builds, and runs every test:
 # once in an optimised build and once under AddressSanitizer + UndefinedBehaviorSanitizer;
-# then the thread-safety test under ThreadSanitizer.
+# then a short fuzz run of the fuzz targets, and the thread-safety test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 need=()
 for pkg in g++ cmake make binutils libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath \
-           python3-dev python3-numpy python3-pytest python3-matplotlib; do
+           python3-dev python3-numpy python3-pytest python3-matplotlib clang-14 libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -25,6 +25,13 @@ cmake --build build -j"$jobs" >/dev/null
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+
+# Fuzz smoke: the libFuzzer targets (clang, ASan + UBSan, their own build) run about a minute
+# each from the committed corpora (tests/fuzz/corpus); docs/fuzzing.md has the longer run.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" >/dev/null
+timeout 600 tests/fuzz/smoke.sh build-fuzz "${QUORVANE_FUZZ_SECONDS:-60}"
 
 # The thread-safety test under ThreadSanitizer (its own build; only that test and the module).
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_TSAN=ON -DQUORVANE_BENCH=OFF >/dev/null
