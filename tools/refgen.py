@@ -175,6 +175,13 @@ def scale_factor(func, z):
 
 
 def plain_value(func, nu, z):
+    # At negative integer orders the exact reflections (I_-n = I_n, K_-n = K_n, and the sign
+    # (-1)^n for J, Y, H1, H2) spare mpmath the series of a negative order, which fails to
+    # converge near the origin.
+    if nu < 0 and nu == int(nu) and func in ("J", "Y", "I", "K", "H1", "H2"):
+        n = -int(nu)
+        sign = 1 if func in ("I", "K") or n % 2 == 0 else -1
+        return sign * plain_value(func, mp.mpf(n), z)
     if func == "J":
         return besselj(nu, z)
     if func == "Y":
@@ -204,6 +211,10 @@ def j_envelope(nu, w, j_nu):
 
 
 def plain_envelope(func, nu, z, value):
+    # A negative integer order has the envelope of its reflection (the functions differ by a
+    # sign at most).
+    if nu < 0 and nu == int(nu) and func in ("J", "Y", "I", "K", "H1", "H2"):
+        return plain_envelope(func, -nu, z, value)
     if func == "J":
         return j_envelope(nu, z, value)
     if func == "Y":
