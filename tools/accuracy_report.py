@@ -49,20 +49,23 @@ def summary_table(rows):
     groups = {}
     for r in rows:
         groups.setdefault((r["func"], r["scaled"] == "1"), []).append(r)
-    lines = ["| function | scaling | points | counted | median | 99.9 % | max | ≤ 1e-13 | flags 0 / 1 / 2 / 3 / 4 / 5 |",
-             "|---|---|---:|---:|---:|---:|---:|---:|---|"]
+    lines = ["| function | scaling | points | counted | median | 99.9 % | max | ≤ 1e-13 | ≤ target | flags 0 / 1 / 2 / 3 / 4 / 5 |",
+             "|---|---|---:|---:|---:|---:|---:|---:|---:|---|"]
     for func in ORDER:
         for scaled in (False, True):
             g = groups.get((func, scaled))
             if not g:
                 continue
-            errors = sorted(float(r["error"]) for r in g if r["counted"] == "1")
+            counted = [r for r in g if r["counted"] == "1"]
+            errors = sorted(float(r["error"]) for r in counted)
+            in_target = sum(1 for r in counted if float(r["error"]) <= float(r["target"]))
             flags = [sum(1 for r in g if r["flag"] == str(k)) for k in range(6)]
             within = sum(1 for e in errors if e <= 1e-13)
             share = f"{100.0 * within / len(errors):.2f} %" if errors else "—"
+            share_t = f"{100.0 * in_target / len(errors):.2f} %" if errors else "—"
             lines.append(f"| {NAMES.get(func, func)} | {'scaled' if scaled else 'plain'} | {len(g)} | "
                          f"{len(errors)} | {fmt(percentile(errors, 0.5))} | {fmt(percentile(errors, 0.999))} | "
-                         f"{fmt(errors[-1] if errors else 0.0)} | {share} | {' / '.join(map(str, flags))} |")
+                         f"{fmt(errors[-1] if errors else 0.0)} | {share} | {share_t} | {' / '.join(map(str, flags))} |")
     return "\n".join(lines)
 
 
@@ -138,8 +141,11 @@ Elsewhere it equals the relative error. Scaled values are measured against the s
 **Counted points** are those with flag 0 whose true value is a normal double; flag-2 points
 (overflow) and points whose true value underflows are checked separately (overflow must be
 flagged, and only within a few units of the natural exponent of the double range; underflow
-gives 0). The targets: ≤ 1e-13 at ≥ 99.9 % of the counted points, none worse than 1e-10, no
-flag 1 or 5 where the true value is representable.
+gives 0). The targets: within the point's target at ≥ 99.9 % of the counted points, none worse
+than 1e-10, no flag 1 or 5 where the true value is representable. The point's target is 1e-13,
+or 4·ε·(|ν| + |z|) where that is larger: at large order and large |z| the expansions carry
+exponents of about that size (ν·ln(…), the phase z − νπ/2), and rounding them costs ε times
+their size. The column "≤ 1e-13" shows how often the plain 1e-13 is met as well.
 
 Test result when this report was made: **{'passed' if passed else 'FAILED'}**.
 

@@ -2,8 +2,11 @@
 // the plane and all orders, and tests/data/accuracy_maps.csv, grids for the report's maps; both
 // made by tools/refgen.py from tools/cases/) evaluated through the module, one elementwise call
 // per set, function and scaling. Targets per function and scaling:
-//  * flag-0 points whose true value is a normal double: envelope-relative error <= 1e-13 at
-//    >= 99.9 % of them, and no point worse than 1e-10;
+//  * flag-0 points whose true value is a normal double: envelope-relative error within the
+//    target at >= 99.9 % of them, and no point worse than 1e-10. The target is 1e-13, widened
+//    to 4·eps·(|nu| + |z|) where that is larger: the uniform expansions and the large-|z|
+//    forms carry exponents of that size (nu·ln(...), the phase z − nu·π/2), and rounding them
+//    once costs about eps times their size. The report gives the share within 1e-13 too;
 //  * no flag 1 or 5 where the true value is representable;
 //  * flag 2 (overflow) only where the true plain value is within a few units of the natural
 //    exponent of leaving the double range, and always beyond it; a value that underflows is
@@ -56,6 +59,12 @@ constexpr double log10_min = -307.6526555685888;
 constexpr double overflow_margin = 4.5;
 // Underflow: values down to ~1e-289 may be zeroed (rescaled bands of the recurrences).
 constexpr double underflow_zero_allowed = -285.0;
+
+// The per-point target (see the header comment).
+double point_target(const ReferenceValue& r) {
+    constexpr double eps = 2.220446049250313e-16;
+    return std::max(1e-13, 4.0 * eps * (std::fabs(r.nu) + std::abs(r.z)));
+}
 
 class AccuracyTest : public ModuleTest {
 protected:
@@ -121,7 +130,7 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
     std::FILE* dump = nullptr;
     if (const char* path = std::getenv("QUORVANE_ACCURACY_OUT")) {
         dump = std::fopen(path, "w");
-        if (dump) std::fprintf(dump, "set,func,nu,zre,zim,scaled,flag,error,log10abs,counted\n");
+        if (dump) std::fprintf(dump, "set,func,nu,zre,zim,scaled,flag,error,log10abs,counted,target\n");
     }
 
     for (const auto& [key, group] : groups) {
@@ -137,9 +146,10 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
             const bool counted = o.flag == 0 && quorvane::test::in_double_range(r) &&
                                  !(o.value == cplx(0.0, 0.0) && r.log10abs < underflow_zero_allowed);
             if (dump) {
-                std::fprintf(dump, "%s,%s,%.17g,%.17g,%.17g,%d,%d,%.6g,%.6g,%d\n",
+                std::fprintf(dump, "%s,%s,%.17g,%.17g,%.17g,%d,%d,%.6g,%.6g,%d,%.6g\n",
                              set_name[&r].c_str(), r.func.c_str(), r.nu, r.z.real(), r.z.imag(),
-                             r.scaled ? 1 : 0, o.flag, o.error, r.log10abs, counted ? 1 : 0);
+                             r.scaled ? 1 : 0, o.flag, o.error, r.log10abs, counted ? 1 : 0,
+                             point_target(r));
             }
             const bool representable = quorvane::test::in_double_range(r);
             if (representable && (o.flag == 1 || o.flag == 5)) {
@@ -166,7 +176,7 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
             }
             if (!representable) continue;
             errors.push_back(o.error);
-            if (o.error > 1e-13) ++worse_than_target;
+            if (o.error > point_target(r)) ++worse_than_target;
             EXPECT_LE(o.error, 1e-10) << name << ": got " << o.value << " expected " << r.value
                                       << " at " << quorvane::test::describe(r);
         }
@@ -179,7 +189,7 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
                     name.c_str(), n, median, p999, worst, flags[0], flags[1], flags[2], flags[3],
                     flags[4], flags[5]);
         EXPECT_LE(static_cast<double>(worse_than_target), 0.001 * static_cast<double>(n))
-            << name << ": " << worse_than_target << " of " << n << " flag-0 points above 1e-13";
+            << name << ": " << worse_than_target << " of " << n << " flag-0 points above their target";
     }
     if (dump) std::fclose(dump);
 }
