@@ -129,8 +129,44 @@ def besseli(nu, z):
     return patient(mp.besseli, nu, z)
 
 
+def besselk_from_i(nu, z):
+    """K_nu(z) = (pi/2) (I_-nu(z) - I_nu(z)) / sin(nu pi) (DLMF 10.27.4), at a working precision
+    raised until it covers the cancellation of the two I terms. Integer orders are moved by
+    far less than the working precision resolves (K is smooth in the order)."""
+    dps = mp.dps
+    nu = mp.mpf(nu)
+    shift = mp.mpf(0)
+    if nu == mp.floor(nu):
+        shift = mp.mpf(10) ** (-(dps + 15))
+    boost = 20 + (dps + 15 if shift else 0)
+    for _ in range(10):
+        with mp.workdps(dps + boost):
+            n = nu + shift
+            i_plus = patient(mp.besseli, n, z)
+            i_minus = patient(mp.besseli, -n, z)
+            k = mp.pi / 2 * (i_minus - i_plus) / mp.sin(n * mp.pi)
+            big = max(abs(i_plus), abs(i_minus))
+            if k == 0:
+                boost *= 2  # complete cancellation: more digits
+                continue
+            lost = max(0, int(mp.log10(big / abs(k) + 1)) + 1)
+            lost += dps + 15 if shift else 0
+            if lost + 15 <= boost:
+                return +k
+            boost = lost + 30
+    raise ValueError("K from I: cancellation not covered")
+
+
 def besselk(nu, z):
-    return patient(mp.besselk, nu, z)
+    """mpmath's K, checked against the I form where the order is large against |z| or the
+    argument is large: there mpmath's asymptotic K can settle on a wrong value that agrees with
+    itself at 40 and 60 digits (e.g. K_411.38(201.9 - 251.9i) comes out 1e15 times too large)."""
+    k = patient(mp.besselk, nu, z)
+    if abs(nu) >= 10 and abs(z) < 4 * nu * nu:
+        k_check = besselk_from_i(nu, z)
+        if abs(k - k_check) > mp.mpf(10) ** (-mp.dps // 2) * abs(k_check):
+            return k_check
+    return k
 
 
 def airyai(z, derivative=0):

@@ -54,9 +54,11 @@ struct Outcome {
 // log10 of the largest double and of the smallest normal double.
 constexpr double log10_max = 308.25471555991675;
 constexpr double log10_min = -307.6526555685888;
-// The drivers flag overflow once the natural exponent passes exp_limit ~ 700.92, about 8.9
-// below ln(max double); allow that and a little more (in log10 units).
-constexpr double overflow_margin = 4.5;
+// The drivers refuse a value as overflowing from the leading term of its expansion: once that
+// exponent passes exp_limit ~ 700.92 (8.9 below ln(max double)), and for K and the Hankel
+// functions continued into the left half-plane from the pre-test's cruder bound, which was
+// measured to refuse values down to about 1e292 (e^672). Allowed margin, in log10 units:
+constexpr double overflow_margin = 17.0;
 // Underflow: values down to ~1e-289 may be zeroed (rescaled bands of the recurrences).
 constexpr double underflow_zero_allowed = -285.0;
 
