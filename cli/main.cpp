@@ -65,8 +65,8 @@ are numbers, never options; options start with --.
 Output: the value matrix, one row per line, each element re+imi (or re-imi) in the shortest
 form that reads back to the same double; an empty result prints "[] (RxC)". With --flags the
 flag matrix follows, one row per line. Flags: 0 normal; 1 input error (value NaN); 2 overflow
-or |z| too small (value +inf+0i); 3 reduced precision; 4 no significance left; 5 the
-algorithm did not converge or the function is not available yet (value NaN).
+or |z| too small (value +inf+0i); 3 reduced precision; 4 no significance left; 5 an
+algorithm's termination condition was not met, or z has a NaN part (value NaN).
 
 --flags            also ask for the flags (the module is called with two outputs)
 --json             print {"rows":R,"cols":C,"values":[[[re,im],...],...],"flags":[[...],...]}

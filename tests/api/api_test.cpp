@@ -110,7 +110,7 @@ TEST(ApiSequence, LongSequenceEqualsSingles) {
     for (int k = 0; k < 50; ++k) {
         Flag flag = Flag::normal;
         const cplx single = quorvane::besseli(0.25 + k, cplx(3.0, 1.0), Scaling::plain, &flag);
-        if (flag == Flag::no_convergence) GTEST_SKIP() << "I at order " << 0.25 + k << " not available";
+        ASSERT_EQ(flag, Flag::normal) << "I at order " << 0.25 + k;
         EXPECT_NEAR(std::abs(out[k] - single), 0.0, 1e-13 * std::abs(single)) << k;
     }
 }

@@ -39,9 +39,7 @@ void check_module_value(const ReferenceValue& r, cplx got, int flag, Tally& tall
 }  // namespace
 
 TEST(BesselJIModule, SingleOrdersInBatchMode) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     for (const char* name : {"bessel_ji.csv", "bessel_ji_scatter.csv"}) {
         const auto table = quorvane::test::load_reference(name);
         ASSERT_GT(table.size(), 1000u) << name;
@@ -72,9 +70,7 @@ TEST(BesselJIModule, SingleOrdersInBatchMode) {
 
 // Runs of at least three consecutive orders at one argument: one table-case call each.
 TEST(BesselJIModule, SequencesAsTableCase) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     const auto table = quorvane::test::load_reference("bessel_ji.csv");
     std::map<std::tuple<std::string, double, double, bool>, std::vector<const ReferenceValue*>>
         by_point;

@@ -31,9 +31,7 @@ Driver driver_for(const ReferenceValue& r) { return r.func == "J" ? bessel_j : b
 
 // Every row of the grid table and of the scattered table as a single order (count 1).
 TEST(BesselJIReference, SingleOrders) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     for (const char* name : {"bessel_ji.csv", "bessel_ji_scatter.csv"}) {
         const auto table = quorvane::test::load_reference(name);
         ASSERT_GT(table.size(), 1000u) << name;
@@ -53,9 +51,7 @@ TEST(BesselJIReference, SingleOrders) {
 
 // Runs of at least three consecutive orders at one argument, as one sequence.
 TEST(BesselJIReference, Sequences) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     const auto table = quorvane::test::load_reference("bessel_ji.csv");
     std::map<std::tuple<std::string, double, double, bool>, std::vector<const ReferenceValue*>>
         by_point;

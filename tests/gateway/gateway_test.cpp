@@ -357,7 +357,7 @@ bool computed(const std::pair<cplx, int>& e) {
 }
 
 TEST_F(Gateway, InvalidScalingArgumentsGiveFlag1) {
-    if (!computed(element(74, 0.5, cplx(1, 1)))) GTEST_SKIP() << "J not available yet";
+    ASSERT_TRUE(computed(element(74, 0.5, cplx(1, 1)))) << "J answers flag 5";
     for (double scaling : {-1.0, 2.0, nan, inf, -inf, 1e300, -1e300, 2147483647.0}) {
         const auto [v, flag] = element(74, 0.5, cplx(1, 1), scaling);
         EXPECT_EQ(flag, 1) << scaling;
@@ -371,7 +371,7 @@ TEST_F(Gateway, InvalidScalingArgumentsGiveFlag1) {
 TEST_F(Gateway, ThreeArgumentsAfterFourArePlainAgain) {
     const auto plain = element(74, 0.0, cplx(1, 2));
     const auto scaled = element(74, 0.0, cplx(1, 2), 1.0);
-    if (!computed(plain) || !computed(scaled)) GTEST_SKIP() << "J not available yet";
+    ASSERT_TRUE(computed(plain) && computed(scaled)) << "J answers flag 5";
     EXPECT_NE(plain.first, scaled.first);
     EXPECT_EQ(element(74, 0.0, cplx(1, 2)), plain);
     EXPECT_NEAR(std::abs(scaled.first - plain.first * std::exp(-2.0)), 0.0,
@@ -379,8 +379,8 @@ TEST_F(Gateway, ThreeArgumentsAfterFourArePlainAgain) {
 }
 
 TEST_F(Gateway, AiryDerivativeSelectorIsTheTruncatedOrder) {
-    if (!computed(element(65, 0.0, cplx(0.5, 0.5))) || !computed(element(65, 1.0, cplx(0.5, 0.5))))
-        GTEST_SKIP() << "airy_ai not available yet";
+    ASSERT_TRUE(computed(element(65, 0.0, cplx(0.5, 0.5))) && computed(element(65, 1.0, cplx(0.5, 0.5))))
+        << "airy_ai answers flag 5";
     EXPECT_EQ(element(65, 0.999, cplx(0.5, 0.5)), element(65, 0.0, cplx(0.5, 0.5)));
     EXPECT_EQ(element(65, 1.5, cplx(0.5, 0.5)), element(65, 1.0, cplx(0.5, 0.5)));
     EXPECT_EQ(element(65, -0.5, cplx(0.5, 0.5)), element(65, 0.0, cplx(0.5, 0.5)));
@@ -392,7 +392,7 @@ TEST_F(Gateway, AiryDerivativeSelectorIsTheTruncatedOrder) {
 }
 
 TEST_F(Gateway, TableCaseOfAiryComputesColumnOneOnly) {
-    if (!computed(element(65, 0.0, cplx(0.5, 0.5)))) GTEST_SKIP() << "airy_ai not available yet";
+    ASSERT_TRUE(computed(element(65, 0.0, cplx(0.5, 0.5)))) << "airy_ai answers flag 5";
     Array a = scalar(65);
     Array nu = real_array(1, 3, {0, 1, 2});
     Array z = complex_array(2, 1, {cplx(0.5, 0.5), cplx(-1, 2)});
@@ -437,7 +437,7 @@ TEST_F(Gateway, TableRowsHoldConsecutiveOrdersAtTheirArgument) {
 
 TEST_F(Gateway, OverflowShowsPlusInfinity) {
     const auto [v, flag] = element(73, 0.0, cplx(800, 1));
-    if (flag == 5) GTEST_SKIP() << "I at large |z| not available yet";
+    ASSERT_NE(flag, 5) << "I at large |z| answers flag 5";
     EXPECT_EQ(flag, 2);
     EXPECT_EQ(v, cplx(inf, 0.0));
 }

@@ -90,7 +90,7 @@ TEST(IEvaluate, ChoosesTheMethodOfEachRegion) {
     };
     const bool uniform = quorvane::test::uniform_kernels_available();
     for (const Case& c : cases) {
-        if (c.needs_uniform && !uniform) continue;
+        ASSERT_TRUE(uniform || !c.needs_uniform) << "the large-order I path answers flag 5";
         for (int scaling : {1, 2}) {
             int count = 0, result = 0;
             const auto got = evaluate(c.z, c.nu, scaling, c.n, count);
@@ -109,9 +109,7 @@ TEST(IEvaluate, ChoosesTheMethodOfEachRegion) {
 // open: they are finished by the large-order path (the pre-test and the uniform forms), and
 // the count covers the zeroed top members.
 TEST(IEvaluate, MembersLeftOpenByTheSeries) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     // |z| = 40: |z|²/4 = 400 <= 399 + 1, so the series region; I(399, 40) ~ e^-796 underflows.
     const complex z(40.0, 0.0);
     int count = 0;
@@ -140,7 +138,7 @@ TEST(IEvaluate, OverflowAndUnderflow) {
     const auto scaled = evaluate(complex(720.0, 0.0), 0.0, 2, 1, count);
     EXPECT_EQ(count, 0);
     EXPECT_NEAR(scaled[0].real(), 0.014870284185509175, 1e-16);  // e^-720·I(0, 720)
-    if (!quorvane::test::uniform_kernels_available()) return;
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     evaluate(complex(600.0, 0.0), 150.0, 1, 2, count);  // pre-test: I(150, 600) ~ e^580
     EXPECT_EQ(count, 0);
     evaluate(complex(800.0, 0.0), 150.0, 1, 2, count);

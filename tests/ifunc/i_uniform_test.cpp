@@ -78,9 +78,7 @@ double limit_for(double base, complex v, complex z) {
 // The uniform path (form chosen by direction; order shift as the method selection sets it)
 // agrees with a second method that is valid at the same point.
 TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     struct Case {
         complex z;
         double nu;
@@ -132,9 +130,7 @@ TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
 // The form of the raised order and the form without shift give the same sequence where both
 // apply (orders above large_order_bound with an extra shift).
 TEST(IUniform, ShiftedAndUnshiftedAgree) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     for (const complex z : {complex(50.0, 20.0), complex(3.0, 70.0), complex(0.5, -0.25)}) {
         std::vector<complex> a, b;
         int ra = 0, rb = 0, rema = 0, remb = 0;
@@ -149,9 +145,7 @@ TEST(IUniform, ShiftedAndUnshiftedAgree) {
 // Top members that underflow are zeroed and counted; when the new highest order falls below
 // large_order_bound the lowest members are handed back.
 TEST(IUniform, UnderflowRestartAndHandBack) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     const auto& p = pp();
     // |I(ν, 0.01)| ~ (0.005)^ν/ν! leaves the double range between ν = 80 and 81.
     for (auto form : {i_uniform_debye, i_uniform_airy}) {
@@ -200,9 +194,7 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
 
 // The whole sequence overflows or underflows on the check of its lowest member.
 TEST(IUniform, WholeSequenceChecks) {
-    if (!quorvane::test::uniform_kernels_available()) {
-        GTEST_SKIP() << "large-order I not available yet";
-    }
+    ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     std::vector<complex> v;
     int result = 0, remaining = 0;
     uniform(complex(2000.0, 10.0), 90.0, 1, 2, 0, v, result, remaining);
