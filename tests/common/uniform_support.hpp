@@ -1,6 +1,6 @@
-// While the uniform-expansion kernels or the overflow pre-test are still placeholders, the
-// large-order path of I (and with it J and I at large order or large |z|) cannot be evaluated:
-// the tests that need it skip and say so.
+// Whether the uniform-expansion kernels and the overflow pre-test answer (the large-order path
+// of I, and with it J and I at large order or large |z|, depends on them): the tests that need
+// that path assert it first, so that a kernel that stops answering fails loudly.
 #pragma once
 
 #include "common/airy_support.hpp"
