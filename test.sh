@@ -18,6 +18,25 @@ if [ ${#need[@]} -gt 0 ]; then
   apt-get install -y -qq "${need[@]}" >/dev/null
 fi
 
+# The 32-bit Windows build is tested under Wine (the ctest win32.under_wine): the cross compiler,
+# GoogleTest's sources and a 32-bit Wine (wine32 needs the i386 architecture). When they cannot
+# be installed the build and the other tests go on and that test reports itself skipped.
+win_need=()
+for pkg in g++-mingw-w64-i686 googletest wine wine32:i386; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || win_need+=("$pkg")
+done
+if [ ${#win_need[@]} -gt 0 ]; then
+  echo "test.sh: installing ${win_need[*]} (for the Windows build under Wine)"
+  export DEBIAN_FRONTEND=noninteractive
+  if { dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386; } &&
+     timeout 1800 apt-get update -qq &&
+     timeout 1800 apt-get install -y -qq --no-install-recommends "${win_need[@]}" >/dev/null; then
+    :
+  else
+    echo "test.sh: could not install ${win_need[*]}; the Windows test will be skipped"
+  fi
+fi
+
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs" >/dev/null

@@ -2,6 +2,11 @@
 // host layer's loader and calls its KOLFUNCTION, with the arguments given on the command line
 // (one call) or read line by line from standard input (--batch).
 #include <unistd.h>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -76,9 +81,9 @@ algorithm's termination condition was not met, or z has a NaN part (value NaN).
                    standard input and write one line "VRE VIM FLAG" per line, each line one
                    call of the module. A malformed line is answered "error" and reported on
                    standard error with its line number; a blank line is answered blank.
---module-dir DIR   load DIR/quorvane.so. Without it: $QUORVANE_MODULE_DIR, else the module
-                   directory of the build tree (../module beside the executable), else the
-                   executable's own directory.
+--module-dir DIR   load DIR/quorvane.so (DIR/quorvane.dll on Windows). Without it:
+                   $QUORVANE_MODULE_DIR, else the module directory of the build tree
+                   (../module beside the executable), else the executable's own directory.
 --help, -h         this text
 
 Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), or
@@ -89,11 +94,19 @@ be loaded.
 void print_stderr(const std::string& text) { std::fputs(text.c_str(), stderr); }
 
 std::string executable_directory() {
+#if defined(_WIN32)
+    char buffer[MAX_PATH + 1];
+    const DWORD length = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) return ".";
+    std::string path(buffer, length);
+    const std::size_t slash = path.find_last_of("\\/");
+#else
     char buffer[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return ".";
     std::string path(buffer, static_cast<std::size_t>(n));
     const std::size_t slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
@@ -267,6 +280,12 @@ int run_batch(const Module& module) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Bytes in, bytes out, as on Linux: no CR-LF translation of the standard streams.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     bool want_flags = false;
     bool json = false;
     bool batch = false;

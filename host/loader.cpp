@@ -60,13 +60,27 @@ std::unique_ptr<Module> Module::open(const std::string& directory, const std::st
     std::unique_ptr<Module> module(new Module());
     module->path_ = path;
 #if defined(_WIN32)
-    HMODULE library = LoadLibraryA(path.c_str());
+    // The module's own imports (libvq.dll, libkol.dll, ...) are found the usual way: first in
+    // the directory of the host program.
+    std::string native_path = path;
+    std::replace(native_path.begin(), native_path.end(), '/', '\\');
+    HMODULE library = LoadLibraryA(native_path.c_str());
     if (library == nullptr) {
-        error = "cannot load " + path;
+        const DWORD code = GetLastError();
+        char reason[256] = "";
+        const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                            nullptr, code, 0, reason, sizeof reason, nullptr);
+        std::string text(reason, length);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
+        error = "cannot load " + path + ": error " + std::to_string(code) +
+                (text.empty() ? std::string() : " (" + text + ")");
         return nullptr;
     }
     module->library_ = library;
-    module->entry_ = reinterpret_cast<kol_function>(GetProcAddress(library, "KOLFUNCTION"));
+    // Through a generic function pointer type: FARPROC itself has no parameters.
+    module->entry_ = reinterpret_cast<kol_function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library, "KOLFUNCTION")));
 #else
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {

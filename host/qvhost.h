@@ -4,7 +4,15 @@
  * environment's array library and plug-in library; host programs (the quorvane command, the
  * tests) link it and load modules through its loader (host.hpp).
  *
- * Every parameter is passed by reference, as the host's calling convention asks.
+ * Every parameter is passed by reference, as the host's calling convention asks.  The functions
+ * use the platform's C calling convention (QVHOST_CALL: __cdecl on Windows, the caller pops the
+ * arguments) and carry their plain names, undecorated, in the export and import tables.
+ *
+ * Libraries.  On Linux the module imports every host operation from libqvhost.so.  On Windows
+ * it imports them under the host's own library names, as it does inside the host: the array
+ * operations (VQ...) from libvq.dll and KOLERRMSGTXT from libkol.dll.  Those two DLLs hold no
+ * code: their exports forward to libqvhost.dll, so the host program and every module still
+ * share one host state.
  *
  * Arrays.  An array is a full matrix of M rows and N columns of IEEE doubles stored column by
  * column, with a separate block of M*N doubles for the imaginary part when it is complex (a real
@@ -30,8 +38,10 @@
 #  else
 #    define QVHOST_API __declspec(dllimport)
 #  endif
+#  define QVHOST_CALL __cdecl
 #else
 #  define QVHOST_API __attribute__((visibility("default")))
+#  define QVHOST_CALL
 #endif
 
 #ifdef __cplusplus
@@ -47,41 +57,42 @@ typedef struct vq_array* vq_handle;
 typedef double* vq_address;
 
 /* Number of rows, of columns. */
-QVHOST_API int32_t VQGETM(const vq_handle* array);
-QVHOST_API int32_t VQGETN(const vq_handle* array);
+QVHOST_API int32_t QVHOST_CALL VQGETM(const vq_handle* array);
+QVHOST_API int32_t QVHOST_CALL VQGETN(const vq_handle* array);
 /* Address of the real block, of the imaginary block (null for a real array). */
-QVHOST_API vq_address VQGETPR(const vq_handle* array);
-QVHOST_API vq_address VQGETPI(const vq_handle* array);
+QVHOST_API vq_address QVHOST_CALL VQGETPR(const vq_handle* array);
+QVHOST_API vq_address QVHOST_CALL VQGETPI(const vq_handle* array);
 /* 1 when the array has an imaginary block, else 0. */
-QVHOST_API int32_t VQISCOMPLEX(const vq_handle* array);
+QVHOST_API int32_t QVHOST_CALL VQISCOMPLEX(const vq_handle* array);
 /* Real part of the first element; 0 for an empty array. */
-QVHOST_API double VQGETSCALAR(const vq_handle* array);
+QVHOST_API double QVHOST_CALL VQGETSCALAR(const vq_handle* array);
 /* New zero-filled full double matrix; complexity 1 complex, 0 real.  Negative sizes count as 0.
  * Inside a call the array belongs to the call: it is freed at the end of the call unless the
  * module stores it into an output slot. */
-QVHOST_API vq_handle VQCREATEFULL(const int32_t* rows, const int32_t* columns,
-                                  const int32_t* complexity);
+QVHOST_API vq_handle QVHOST_CALL VQCREATEFULL(const int32_t* rows, const int32_t* columns,
+                                              const int32_t* complexity);
 /* Copy `count` doubles from host memory at `*source` into `destination`. */
-QVHOST_API void VQCOPYPTRTOREAL8(const vq_address* source, double* destination,
-                                 const int32_t* count);
+QVHOST_API void QVHOST_CALL VQCOPYPTRTOREAL8(const vq_address* source, double* destination,
+                                             const int32_t* count);
 /* Copy `count` doubles from `source` into host memory at `*destination`. */
-QVHOST_API void VQCOPYREAL8TOPTR(const double* source, const vq_address* destination,
-                                 const int32_t* count);
+QVHOST_API void QVHOST_CALL VQCOPYREAL8TOPTR(const double* source,
+                                             const vq_address* destination, const int32_t* count);
 /* Zero-filled block of count * element_size bytes (at least one byte, aligned for any scalar
  * type).  Inside a call the host frees it at the end of the call if the module has not. */
-QVHOST_API void* VQCALLOC(const int32_t* count, const int32_t* element_size);
+QVHOST_API void* QVHOST_CALL VQCALLOC(const int32_t* count, const int32_t* element_size);
 /* Release a block from VQCALLOC.  Null, or an address the current call does not own, is
  * ignored. */
-QVHOST_API void VQFREE(void* const* address);
+QVHOST_API void QVHOST_CALL VQFREE(void* const* address);
 
 /* Report `message` (its first `length` characters) and end the call; does not return. */
-QVHOST_NORETURN QVHOST_API void KOLERRMSGTXT(const char* message, const int32_t* length);
+QVHOST_NORETURN QVHOST_API void QVHOST_CALL KOLERRMSGTXT(const char* message,
+                                                         const int32_t* length);
 
 /* The entry point a plug-in module exports under the name KOLFUNCTION: the number of outputs
  * asked for, the output slots (at least one; the module stores the handles of the arrays it
  * creates), the number of inputs and their handles. */
-typedef void (*kol_function)(int32_t* output_count, vq_handle* outputs, int32_t* input_count,
-                             vq_handle* inputs);
+typedef void(QVHOST_CALL* kol_function)(int32_t* output_count, vq_handle* outputs,
+                                        int32_t* input_count, vq_handle* inputs);
 
 #ifdef __cplusplus
 }

@@ -8,7 +8,7 @@
 // back past this frame without running anything in it. So this function holds no object with
 // a destructor, and every error is raised before anything is created or allocated.
 //
-// This unit also carries the module's string table (see below); nothing reads it.
+// On Linux this unit also carries the module's string table (see below); nothing reads it.
 #include <cstdint>
 #include <cstring>
 
@@ -24,14 +24,17 @@
 namespace {
 
 // The string table: entries 100 "ZARPEL R11 native" and 101 "not inlined", language 1033.
-// Section .quorvane_strings holds NUL-terminated UTF-8 records: first the format tag
+// On Windows it is the module's RT_STRING resource, compiled from quorvane.rc. On Linux it is
+// the section .quorvane_strings of NUL-terminated UTF-8 records: first the format tag
 // "quorvane-strings 1", then one record "<language> <id> <text>" per entry, then an empty
 // record. `readelf -p .quorvane_strings quorvane.so` lists it; `objcopy --dump-section`
 // extracts it byte for byte.
+#if !defined(_WIN32)
 [[gnu::used, gnu::section(".quorvane_strings")]] const char string_table[] =
     "quorvane-strings 1\0"
     "1033 100 ZARPEL R11 native\0"
     "1033 101 not inlined\0";
+#endif
 
 constexpr char message_not_enough[] = "Not enough input arguments.";
 constexpr char message_too_many[] = "Too many input arguments.";
@@ -70,8 +73,10 @@ void release(void* block) { VQFREE(&block); }
 
 }  // namespace
 
-extern "C" QUORVANE_EXPORT void KOLFUNCTION(std::int32_t* output_count, vq_handle* outputs,
-                                            std::int32_t* input_count, vq_handle* inputs) {
+extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_count,
+                                                        vq_handle* outputs,
+                                                        std::int32_t* input_count,
+                                                        vq_handle* inputs) {
     using namespace quorvane::detail;
 
     if (*input_count < 3) fail(message_not_enough);

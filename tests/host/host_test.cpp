@@ -126,7 +126,9 @@ TEST(HostArrays, SizesAndLimits) {
 TEST(Loader, ReportsWhyAModuleCannotBeOpened) {
     std::string error;
     EXPECT_EQ(Module::open("/nonexistent-directory", "quorvane", error), nullptr);
-    EXPECT_NE(error.find("/nonexistent-directory/quorvane.so"), std::string::npos) << error;
+    EXPECT_NE(error.find("/nonexistent-directory/" + quorvane::host::module_file_name("quorvane")),
+              std::string::npos)
+        << error;
 }
 
 }  // namespace

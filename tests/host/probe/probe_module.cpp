@@ -16,10 +16,16 @@ void* allocate(std::int32_t count, std::int32_t size) { return VQCALLOC(&count, 
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void KOLFUNCTION(std::int32_t* output_count,
-                                                                  vq_handle* outputs,
-                                                                  std::int32_t* input_count,
-                                                                  vq_handle* inputs) {
+#if defined(_WIN32)
+#define PROBE_EXPORT __declspec(dllexport)
+#else
+#define PROBE_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" PROBE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_count,
+                                                    vq_handle* outputs,
+                                                    std::int32_t* input_count,
+                                                    vq_handle* inputs) {
     (void)output_count;
     const int behaviour = static_cast<int>(VQGETSCALAR(&inputs[0]));
     switch (behaviour) {
