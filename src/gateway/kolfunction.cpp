@@ -15,6 +15,10 @@
 #include "gateway/gateway.hpp"
 #include "qvhost.h"
 
+#if defined(_WIN32) && defined(__i386__)
+#include <xmmintrin.h>
+#endif
+
 #if defined(_WIN32)
 #define QUORVANE_EXPORT __declspec(dllexport)
 #else
@@ -70,6 +74,46 @@ void* allocate(std::int32_t count, std::int32_t element_size) {
 }
 
 void release(void* block) { VQFREE(&block); }
+
+#if defined(_WIN32) && defined(__i386__)
+// The floating-point environment of the evaluation on 32-bit Windows. The module's own
+// arithmetic is SSE2, but the C runtime's elementary functions (exp, log, pow, sin, cos, ...)
+// are x87 code written for 64-bit precision, and a host built with Microsoft's tools runs with
+// the x87 precision control at 53 bits, which costs them accuracy. A host may also have
+// unmasked floating-point exceptions (the evaluation produces infinities and NaNs on purpose),
+// another rounding mode, or flush-to-zero. So the evaluation runs with IEEE defaults: every
+// exception masked, round to nearest, x87 precision 64 bits, no flush-to-zero or
+// denormals-are-zero; the host's settings (and its exception flags) come back afterwards.
+struct FloatingPointState {
+    unsigned short x87_control;
+    unsigned int mxcsr;
+};
+
+FloatingPointState enter_evaluation_environment() {
+    FloatingPointState host;
+    __asm__ volatile("fnstcw %0" : "=m"(host.x87_control));
+    host.mxcsr = _mm_getcsr();
+    // x87 control word: exception masks bits 0-5, precision bits 8-9 (11 = 64 bits), rounding
+    // bits 10-11 (00 = nearest).
+    const unsigned short x87_control =
+        static_cast<unsigned short>((host.x87_control & ~0x0f3fu) | 0x033fu);
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87_control));
+    // MXCSR: exception flags bits 0-5 kept, denormals-are-zero bit 6 off, masks bits 7-12 set,
+    // rounding bits 13-14 nearest, flush-to-zero bit 15 off.
+    _mm_setcsr((host.mxcsr & 0x3fu) | 0x1f80u);
+    return host;
+}
+
+void leave_evaluation_environment(const FloatingPointState& host) {
+    // No exception raised by the evaluation may stay pending for the host's next x87 operation.
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(host.x87_control));
+    _mm_setcsr(host.mxcsr);
+}
+#else
+struct FloatingPointState {};
+FloatingPointState enter_evaluation_environment() { return {}; }
+void leave_evaluation_environment(const FloatingPointState&) {}
+#endif
 
 }  // namespace
 
@@ -140,6 +184,8 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     // Elementwise with several orders: element k takes order k. An element beyond the last
     // order has none (the call never reads past NU); it is answered NaN with flag 1.
     const bool order_per_element = !table && order_count > 1;
+    // From here to the end of the loop no host operation can fail (and jump past the restore).
+    const FloatingPointState host_environment = enter_evaluation_environment();
     for (std::int32_t k = 0; k < argument_count; ++k) {
         double order = first_order;
         bool order_available = true;
@@ -161,6 +207,7 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
             if (two_outputs) write_element(flags_out, position, static_cast<double>(flag));
         }
     }
+    leave_evaluation_environment(host_environment);
 
     release(member_flags);
     release(scratch_sequence);
