@@ -368,7 +368,8 @@ def compare_values(rows, linux_lines, windows_lines, label):
         lv, wv = complex(l[0], l[1]), complex(w[0], w[1])
         finite = all(map(math.isfinite, (l[0], l[1], w[0], w[1])))
         ref = reference(row)
-        if ref and finite and l[2] in ("0", "3"):
+        # (Not where the value is at the underflow threshold: zero is then the defined answer.)
+        if ref and finite and l[2] in ("0", "3") and abs(ref[0]) > 1e-290:
             err_linux, err_windows = abs(lv - ref[0]) / ref[1], abs(wv - ref[0]) / ref[1]
             entry["err_linux"] = max(entry["err_linux"], err_linux)
             entry["err_windows"] = max(entry["err_windows"], err_windows)
