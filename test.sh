@@ -30,7 +30,7 @@ if [ ${#win_need[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   if { dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386; } &&
      timeout 1800 apt-get update -qq &&
-     timeout 1800 apt-get install -y -qq --no-install-recommends "${win_need[@]}" >/dev/null; then
+     timeout 1800 apt-get install -y -qq "${win_need[@]}" >/dev/null; then
     :
   else
     echo "test.sh: could not install ${win_need[*]}; the Windows test will be skipped"
