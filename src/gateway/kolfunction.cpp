@@ -83,7 +83,8 @@ void release(void* block) { VQFREE(&block); }
 // unmasked floating-point exceptions (the evaluation produces infinities and NaNs on purpose),
 // another rounding mode, or flush-to-zero. So the evaluation runs with IEEE defaults: every
 // exception masked, round to nearest, x87 precision 64 bits, no flush-to-zero or
-// denormals-are-zero; the host's settings (and its exception flags) come back afterwards.
+// denormals-are-zero; the host's settings come back afterwards (its x87 exception flags are
+// cleared, its SSE ones restored).
 struct FloatingPointState {
     unsigned short x87_control;
     unsigned int mxcsr;
@@ -91,13 +92,13 @@ struct FloatingPointState {
 
 FloatingPointState enter_evaluation_environment() {
     FloatingPointState host;
-    __asm__ volatile("fnstcw %0" : "=m"(host.x87_control));
+    __asm__ volatile("fnstcw %0" : "=m"(host.x87_control) : : "memory");
     host.mxcsr = _mm_getcsr();
     // x87 control word: exception masks bits 0-5, precision bits 8-9 (11 = 64 bits), rounding
     // bits 10-11 (00 = nearest).
     const unsigned short x87_control =
         static_cast<unsigned short>((host.x87_control & ~0x0f3fu) | 0x033fu);
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87_control));
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(x87_control) : "memory");
     // MXCSR: exception flags bits 0-5 kept, denormals-are-zero bit 6 off, masks bits 7-12 set,
     // rounding bits 13-14 nearest, flush-to-zero bit 15 off.
     _mm_setcsr((host.mxcsr & 0x3fu) | 0x1f80u);
@@ -106,7 +107,7 @@ FloatingPointState enter_evaluation_environment() {
 
 void leave_evaluation_environment(const FloatingPointState& host) {
     // No exception raised by the evaluation may stay pending for the host's next x87 operation.
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(host.x87_control));
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(host.x87_control) : "memory");
     _mm_setcsr(host.mxcsr);
 }
 #else
