@@ -1,8 +1,9 @@
-// Identity checks over the whole plane and orders up to 500, at random points from a fixed
-// seed: three-term recurrences (within one sequence and between separate evaluations, across
-// order 0 for negative orders), the Wronskians of J/Y, I/K and Ai/Bi, conjugate symmetry,
-// scaled = plain x factor, and J, Y from the Hankel functions. None of them is the formula the
-// code evaluates, so each one catches faults of the evaluation routines and their joins.
+// Identity checks over the whole plane and orders up to 500, through the public C++ API, at
+// random points from a fixed seed: three-term recurrences (within one sequence and between
+// separate evaluations, across order 0 for negative orders), the Wronskians of J/Y, I/K and
+// Ai/Bi, conjugate symmetry, scaled = plain x factor, and J, Y from the Hankel functions. None
+// of them is the formula the code evaluates, so each one catches faults of the evaluation
+// routines and their joins.
 //
 // Error measure: |left - right| divided by the sum of the magnitudes of the terms, so that an
 // identity between large terms is held to the precision of its terms and no cancellation is

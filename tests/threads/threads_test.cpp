@@ -2,7 +2,8 @@
 // nothing is shared between calls but constants computed once (the machine constants and the
 // precision parameters, function-local statics). The same batch of calls, made by 8 threads
 // at the same time, gives results bit-identical to one thread's, and the host's bookkeeping
-// (its counters of live arrays and blocks) ends where it started.
+// (its counters of live arrays and blocks) ends where it started. The same holds for the public
+// C++ API.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <quorvane/quorvane.hpp>
 
 #include "host.hpp"
 
@@ -171,6 +174,58 @@ TEST(Threads, ArgumentErrorsOnOneThreadDoNotDisturbTheOthers) {
         EXPECT_TRUE(same[t]) << "thread " << t;
         EXPECT_EQ(refused[t], 200) << "thread " << t;
     }
+}
+
+// The public C++ API from 8 threads: single values and sequences over the plane, bit-identical
+// to one thread's.
+std::vector<std::uint64_t> evaluate_api(const std::vector<Call>& batch) {
+    using quorvane::Flag;
+    using quorvane::Scaling;
+    std::vector<std::uint64_t> bits;
+    auto push = [&bits](std::complex<double> v, Flag f) {
+        for (double x : {v.real(), v.imag(), static_cast<double>(f)}) {
+            std::uint64_t b;
+            std::memcpy(&b, &x, sizeof b);
+            bits.push_back(b);
+        }
+    };
+    for (const Call& c : batch) {
+        const Scaling s = c.scaling == 0.0 ? Scaling::plain : Scaling::scaled;
+        for (std::size_t k = 0; k < c.z_re.size(); ++k) {
+            const std::complex<double> z(c.z_re[k], c.z_im[k]);
+            const double nu = c.nu[k % c.nu.size()];
+            Flag f = Flag::normal;
+            std::complex<double> v;
+            std::complex<double> seq[6];
+            Flag seq_flags[6];
+            switch (static_cast<int>(c.code)) {
+                case 65: v = quorvane::airyai(z, static_cast<int>(nu), s, &f); break;
+                case 66: v = quorvane::airybi(z, static_cast<int>(nu), s, &f); break;
+                case 72: quorvane::hankel1(nu, z, seq, s, seq_flags); v = quorvane::hankel1(nu, z, s, &f); break;
+                case 144: quorvane::hankel2(nu, z, seq, s, seq_flags); v = quorvane::hankel2(nu, z, s, &f); break;
+                case 73: quorvane::besseli(nu, z, seq, s, seq_flags); v = quorvane::besseli(nu, z, s, &f); break;
+                case 74: quorvane::besselj(nu, z, seq, s, seq_flags); v = quorvane::besselj(nu, z, s, &f); break;
+                case 75: quorvane::besselk(nu, z, seq, s, seq_flags); v = quorvane::besselk(nu, z, s, &f); break;
+                case 89: quorvane::bessely(nu, z, seq, s, seq_flags); v = quorvane::bessely(nu, z, s, &f); break;
+                default: continue;
+            }
+            push(v, f);
+            if (c.code != 65 && c.code != 66)
+                for (int i = 0; i < 6; ++i) push(seq[i], seq_flags[i]);
+        }
+    }
+    return bits;
+}
+
+TEST(Threads, PublicApiFromEightThreadsIsBitIdentical) {
+    const std::vector<Call> batch = make_batch();
+    const std::vector<std::uint64_t> single = evaluate_api(batch);
+    ASSERT_FALSE(single.empty());
+    std::array<std::vector<std::uint64_t>, 8> results;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) threads.emplace_back([&, t] { results[t] = evaluate_api(batch); });
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < 8; ++t) EXPECT_TRUE(results[t] == single) << "thread " << t;
 }
 
 }  // namespace
