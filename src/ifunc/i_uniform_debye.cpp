@@ -38,10 +38,10 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
     // Exponent of the leading term at order mu, with the kernel outputs of that order. It is
     // root − log (plain) or root − log − Re z (scaled), split as
     //   rest = −log + mu²/(z + root)   (= root − z − log, formed without cancellation)
-    // plus z, the part known exactly: its real part is added for plain values, its imaginary
-    // part enters the phase as a separate unit factor. So the phase never passes through one
-    // double of size |z| (whose rounding would cost about |z|·eps).
-    const complex exact_phase(std::cos(z.imag()), std::sin(z.imag()));
+    // plus z (plain) or i·Im z (scaled), the part known exactly. The range decisions use its
+    // real part from the kernel; the value takes the exponent from debye_exponent, in extended
+    // precision and split in two, so that it carries no error of size (|mu| + |z|)·eps.
+    const complex exact_shift = scaling == 1 ? z : complex(0.0, z.imag());
     auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (z + root_term)); };
     auto exponent_real = [&](complex rest) {
         return scaling == 1 ? rest.real() + z.real() : rest.real();
@@ -98,9 +98,12 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
                 }
                 if (i == 1) r = x < 0.0 ? 1 : 3;
             }
+            complex s_high, s_low;
+            debye_exponent(z, mu, exact_shift, s_high, s_low);
             complex v = prefactor * series_sum;
-            const double e = std::exp(exponent_real(rest)) * up[r];
-            v = v * complex(e * std::cos(rest.imag()), e * std::sin(rest.imag())) * exact_phase;
+            const double e = std::exp(s_high.real()) * up[r];
+            v = v * complex(e * std::cos(s_high.imag()), e * std::sin(s_high.imag())) *
+                complex(1.0 + s_low.real(), s_low.imag());
             if (r == 1) {
                 int flag = 0;
                 underflow_check(v, flag, rescale_threshold, tolerance);

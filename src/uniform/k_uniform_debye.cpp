@@ -94,6 +94,16 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         if (direct) return s.log_term - (s.root_term + zr);
         return s.log_term - mu * (mu / (zr + s.root_term));
     };
+    // The same exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
+    // extended precision and split in two; the range decisions keep the kernel's exponent.
+    const complex k_shift = scaling == 1 ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
+    const complex i_shift = scaling == 1 ? zr : complex(0.0, 0.0);
+    // exp(high + low)·scale for an exponent split in two.
+    auto exponential = [](complex high, complex low, double scale) {
+        const double e = std::exp(high.real()) * scale;
+        return complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
+               complex(1.0 + low.real(), low.imag());
+    };
 
     // Leading members by the expansion, until two consecutive ones are in range.
     DebyeSlot slot[3];
@@ -113,7 +123,9 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
                          exp_limit_reduced);
         complex v(0.0, 0.0);
         if (in_range) {
-            v = s.prefactor * s.sum * (std::exp(e.real()) * f[level]) * cis(e.imag());
+            complex high, low;
+            debye_exponent(zr, mu, k_shift, high, low);
+            v = s.prefactor * s.sum * exponential(-high, -low, f[level]);
             if (level == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
@@ -229,8 +241,9 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
                 return;
             }
         } else {
-            v = csgn * s->prefactor * s->sum * (std::exp(e.real()) * f[level_i]) *
-                cis(e.imag());
+            complex high, low;
+            debye_exponent(zr, mu, i_shift, high, low);
+            v = csgn * s->prefactor * s->sum * exponential(high, low, f[level_i]);
             if (level_i == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);

@@ -12,6 +12,11 @@ void debye_expansion(complex z, double order, int function_selector, int exponen
                      double tolerance, int& term_count, complex& prefactor, complex& log_term,
                      complex& root_term, complex& series_sum, complex* term_buffer);
 
+// Companion of the Debye kernel: root_term − z − log_term + shift in extended precision, split
+// into the nearest double and the remainder (see debye_exponent.cpp).
+void debye_exponent(complex z, double order, complex shift, complex& exponent,
+                    complex& exponent_low);
+
 // Airy-type kernel (Re z >= 0, Im z <= 0).
 void airy_type_expansion(complex z, double order, int exponent_only, double tolerance,
                          complex& prefactor, complex& airy_argument, complex& log_term,
