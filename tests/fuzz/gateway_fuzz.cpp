@@ -12,6 +12,7 @@
 // - a value with flag 0 or 3 is neither NaN nor infinite, except at z = 0 (whose special
 //   values are infinite for some codes and NaN for the Hankel functions) and in the Airy
 //   table columns that the call does not compute;
+// - conjugate symmetry holds (a second call at conj Z, the Hankel kinds swapped);
 // - every array and VQCALLOC block of the call is released.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -265,6 +266,64 @@ void check_outcome(int asked, const std::vector<Input>& inputs, const CallOutcom
     }
 }
 
+// Conjugate symmetry: f(nu, conj z) = conj f(nu, z) with the same flag for J, Y, I, K, Ai, Bi
+// and the derivatives, and H1(nu, conj z) = conj H2(nu, z), at every element off the real axis,
+// for finite z: a second call at conj Z (the Hankel kinds swapped) agrees to 1e-12 (mostly to
+// the last bit).
+void check_conjugate(const std::vector<Input>& inputs, const CallOutcome& outcome) {
+    if (outcome.failed || outcome.outputs.size() != 2 || inputs.size() < 3 || !inputs[2].is_complex) return;
+    const int code = truncated_code(inputs[0].re[0]);
+    int mirrored_code = code;
+    if (code == 72) mirrored_code = 144;
+    if (code == 144) mirrored_code = 72;
+    if (!listed(code) || code == 68) return;
+    const Input& z = inputs[2];
+    Array code_array = quorvane::host::make_array(1, 1, false);
+    Array conj_z = quorvane::host::make_array(z.rows, z.columns, true);
+    vq_handle ch = code_array.get(), zh = conj_z.get();
+    VQGETPR(&ch)[0] = static_cast<double>(mirrored_code);
+    const int n = z.rows * z.columns;
+    for (int k = 0; k < n; ++k) {
+        VQGETPR(&zh)[k] = z.re[k];
+        VQGETPI(&zh)[k] = -z.im[k];
+    }
+    std::vector<vq_handle> handles = {ch, inputs[1].array.get(), zh};
+    if (inputs.size() == 4) handles.push_back(inputs[3].array.get());
+    const CallOutcome mirrored = module_->call(2, handles);
+    CHECK(!mirrored.failed, mirrored.message);
+    vq_handle a = outcome.outputs[0].get(), af = outcome.outputs[1].get();
+    vq_handle b = mirrored.outputs[0].get(), bf = mirrored.outputs[1].get();
+    const std::int64_t members = static_cast<std::int64_t>(VQGETM(&a)) * VQGETN(&a);
+    CHECK(members == static_cast<std::int64_t>(VQGETM(&b)) * VQGETN(&b));
+    const std::int32_t rows = VQGETM(&a);
+    for (std::int64_t p = 0; p < members; ++p) {
+        // Row p mod rows is element k of Z (in both the table and the elementwise case).
+        const std::int64_t k = rows == n ? p % rows : p;
+        if (k >= n) continue;
+        const double zi = z.im[k];
+        // An infinite part is not a point the functions are evaluated at: the answer there is
+        // a flag without a value (2, 4 or 5), which need not agree between z and conj z.
+        if (!(zi != 0.0) || !std::isfinite(z.re[k]) || !std::isfinite(zi)) continue;
+        const double ar = VQGETPR(&a)[p], ai = VQGETPI(&a)[p], br = VQGETPR(&b)[p], bi = VQGETPI(&b)[p];
+        const std::string where = "conjugate symmetry, code " + std::to_string(code) + " z=(" + text(z.re[k]) +
+                                  "," + text(zi) + ") order " + text(inputs[1].re[0]) + " value (" + text(ar) +
+                                  "," + text(ai) + ") mirrored (" + text(br) + "," + text(bi) + ") flags " +
+                                  text(VQGETPR(&af)[p]) + " " + text(VQGETPR(&bf)[p]);
+        CHECK(VQGETPR(&af)[p] == VQGETPR(&bf)[p], where);
+        const bool both_nan = (std::isnan(ar) || std::isnan(ai)) && (std::isnan(br) || std::isnan(bi));
+        if (both_nan) continue;
+        const double size_a = std::hypot(ar, ai), size_b = std::hypot(br, bi);
+        // Near the ends of the range the values are formed through logarithms (relative error
+        // of about 1e-13) and may be set to 0 below the underflow limit; elsewhere the two
+        // calls agree to the last bits.
+        if (size_a < 1e-280 || size_b < 1e-280 || !(size_a < 1e280) || !(size_b < 1e280)) {
+            CHECK(!std::isnan(size_a) && !std::isnan(size_b), where);
+            continue;
+        }
+        CHECK(std::hypot(ar - br, ai + bi) <= 1e-12 * std::max(size_a, size_b), where);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -290,6 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (n_in >= 1 && inputs[0].re.empty()) inputs[0].re.push_back(0.0);
     std::vector<vq_handle> handles;
     for (const Input& in : inputs) handles.push_back(in.array.get());
+    const bool conjugate_check = data.ConsumeBool();
 
     const long arrays_before = quorvane::host::live_arrays();
     const long blocks_before = quorvane::host::live_blocks();
@@ -299,6 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         CHECK(quorvane::host::live_arrays() == arrays_before + static_cast<long>(outcome.outputs.size()),
               "arrays alive after the call");
         check_outcome(asked, inputs, outcome);
+        if (conjugate_check) check_conjugate(inputs, outcome);
     }
     CHECK(quorvane::host::live_arrays() == arrays_before, "outputs not released");
     return 0;
