@@ -55,10 +55,11 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
     // Exponent of the leading term at order mu, with the kernel outputs of that order. It is
     // root − log (plain) or root − log − Re zb (scaled), split as
     //   rest = −log + mu²/(zb + root)   (= root − zb − log, formed without cancellation)
-    // plus zb, the part known exactly: its real part is added for plain values, its imaginary
-    // part enters the phase as a separate unit factor. So the phase never passes through one
-    // double of size |z| (whose rounding would cost about |z|·eps).
-    const complex exact_phase(std::cos(zb.imag()), std::sin(zb.imag()));
+    // plus zb (plain) or i·Im zb (scaled). The range decisions use its real part from the
+    // kernel; the value takes the exponent from airy_type_exponent, in double-double
+    // arithmetic and split in two, with the remainder of the Airy argument, so that it carries
+    // no error of size (|mu| + |z|)·eps.
+    const complex exact_shift = scaling == 1 ? complex(0.0, 0.0) : complex(-zb.real(), 0.0);
     auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (zb + root_term)); };
     auto exponent_real = [&](complex rest) {
         return scaling == 1 ? rest.real() + zb.real() : rest.real();
@@ -113,14 +114,19 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
                 }
                 if (i == 1) r = x < 0.0 ? 1 : 3;
             }
+            complex s_high, s_low, point, point_low;
+            airy_type_exponent(zn, mu, 1, exact_shift, airy_argument, s_high, s_low, point,
+                               point_low);
             complex ai, aip;
             int airy_count = 0;
             int airy_flag = 0;
-            airy_ai(airy_argument, 0, 2, ai, airy_count, airy_flag);
-            airy_ai(airy_argument, 1, 2, aip, airy_count, airy_flag);
-            complex v = prefactor * (ai * airy_term_sum + aip * airy_slope_sum);
-            const double e = std::exp(exponent_real(rest)) * up[r];
-            v = v * complex(e * std::cos(rest.imag()), e * std::sin(rest.imag())) * exact_phase;
+            airy_ai(point, 0, 2, ai, airy_count, airy_flag);
+            airy_ai(point, 1, 2, aip, airy_count, airy_flag);
+            complex v = prefactor * (ai * (airy_term_sum + point * point_low * airy_slope_sum) +
+                                     aip * (airy_slope_sum + point_low * airy_term_sum));
+            const double e = std::exp(s_high.real()) * up[r];
+            v = v * complex(e * std::cos(s_high.imag()), e * std::sin(s_high.imag())) *
+                complex(1.0 + s_low.real(), s_low.imag());
             if (r == 1) {
                 int flag = 0;
                 underflow_check(v, flag, rescale_threshold, tolerance);

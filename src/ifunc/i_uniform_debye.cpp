@@ -39,8 +39,8 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
     // root − log (plain) or root − log − Re z (scaled), split as
     //   rest = −log + mu²/(z + root)   (= root − z − log, formed without cancellation)
     // plus z (plain) or i·Im z (scaled), the part known exactly. The range decisions use its
-    // real part from the kernel; the value takes the exponent from debye_exponent, in extended
-    // precision and split in two, so that it carries no error of size (|mu| + |z|)·eps.
+    // real part from the kernel; the value takes the exponent from debye_exponent, in double-double
+    // arithmetic and split in two, so that it carries no error of size (|mu| + |z|)·eps.
     const complex exact_shift = scaling == 1 ? z : complex(0.0, z.imag());
     auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (z + root_term)); };
     auto exponent_real = [&](complex rest) {

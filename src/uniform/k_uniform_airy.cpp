@@ -131,6 +131,16 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         if (direct) return s.log_term - (s.root_term + zb);
         return s.log_term - mu * (mu / (zb + s.root_term));
     };
+    // The same exponents from airy_type_exponent, in double-double arithmetic and split in
+    // two, with the remainder of the Airy point; the range decisions keep the kernel's exponent.
+    const complex k_shift = scaling == 1 ? complex(0.0, 0.0) : (direct ? -zb : zb);
+    const complex i_shift = scaling == 1 ? complex(0.0, 0.0) : -zb;
+    // exp(high + low)·scale for an exponent split in two.
+    auto exponential = [](complex high, complex low, double scale) {
+        const double e = std::exp(high.real()) * scale;
+        return complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
+               complex(1.0 + low.real(), low.imag());
+    };
 
     AirySlot slot[3];
     complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
@@ -147,11 +157,13 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
                                      exp_limit_reduced);
         complex v(0.0, 0.0);
         if (in_range) {
-            const complex w = s.airy_argument * cr2;
+            complex high, low, w, w_low;
+            airy_type_exponent(zn, mu, 2, k_shift, s.airy_argument, high, low, w, w_low);
             const complex ai = scaled_ai(w, 0);
             const complex aip = scaled_ai(w, 1);
-            v = (cr2 * aip * s.slope_sum + ai * s.term_sum) * (cs * s.prefactor) *
-                (std::exp(e.real()) * f[level]) * cis(e.imag());
+            const complex slope = cr2 * s.slope_sum;
+            v = (aip * (slope + w_low * s.term_sum) + ai * (s.term_sum + w * w_low * slope)) *
+                (cs * s.prefactor) * exponential(high, low, f[level]);
             if (level == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
@@ -267,10 +279,13 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
                 return;
             }
         } else {
-            const complex ai = scaled_ai(s->airy_argument, 0);
-            const complex aip = scaled_ai(s->airy_argument, 1);
-            v = (ai * s->term_sum + aip * s->slope_sum) * (s->prefactor * cs_i) *
-                (std::exp(e.real()) * f[level_i]) * cis(e.imag());
+            complex high, low, w, w_low;
+            airy_type_exponent(zn, mu, 1, i_shift, s->airy_argument, high, low, w, w_low);
+            const complex ai = scaled_ai(w, 0);
+            const complex aip = scaled_ai(w, 1);
+            v = (ai * (s->term_sum + w * w_low * s->slope_sum) +
+                 aip * (s->slope_sum + w_low * s->term_sum)) *
+                (s->prefactor * cs_i) * exponential(high, low, f[level_i]);
             if (level_i == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);

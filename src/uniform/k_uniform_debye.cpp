@@ -95,7 +95,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         return s.log_term - mu * (mu / (zr + s.root_term));
     };
     // The same exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
-    // extended precision and split in two; the range decisions keep the kernel's exponent.
+    // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
     const complex k_shift = scaling == 1 ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
     const complex i_shift = scaling == 1 ? zr : complex(0.0, 0.0);
     // exp(high + low)·scale for an exponent split in two.

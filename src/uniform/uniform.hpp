@@ -12,8 +12,8 @@ void debye_expansion(complex z, double order, int function_selector, int exponen
                      double tolerance, int& term_count, complex& prefactor, complex& log_term,
                      complex& root_term, complex& series_sum, complex* term_buffer);
 
-// Companion of the Debye kernel: root_term − z − log_term + shift in extended precision, split
-// into the nearest double and the remainder (see debye_exponent.cpp).
+// Companion of the Debye kernel: root_term − z − log_term + shift in double-double arithmetic,
+// split into the nearest double and the remainder (see debye_exponent.cpp).
 void debye_exponent(complex z, double order, complex shift, complex& exponent,
                     complex& exponent_low);
 
@@ -21,6 +21,14 @@ void debye_exponent(complex z, double order, complex shift, complex& exponent,
 void airy_type_expansion(complex z, double order, int exponent_only, double tolerance,
                          complex& prefactor, complex& airy_argument, complex& log_term,
                          complex& root_term, complex& airy_term_sum, complex& airy_slope_sum);
+
+// Companion of the Airy-type kernel: the exponent ±(root_term − log_term) + shift in
+// double-double arithmetic, split in two, the point at which to take the scaled Airy functions
+// (selector 1: airy_argument; 2: airy_argument·e^(−2πi/3)) and the remainder of that point
+// (see airy_type_exponent.cpp).
+void airy_type_exponent(complex z, double order, int function_selector, complex shift,
+                        complex airy_argument, complex& exponent, complex& exponent_low,
+                        complex& point, complex& point_low);
 
 // Early overflow/underflow decision. function_selector 1 = I, 2 = K.
 // underflow_count: -1 overflow, else the number of members set to zero.
