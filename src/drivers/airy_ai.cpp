@@ -89,21 +89,9 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
     // |z| > 1: the K form.
     const double nu = (1.0 + d) / 3.0;
     const double log_a = std::log(a);
-    error_flag = significance_flag(a, 0.0, p.airy_partial_loss_bound, p.airy_total_loss_bound);
-    if (!std::isfinite(a)) {
-        value = complex(nan, nan);
-        error_flag = 4;
-        return;
-    }
-    const complex c = std::sqrt(z);
-    complex zeta, delta;
-    airy_zeta(z, zeta, delta);
+    complex c, zeta, delta;
+    if (!airy_outer_setup(z, a, c, zeta, delta, value, error_flag)) return;
     const double r = zeta.real();
-    if (!std::isfinite(r) || !std::isfinite(zeta.imag())) {
-        value = complex(nan, nan);
-        error_flag = 4;
-        return;
-    }
 
     const bool left = r < 0.0 || z.real() <= 0.0;
     if (scaling == 1 && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
@@ -129,7 +117,7 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
         airy_ai(z, derivative, 2, scaled, count, flag);
         if (flag == 2 || flag == 5) {
             error_flag = flag;
-            value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
+            value = failure_value(flag);
             return;
         }
         const double half = std::exp(-0.5 * r);
@@ -157,8 +145,8 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
         airy_continuation(zeta, nu, scaling, rotation, correct ? 2 : 1, k_pair, w,
                           p.large_z_bound, tol, p.exp_limit, p.exp_limit_reduced);
         if (w < 0) {
-            error_flag = w == -1 ? 2 : 5;
-            value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
+            error_flag = evaluation_failure_flag(w);
+            value = failure_value(error_flag);
             return;
         }
         if (k_pair[0] == complex(0.0, 0.0)) {
@@ -181,8 +169,8 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
         // k_evaluate has no overflow code, and its −2 (the step estimate did not converge)
         // leaves the value unset: reported as flag 5 rather than formed from it.
         if (w < 0) {
-            error_flag = w == -1 ? 2 : 5;
-            value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
+            error_flag = evaluation_failure_flag(w);
+            value = failure_value(error_flag);
             return;
         }
         if (w > 0) {

@@ -81,21 +81,9 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
 
     // |z| > 1: the I form.
     const double log_a = std::log(a);
-    error_flag = significance_flag(a, 0.0, p.airy_partial_loss_bound, p.airy_total_loss_bound);
-    if (!std::isfinite(a)) {
-        value = complex(nan, nan);
-        error_flag = 4;
-        return;
-    }
-    const complex c = std::sqrt(z);
-    complex zeta, delta;
-    airy_zeta(z, zeta, delta);
+    complex c, zeta, delta;
+    if (!airy_outer_setup(z, a, c, zeta, delta, value, error_flag)) return;
     const double r = zeta.real();
-    if (!std::isfinite(r) || !std::isfinite(zeta.imag())) {
-        value = complex(nan, nan);
-        error_flag = 4;
-        return;
-    }
     const bool rotated = r < 0.0 || z.real() <= 0.0;
     // |Re ζ| = ρ·Re ζ: the sign with which the remainder enters the scaling exponent.
     const double rho = rotated ? -1.0 : 1.0;
@@ -115,7 +103,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
         airy_bi(z, derivative, 2, scaled, flag);
         if (flag == 2 || flag == 5) {
             error_flag = flag;
-            value = flag == 2 ? complex(inf, 0.0) : complex(nan, nan);
+            value = failure_value(flag);
             return;
         }
         const double half = std::exp(0.5 * std::fabs(r));
@@ -149,15 +137,15 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     i_evaluate(zr, nu_first, scaling, correct ? 2 : 1, first, w, p.large_z_bound,
                p.large_order_bound, tol, p.exp_limit, p.exp_limit_reduced);
     if (w < 0) {
-        error_flag = w == -1 ? 2 : 5;
-        value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
+        error_flag = evaluation_failure_flag(w);
+        value = failure_value(error_flag);
         return;
     }
     i_evaluate(zr, nu_second, scaling, 2, second, w, p.large_z_bound, p.large_order_bound, tol,
                p.exp_limit, p.exp_limit_reduced);
     if (w < 0) {
-        error_flag = w == -1 ? 2 : 5;
-        value = w == -1 ? complex(inf, 0.0) : complex(nan, nan);
+        error_flag = evaluation_failure_flag(w);
+        value = failure_value(error_flag);
         return;
     }
 

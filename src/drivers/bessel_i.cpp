@@ -7,22 +7,14 @@
 #include <cmath>
 
 #include "drivers/drivers.hpp"
-#include "ifunc/ifunc.hpp"
 
 namespace quorvane::detail {
 
 void bessel_i(complex z, double order, int scaling, int count, complex* values,
               int& underflow_count, int& error_flag) {
     underflow_count = 0;
-    error_flag = 0;
-    if (order < 0.0 || (scaling != 1 && scaling != 2) || count < 1) {
-        error_flag = 1;
-        return;
-    }
-
-    const PrecisionParameters& p = precision_parameters();
-    error_flag = significance_flag(complex_abs(z), order + (count - 1), p.partial_loss_bound,
-                                   p.total_loss_bound);
+    error_flag = i_j_request_flag(z, order, scaling, count);
+    if (error_flag == 1) return;
 
     const bool right_half = z.real() >= 0.0;
     complex zeta = z;
@@ -44,18 +36,13 @@ void bessel_i(complex z, double order, int scaling, int count, complex* values,
         }
     }
 
-    i_evaluate(zeta, order, scaling, count, values, underflow_count, p.large_z_bound,
-               p.large_order_bound, p.tolerance, p.exp_limit, p.exp_limit_reduced);
-    if (underflow_count < 0) {
-        error_flag = underflow_count == -2 ? 5 : 2;
-        underflow_count = 0;
+    if (!i_evaluate_for_driver(zeta, order, scaling, count, values, underflow_count, error_flag)) {
         return;
     }
     if (right_half) return;
 
-    const int members = count - underflow_count;
-    if (members <= 0) return;
-    apply_unit_factors(values, members, c, complex(-1.0, 0.0), p.tolerance,
+    const PrecisionParameters& p = precision_parameters();
+    apply_unit_factors(values, count - underflow_count, c, complex(-1.0, 0.0), p.tolerance,
                        p.rescale_threshold);
 }
 

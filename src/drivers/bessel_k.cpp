@@ -13,24 +13,13 @@
 
 namespace quorvane::detail {
 
-namespace {
-// A negative count from an evaluation routine: −1 overflow, anything else no convergence.
-int failure_flag(int count) { return (count == -1) ? 2 : 5; }
-}  // namespace
-
 void bessel_k(complex z, double order, int scaling, int count, complex* values,
               int& underflow_count, int& error_flag) {
-    // An order below 1e−150 is evaluated as order 0: K(ν) is even in ν, so the values differ by a
-    // relative amount of order ν², and the unit factors by ν, far below double precision, while
-    // the K routines divide by the order's fractional part (a subnormal one gives no value).
-    const double nu = (order > 0.0 && order < 1e-150) ? 0.0 : order;
+    const double nu = k_evaluation_order(order);
     const int n = count;
     error_flag = 0;
     underflow_count = 0;
-    const bool zero_argument = z.real() == 0.0 && z.imag() == 0.0;
-    // A NaN or infinite order is an input error: no value of K would mean anything for it.
-    if (zero_argument || !(nu >= 0.0) || std::isinf(nu) || (scaling != 1 && scaling != 2) ||
-        n < 1) {
+    if (!valid_k_h_y_request(z, nu, scaling, n)) {
         error_flag = 1;
         return;
     }
@@ -53,7 +42,7 @@ void bessel_k(complex z, double order, int scaling, int count, complex* values,
         k_uniform(z, nu, scaling, rotation, n, values, w, pp.tolerance, pp.exp_limit,
                   pp.exp_limit_reduced);
         if (w < 0) {
-            error_flag = failure_flag(w);
+            error_flag = evaluation_failure_flag(w);
             return;
         }
         underflow_count = w;
@@ -61,34 +50,13 @@ void bessel_k(complex z, double order, int scaling, int count, complex* values,
     }
 
     int nn = n;
-    if (top_order > 2.0) {
-        overflow_pretest(z, nu, scaling, 2, nn, values, w, pp.tolerance, pp.exp_limit,
-                         pp.exp_limit_reduced);
-        if (w < 0) {
-            error_flag = 2;
-            return;
-        }
-        underflow_count = w;
-        nn = n - w;
-        if (nn == 0) {
-            if (z.real() < 0.0) {
-                error_flag = 2;
-                underflow_count = 0;
-            }
-            return;
-        }
-    } else if (!(top_order <= 1.0)) {  // 1 < top order <= 2, or NaN: small-argument overflow
-        if (a <= pp.tolerance && -top_order * std::log(a / 2.0) > pp.exp_limit) {
-            error_flag = 2;
-            return;
-        }
-    }
+    if (k_range_pretest(z, nu, a, scaling, n, values, nn, underflow_count, error_flag)) return;
 
     if (z.real() >= 0.0 || std::isnan(z.real())) {
         k_evaluate(z, nu, scaling, nn, values, w, pp.tolerance, pp.exp_limit,
                    pp.exp_limit_reduced);
         if (w < 0) {
-            error_flag = failure_flag(w);
+            error_flag = evaluation_failure_flag(w);
             underflow_count = 0;
             return;
         }
@@ -106,7 +74,7 @@ void bessel_k(complex z, double order, int scaling, int count, complex* values,
     k_continuation(z, nu, scaling, rotation, nn, values, w, pp.large_z_bound,
                    pp.large_order_bound, pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
     if (w < 0) {
-        error_flag = failure_flag(w);
+        error_flag = evaluation_failure_flag(w);
         underflow_count = 0;
         return;
     }

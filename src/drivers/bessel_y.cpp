@@ -44,9 +44,7 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
     const int n = count;
     error_flag = 0;
     underflow_count = 0;
-    const bool zero_argument = z.real() == 0.0 && z.imag() == 0.0;
-    if (zero_argument || !(nu >= 0.0) || std::isinf(nu) || (scaling != 1 && scaling != 2) ||
-        n < 1) {
+    if (!valid_k_h_y_request(z, nu, scaling, n)) {
         error_flag = 1;
         return;
     }

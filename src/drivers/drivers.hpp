@@ -41,4 +41,34 @@ void airy_series(complex z, double abs_z, int derivative, double tolerance, comp
 // and Re z <= 0 (the value on the cut is taken from above).
 void airy_zeta(complex z, complex& zeta, complex& zeta_low);
 
+// Shared by the drivers.
+// error_flag for a negative count of an evaluation routine: 2 for −1 (overflow), else 5.
+int evaluation_failure_flag(int count);
+// The value returned with a failure flag: +inf + 0i for flag 2, NaN + NaN·i otherwise.
+complex failure_value(int error_flag);
+
+// Shared by bessel_i and bessel_j.
+// 1 for an input error, else the loss-of-significance flag of |z| and order + count − 1.
+int i_j_request_flag(complex z, double order, int scaling, int count);
+// I at the reduced argument zeta through i_evaluate; false (error_flag 2 or 5,
+// underflow_count 0) when it failed.
+bool i_evaluate_for_driver(complex zeta, double order, int scaling, int count, complex* values,
+                           int& underflow_count, int& error_flag);
+
+// Shared by bessel_k, hankel_h and bessel_y.
+// The input check: z != 0, order finite and >= 0, scaling 1 or 2, count >= 1.
+bool valid_k_h_y_request(complex z, double order, int scaling, int count);
+// The order at which K is evaluated: below 1e-150 it is 0.
+double k_evaluation_order(double order);
+// Overflow/underflow pre-test of K(order + j − 1, zeta), j = 1..count, below the large-order
+// region; abs_z = |zeta|. true when the request is answered (error_flag 2, or all members
+// zeroed); otherwise members lowest members remain to evaluate, underflow_count zeroed above.
+bool k_range_pretest(complex zeta, double order, double abs_z, int scaling, int count,
+                     complex* values, int& members, int& underflow_count, int& error_flag);
+
+// Shared by the two Airy drivers, for |z| > 1: significance flag, √z and ζ in double-double
+// form; false (value NaN, error_flag 4) when |z| or ζ is not finite.
+bool airy_outer_setup(complex z, double abs_z, complex& root, complex& zeta, complex& zeta_low,
+                      complex& value, int& error_flag);
+
 }  // namespace quorvane::detail

@@ -15,24 +15,14 @@
 
 namespace quorvane::detail {
 
-namespace {
-int failure_flag(int count) { return (count == -1) ? 2 : 5; }
-}  // namespace
-
 void hankel_h(complex z, double order, int scaling, int kind, int count, complex* values,
               int& underflow_count, int& error_flag) {
     constexpr double half_pi = 1.5707963267948966;
-    // An order below 1e−150 is evaluated as order 0: K(ν) is even in ν, so the values differ by a
-    // relative amount of order ν², and the unit factors by ν, far below double precision, while
-    // the K routines divide by the order's fractional part (a subnormal one gives no value).
-    const double nu = (order > 0.0 && order < 1e-150) ? 0.0 : order;
+    const double nu = k_evaluation_order(order);
     const int n = count;
     error_flag = 0;
     underflow_count = 0;
-    const bool zero_argument = z.real() == 0.0 && z.imag() == 0.0;
-    // A NaN or infinite order is an input error, as in bessel_k.
-    if (zero_argument || !(nu >= 0.0) || std::isinf(nu) || (kind != 1 && kind != 2) ||
-        (scaling != 1 && scaling != 2) || n < 1) {
+    if (!valid_k_h_y_request(z, nu, scaling, n) || (kind != 1 && kind != 2)) {
         error_flag = 1;
         return;
     }
@@ -62,32 +52,13 @@ void hankel_h(complex z, double order, int scaling, int kind, int count, complex
         k_uniform(zeta, nu, scaling, rotation, nn, values, w, pp.tolerance, pp.exp_limit,
                   pp.exp_limit_reduced);
         if (w < 0) {
-            error_flag = failure_flag(w);
+            error_flag = evaluation_failure_flag(w);
             return;
         }
         underflow_count = w;
     } else {
-        if (top_order > 2.0) {
-            overflow_pretest(zeta, nu, scaling, 2, nn, values, w, pp.tolerance, pp.exp_limit,
-                             pp.exp_limit_reduced);
-            if (w < 0) {
-                error_flag = 2;
-                return;
-            }
-            underflow_count = w;
-            nn = n - w;
-            if (nn == 0) {
-                if (zeta.real() < 0.0) {
-                    error_flag = 2;
-                    underflow_count = 0;
-                }
-                return;
-            }
-        } else if (!(top_order <= 1.0)) {
-            if (a <= pp.tolerance && -top_order * std::log(a / 2.0) > pp.exp_limit) {
-                error_flag = 2;
-                return;
-            }
+        if (k_range_pretest(zeta, nu, a, scaling, n, values, nn, underflow_count, error_flag)) {
+            return;
         }
 
         if (zeta.real() < 0.0 || lower_axis) {
@@ -96,7 +67,7 @@ void hankel_h(complex z, double order, int scaling, int kind, int count, complex
                            pp.large_order_bound, pp.tolerance, pp.exp_limit,
                            pp.exp_limit_reduced);
             if (w < 0) {
-                error_flag = failure_flag(w);
+                error_flag = evaluation_failure_flag(w);
                 underflow_count = 0;
                 return;
             }
@@ -107,7 +78,7 @@ void hankel_h(complex z, double order, int scaling, int kind, int count, complex
             // A failed K evaluation leaves nothing to form H from: report it (flag 5 for no
             // convergence, 2 for overflow) rather than multiplying whatever values it left.
             if (w < 0) {
-                error_flag = failure_flag(w);
+                error_flag = evaluation_failure_flag(w);
                 underflow_count = 0;
                 return;
             }

@@ -23,7 +23,6 @@ namespace quorvane::detail {
 void airy_continuation(complex z, double order, int scaling, int rotation, int count,
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced) {
-    constexpr double pi = 3.141592653589793;
     underflow_count = 0;
     const int n = count >= 2 ? 2 : 1;
     const complex zr = -z;
@@ -65,19 +64,11 @@ void airy_continuation(complex z, double order, int scaling, int rotation, int c
     }
     for (int j = 0; j < k_result && j < n; ++j) k_values[j] = complex(0.0, 0.0);
 
-    // Factor of the I part, −imπ, with the phase e^(i·Im ζ) of the scaling.
-    const double g = rotation >= 0 ? -pi : pi;
-    complex i_factor(0.0, g);
-    if (scaling != 1) {
-        const double y = z.imag();
-        i_factor = i_factor * complex(std::cos(y), std::sin(y));
-    }
-    // Factor of the K part, e^(−imπν): the integer part of ν only sets the sign. ν is a small
-    // non-negative order here (the callers pass 1/3 or 2/3), so the conversion is defined.
-    const double whole = std::trunc(order);
-    const double phase = (order - whole) * g;
-    complex k_factor(std::cos(phase), std::sin(phase));
-    if (std::fmod(whole, 2.0) != 0.0) k_factor = -k_factor;
+    // Factors of the K part, e^(−imπν), and of the I part, −imπ (with the phase e^(i·Im ζ) of
+    // the scaling).
+    complex k_factor;
+    complex i_factor;
+    continuation_factors(z, order, scaling, rotation, k_factor, i_factor);
 
     const double underflow_bound = 1000.0 * machine_real(1) / tolerance;
     int k_term_count = 0;

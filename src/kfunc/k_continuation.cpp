@@ -20,7 +20,6 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
                     complex* values, int& underflow_count, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
-    constexpr double pi = 3.141592653589793;
     const double nu = order;
     const int n = count;
     const complex zp = -z;
@@ -44,18 +43,11 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
         return;
     }
 
-    // Factor of the I term, −imπ, times e^(i·Im z) in the scaled form (the I values carry
-    // e^(−Re z') = e^(Re z) only).
-    const double g = (rotation >= 0) ? -pi : pi;
-    complex csgn(0.0, g);
-    if (scaling != 1) csgn = csgn * complex(std::cos(z.imag()), std::sin(z.imag()));
-
-    // Factor of the K term, e^(igν), from the fractional part of ν (the parity of the integer
-    // part is taken in floating point, which is exact for every double).
-    const double nu_int = std::trunc(nu);
-    const double phase = (nu - nu_int) * g;
-    complex cspn(std::cos(phase), std::sin(phase));
-    if (std::fmod(nu_int, 2.0) != 0.0) cspn = -cspn;
+    // Factors of the K term, e^(−imπν), and of the I term, −imπ, times e^(i·Im z) in the scaled
+    // form (the I values carry e^(−Re z') = e^(Re z) only).
+    complex cspn;
+    complex csgn;
+    continuation_factors(z, nu, scaling, rotation, cspn, csgn);
 
     const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
     int k_term_count = 0;

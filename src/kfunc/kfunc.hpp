@@ -31,6 +31,11 @@ void airy_continuation(complex z, double order, int scaling, int rotation, int c
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced);
 
+// The factors e^(−imπν) of the K part and −imπ (times e^(i·Im z) when scaled) of the I part
+// in the continuation of K(ν, z) from −z; m = +1 for rotation >= 0, −1 for rotation < 0.
+void continuation_factors(complex z, double order, int scaling, int rotation,
+                          complex& k_factor, complex& i_factor);
+
 // Combination of a scaled K part and an I part of a continuation formula.
 void continuation_combine(complex z, complex& k_term, complex& i_term, int& both_underflow,
                           double underflow_bound, double exp_limit_reduced, int& k_term_count);
