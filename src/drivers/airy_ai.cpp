@@ -46,9 +46,8 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 void airy_ai(complex z, int derivative, int scaling, complex& value, int& underflow_count,
              int& error_flag) {
     underflow_count = 0;
-    error_flag = 0;
-    if ((derivative != 0 && derivative != 1) || (scaling != 1 && scaling != 2)) {
-        error_flag = 1;
+    error_flag = airy_request_flag(derivative, scaling);
+    if (error_flag == 1) {
         value = complex(nan, nan);
         return;
     }

@@ -45,9 +45,8 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_flag) {
-    error_flag = 0;
-    if ((derivative != 0 && derivative != 1) || (scaling != 1 && scaling != 2)) {
-        error_flag = 1;
+    error_flag = airy_request_flag(derivative, scaling);
+    if (error_flag == 1) {
         value = complex(nan, nan);
         return;
     }

@@ -30,6 +30,11 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
 // the form times 1/tolerance so that it keeps its digits.
 void apply_unit_factors(complex* values, int members, complex c, complex step,
                         double tolerance, double threshold);
+// K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
+// (rotation 0) or k_continuation (rotation ±1); false (error_flag 2 or 5, underflow_count 0)
+// when it failed.
+bool k_evaluate_for_driver(complex zeta, double order, int scaling, int rotation, int count,
+                           complex* values, int& underflow_count, int& error_flag);
 
 // Shared by the two Airy drivers.
 // The two ascending series of Ai and Bi (or of their derivatives) for |z| <= 1: s1 and s2 are
@@ -58,6 +63,9 @@ bool i_evaluate_for_driver(complex zeta, double order, int scaling, int count, c
 // Shared by bessel_k, hankel_h and bessel_y.
 // The input check: z != 0, order finite and >= 0, scaling 1 or 2, count >= 1.
 bool valid_k_h_y_request(complex z, double order, int scaling, int count);
+// 1 for an input error, 2 for |z| below the underflow limit (or NaN), else the
+// loss-of-significance flag of |z| and order + count − 1.
+int k_h_request_flag(complex z, double order, int scaling, int count);
 // The order at which K is evaluated: below 1e-150 it is 0.
 double k_evaluation_order(double order);
 // Overflow/underflow pre-test of K(order + j − 1, zeta), j = 1..count, below the large-order
@@ -65,8 +73,16 @@ double k_evaluation_order(double order);
 // zeroed); otherwise members lowest members remain to evaluate, underflow_count zeroed above.
 bool k_range_pretest(complex zeta, double order, double abs_z, int scaling, int count,
                      complex* values, int& members, int& underflow_count, int& error_flag);
+// K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
+// (rotation 0) or k_continuation (rotation ±1); false (error_flag 2 or 5, underflow_count 0)
+// when it failed.
+bool k_evaluate_for_driver(complex zeta, double order, int scaling, int rotation, int count,
+                           complex* values, int& underflow_count, int& error_flag);
 
-// Shared by the two Airy drivers, for |z| > 1: significance flag, √z and ζ in double-double
+// Shared by the two Airy drivers.
+// 1 unless derivative is 0 or 1 and scaling 1 or 2, else 0.
+int airy_request_flag(int derivative, int scaling);
+// For |z| > 1: significance flag, √z and ζ in double-double
 // form; false (value NaN, error_flag 4) when |z| or ζ is not finite.
 bool airy_outer_setup(complex z, double abs_z, complex& root, complex& zeta, complex& zeta_low,
                       complex& value, int& error_flag);

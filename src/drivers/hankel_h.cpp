@@ -10,8 +10,6 @@
 #include <cmath>
 
 #include "drivers/drivers.hpp"
-#include "kfunc/kfunc.hpp"
-#include "uniform/uniform.hpp"
 
 namespace quorvane::detail {
 
@@ -19,71 +17,33 @@ void hankel_h(complex z, double order, int scaling, int kind, int count, complex
               int& underflow_count, int& error_flag) {
     constexpr double half_pi = 1.5707963267948966;
     const double nu = k_evaluation_order(order);
-    const int n = count;
-    error_flag = 0;
     underflow_count = 0;
-    if (!valid_k_h_y_request(z, nu, scaling, n) || (kind != 1 && kind != 2)) {
+    if (kind != 1 && kind != 2) {
         error_flag = 1;
         return;
     }
+    error_flag = k_h_request_flag(z, nu, scaling, count);
+    if (error_flag == 1 || error_flag == 2) return;
 
     const PrecisionParameters& pp = precision_parameters();
     const double f = 3.0 - 2.0 * kind;
     complex zeta = z * complex(0.0, -f);
-    const double a = complex_abs(z);
-    const double top_order = nu + (n - 1);
-    error_flag = significance_flag(a, top_order, pp.partial_loss_bound, pp.total_loss_bound);
-
-    if (!(a >= pp.underflow_limit)) {
-        error_flag = 2;
-        return;
-    }
 
     // ζ on the lower imaginary axis for the second kind: continue from −ζ (see the header).
     const bool lower_axis = zeta.real() == 0.0 && zeta.imag() < 0.0 && kind == 2;
-    int nn = n;
-    int w = 0;
+    const int rotation = (zeta.real() < 0.0 || lower_axis) ? static_cast<int>(-f) : 0;
+    int nn = count;
     if (nu > pp.large_order_bound) {
-        int rotation = 0;
-        if (zeta.real() < 0.0 || lower_axis) {
-            rotation = static_cast<int>(-f);
-            if (lower_axis) zeta = -zeta;
-        }
-        k_uniform(zeta, nu, scaling, rotation, nn, values, w, pp.tolerance, pp.exp_limit,
-                  pp.exp_limit_reduced);
-        if (w < 0) {
-            error_flag = evaluation_failure_flag(w);
-            return;
-        }
-        underflow_count = w;
-    } else {
-        if (k_range_pretest(zeta, nu, a, scaling, n, values, nn, underflow_count, error_flag)) {
-            return;
-        }
-
-        if (zeta.real() < 0.0 || lower_axis) {
-            const int rotation = static_cast<int>(-f);
-            k_continuation(zeta, nu, scaling, rotation, nn, values, w, pp.large_z_bound,
-                           pp.large_order_bound, pp.tolerance, pp.exp_limit,
-                           pp.exp_limit_reduced);
-            if (w < 0) {
-                error_flag = evaluation_failure_flag(w);
-                underflow_count = 0;
-                return;
-            }
-            underflow_count = w;
-        } else {
-            k_evaluate(zeta, nu, scaling, nn, values, w, pp.tolerance, pp.exp_limit,
-                       pp.exp_limit_reduced);
-            // A failed K evaluation leaves nothing to form H from: report it (flag 5 for no
-            // convergence, 2 for overflow) rather than multiplying whatever values it left.
-            if (w < 0) {
-                error_flag = evaluation_failure_flag(w);
-                underflow_count = 0;
-                return;
-            }
-            underflow_count = w;
-        }
+        if (lower_axis) zeta = -zeta;
+    } else if (k_range_pretest(zeta, nu, complex_abs(z), scaling, count, values, nn,
+                               underflow_count, error_flag)) {
+        return;
+    }
+    // A failed K evaluation leaves nothing to form H from: it is reported (flag 5 for no
+    // convergence, 2 for overflow) rather than multiplying whatever values it left.
+    if (!k_evaluate_for_driver(zeta, nu, scaling, rotation, nn, values, underflow_count,
+                               error_flag)) {
+        return;
     }
 
     // Unit factor of the lowest member: (2/(πi))·e^(−iνπ/2) (first kind) or

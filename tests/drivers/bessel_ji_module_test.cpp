@@ -8,16 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "common/reference.hpp"
 #include "common/uniform_support.hpp"
 #include "ji_tally.hpp"
 #include "module_cli.hpp"
+#include "order_runs.hpp"
 
 using quorvane::test::ReferenceValue;
 using quorvane::test::Tally;
@@ -72,44 +71,27 @@ TEST(BesselJIModule, SingleOrdersInBatchMode) {
 TEST(BesselJIModule, SequencesAsTableCase) {
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     const auto table = quorvane::test::load_reference("bessel_ji.csv");
-    std::map<std::tuple<std::string, double, double, bool>, std::vector<const ReferenceValue*>>
-        by_point;
-    for (const auto& r : table) by_point[{r.func, r.z.real(), r.z.imag(), r.scaled}].push_back(&r);
-
     Tally tally;
     int sequences = 0;
-    for (auto& [key, rows] : by_point) {
-        std::sort(rows.begin(), rows.end(),
-                  [](const ReferenceValue* a, const ReferenceValue* b) { return a->nu < b->nu; });
-        std::size_t start = 0;
-        while (start < rows.size()) {
-            std::size_t end = start + 1;
-            while (end < rows.size() && rows[end]->nu - rows[end - 1]->nu == 1.0) ++end;
-            const int n = static_cast<int>(end - start);
-            if (n >= 3) {
-                ++sequences;
-                const ReferenceValue& first = *rows[start];
-                const std::string z = number(first.z.real()) +
-                                      (std::signbit(first.z.imag()) ? "-" : "+") +
-                                      number(std::fabs(first.z.imag())) + "i";
-                const std::string args = std::string(1, first.func[0]) + " " +
-                                         number(first.nu) + ":" + number(rows[end - 1]->nu) +
-                                         " " + z + " " + (first.scaled ? "1" : "0") + " --flags";
-                std::istringstream out(run(args, "", "bessel_ji_sequence"));
-                std::vector<cplx> values(n);
-                std::vector<int> flags(n, -1);
-                for (int j = 0; j < n; ++j) {
-                    std::string token;
-                    ASSERT_TRUE(static_cast<bool>(out >> token)) << args;
-                    ASSERT_TRUE(parse_complex(token, values[j])) << args << ": " << token;
-                }
-                for (int j = 0; j < n; ++j) ASSERT_TRUE(static_cast<bool>(out >> flags[j])) << args;
-                for (int j = 0; j < n; ++j) {
-                    check_module_value(*rows[start + j], values[j], flags[j], tally);
-                }
-            }
-            start = end;
+    for (const auto& rows : quorvane::test::consecutive_order_runs(table, 3)) {
+        ++sequences;
+        const int n = static_cast<int>(rows.size());
+        const ReferenceValue& first = *rows[0];
+        const std::string z = number(first.z.real()) + (std::signbit(first.z.imag()) ? "-" : "+") +
+                              number(std::fabs(first.z.imag())) + "i";
+        const std::string args = std::string(1, first.func[0]) + " " + number(first.nu) + ":" +
+                                 number(rows[n - 1]->nu) + " " + z + " " +
+                                 (first.scaled ? "1" : "0") + " --flags";
+        std::istringstream out(run(args, "", "bessel_ji_sequence"));
+        std::vector<cplx> values(n);
+        std::vector<int> flags(n, -1);
+        for (int j = 0; j < n; ++j) {
+            std::string token;
+            ASSERT_TRUE(static_cast<bool>(out >> token)) << args;
+            ASSERT_TRUE(parse_complex(token, values[j])) << args << ": " << token;
         }
+        for (int j = 0; j < n; ++j) ASSERT_TRUE(static_cast<bool>(out >> flags[j])) << args;
+        for (int j = 0; j < n; ++j) check_module_value(*rows[j], values[j], flags[j], tally);
     }
     EXPECT_GE(sequences, 50);
     tally.report();

@@ -5,16 +5,14 @@
 // (flag 2) or as exact zeros.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include "common/reference.hpp"
 #include "common/uniform_support.hpp"
 #include "ji_tally.hpp"
+#include "order_runs.hpp"
 #include "drivers/drivers.hpp"
 
 using namespace quorvane::detail;
@@ -53,31 +51,16 @@ TEST(BesselJIReference, SingleOrders) {
 TEST(BesselJIReference, Sequences) {
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     const auto table = quorvane::test::load_reference("bessel_ji.csv");
-    std::map<std::tuple<std::string, double, double, bool>, std::vector<const ReferenceValue*>>
-        by_point;
-    for (const auto& r : table) by_point[{r.func, r.z.real(), r.z.imag(), r.scaled}].push_back(&r);
-
     Tally tally;
     int sequences = 0;
-    for (auto& [key, rows] : by_point) {
-        std::sort(rows.begin(), rows.end(),
-                  [](const ReferenceValue* a, const ReferenceValue* b) { return a->nu < b->nu; });
-        std::size_t start = 0;
-        while (start < rows.size()) {
-            std::size_t end = start + 1;
-            while (end < rows.size() && rows[end]->nu - rows[end - 1]->nu == 1.0) ++end;
-            const int n = static_cast<int>(end - start);
-            if (n >= 3) {
-                ++sequences;
-                const ReferenceValue& first = *rows[start];
-                std::vector<complex> v(n, complex(-7.0, -7.0));
-                int underflow = 0, flag = 0;
-                driver_for(first)(first.z, first.nu, first.scaled ? 2 : 1, n, v.data(),
-                                  underflow, flag);
-                for (int j = 0; j < n; ++j) tally.check(*rows[start + j], v[j], flag);
-            }
-            start = end;
-        }
+    for (const auto& run : quorvane::test::consecutive_order_runs(table, 3)) {
+        ++sequences;
+        const int n = static_cast<int>(run.size());
+        const ReferenceValue& first = *run[0];
+        std::vector<complex> v(n, complex(-7.0, -7.0));
+        int underflow = 0, flag = 0;
+        driver_for(first)(first.z, first.nu, first.scaled ? 2 : 1, n, v.data(), underflow, flag);
+        for (int j = 0; j < n; ++j) tally.check(*run[j], v[j], flag);
     }
     EXPECT_GE(sequences, 50);
     tally.report();

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/airy_measure.hpp"
 #include "common/reference.hpp"
 #include "module_fixture.hpp"
 
@@ -27,27 +28,11 @@ using quorvane::test::describe;
 using quorvane::test::envelope_error;
 using quorvane::test::in_double_range;
 using quorvane::test::load_reference;
+using quorvane::test::measured_error;
+using quorvane::test::representable_beside_infinite_envelope;
 using quorvane::test::ReferenceValue;
 
 class AiryModule : public ModuleTest {};
-
-// A value inside the double range whose envelope overflows (plain Ai next to an overflowing
-// Bi, near the overflow limit): it must still be returned, and its error is measured relative
-// to its own modulus (no zeros lie there: one exponential dominates).
-bool representable_beside_infinite_envelope(const ReferenceValue& r) {
-    const double hi = std::log10(std::numeric_limits<double>::max());
-    const double lo = std::log10(std::numeric_limits<double>::min());
-    return std::isfinite(r.value.real()) && std::isfinite(r.value.imag()) &&
-           std::isinf(r.env) && r.log10abs > lo && r.log10abs < hi;
-}
-
-double measured_error(std::complex<double> got, const ReferenceValue& r) {
-    if (!std::isinf(r.env)) return envelope_error(got, r);
-    if (!std::isfinite(got.real()) || !std::isfinite(got.imag())) {
-        return std::numeric_limits<double>::infinity();
-    }
-    return std::abs(got - r.value) / std::abs(r.value);
-}
 
 Array complex_column(const std::vector<cplx>& values) {
     Array a = quorvane::host::make_array(static_cast<int>(values.size()), 1, true);

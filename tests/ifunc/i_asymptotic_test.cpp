@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "ifunc/i_sequence_reference.hpp"
 #include "ifunc/ifunc.hpp"
 
 using namespace quorvane::detail;
-using quorvane::test::envelope_error;
 using quorvane::test::ErrorStats;
 using quorvane::test::ReferenceSequence;
 
@@ -52,19 +50,11 @@ TEST(IAsymptotic, MatchesReferenceByRegion) {
             complex values[16];
             ASSERT_EQ(expansion(s.z, s.nu, s.scaling, count, values), 0)
                 << describe(s.members[0]);
-            for (int j = 0; j < count; ++j) {
-                const auto& r = s.members[j];
-                ASSERT_TRUE(quorvane::test::in_double_range(r)) << describe(r);
-                stats[region].add(envelope_error(values[j], r), r);
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                quorvane::test::add_member_errors(s, values, count, stats[region]));
         }
     }
-    for (int b = 0; b < count_regions; ++b) {
-        std::cout << stats[b].summary() << "\n";
-        EXPECT_GT(stats[b].count(), 0u) << names[b];
-        EXPECT_LE(stats[b].max(), 4e-15) << stats[b].summary();
-        EXPECT_LE(stats[b].median(), 5e-16) << stats[b].summary();
-    }
+    quorvane::test::expect_region_errors(stats, names, count_regions, 4e-15, 5e-16);
 }
 
 // I(1/2, z) = (e^z - e^(-z)) / sqrt(2 pi z): the expansion ends after its first term.

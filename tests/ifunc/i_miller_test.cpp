@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 #include "ifunc/i_sequence_reference.hpp"
 #include "ifunc/ifunc.hpp"
 
 using namespace quorvane::detail;
-using quorvane::test::envelope_error;
 using quorvane::test::ErrorStats;
 using quorvane::test::ReferenceSequence;
 
@@ -49,19 +47,11 @@ TEST(IMiller, MatchesReferenceByRegion) {
             const int region = (integer ? 0 : 2) + (second ? 1 : 0);
             complex values[16];
             ASSERT_EQ(miller(s.z, s.nu, s.scaling, count, values), 0) << describe(s.members[0]);
-            for (int j = 0; j < count; ++j) {
-                const auto& r = s.members[j];
-                ASSERT_TRUE(quorvane::test::in_double_range(r)) << describe(r);
-                stats[region].add(envelope_error(values[j], r), r);
-            }
+            ASSERT_NO_FATAL_FAILURE(
+                quorvane::test::add_member_errors(s, values, count, stats[region]));
         }
     }
-    for (int b = 0; b < count_regions; ++b) {
-        std::cout << stats[b].summary() << "\n";
-        EXPECT_GT(stats[b].count(), 0u) << names[b];
-        EXPECT_LE(stats[b].max(), 1e-14) << stats[b].summary();
-        EXPECT_LE(stats[b].median(), 2e-15) << stats[b].summary();
-    }
+    quorvane::test::expect_region_errors(stats, names, count_regions, 1e-14, 2e-15);
 }
 
 // The start estimates settle within 80 steps throughout the region; far beyond it (|z| of

@@ -3,7 +3,10 @@
 // whole sequence (or its lowest members) in one call and every member checked.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -50,5 +53,29 @@ using SequenceMethod = std::function<int(std::complex<double> z, double nu, int 
 // when their smaller component is at or below 1000 x the smallest normal double while the
 // larger one is within 1/tolerance of it (|I| < 1e-288).
 constexpr double zeroed_member_bound = 1e-288;
+
+// The lowest `count` members of s as evaluated into values: each must lie in the double range
+// (a fatal failure otherwise: call through ASSERT_NO_FATAL_FAILURE), its error against the
+// envelope goes into stats.
+inline void add_member_errors(const ReferenceSequence& s, const std::complex<double>* values,
+                              int count, ErrorStats& stats) {
+    for (int j = 0; j < count; ++j) {
+        const auto& r = s.members[j];
+        ASSERT_TRUE(in_double_range(r)) << describe(r);
+        stats.add(envelope_error(values[j], r), r);
+    }
+}
+
+// Prints the summary of every region and checks it: at least one point, and the largest and
+// the median error within the bounds.
+inline void expect_region_errors(const ErrorStats* stats, const char* const* names, int regions,
+                                 double max_error, double median_error) {
+    for (int b = 0; b < regions; ++b) {
+        std::cout << stats[b].summary() << "\n";
+        EXPECT_GT(stats[b].count(), 0u) << names[b];
+        EXPECT_LE(stats[b].max(), max_error) << stats[b].summary();
+        EXPECT_LE(stats[b].median(), median_error) << stats[b].summary();
+    }
+}
 
 }  // namespace quorvane::test

@@ -1,0 +1,37 @@
+// k_evaluate_for_driver: K(ν + j − 1, ζ), j = 1..count, for the K and Hankel drivers once the
+// argument is reduced to ζ and the side of the cut chosen: for ν > large_order_bound the
+// uniform expansions (k_uniform, rotation 0 or ±1 as given); otherwise k_evaluate when
+// rotation is 0 (Re ζ >= 0) and k_continuation from −ζ through e^(±iπ) when rotation is ±1.
+// Returns true when the values are computed (underflow_count members zeroed, error_flag
+// untouched); false after a failure, with error_flag 2 (overflow) or 5 (no convergence) and
+// underflow_count 0: the values then hold nothing to form a result from.
+#include "drivers/drivers.hpp"
+#include "kfunc/kfunc.hpp"
+#include "uniform/uniform.hpp"
+
+namespace quorvane::detail {
+
+bool k_evaluate_for_driver(complex zeta, double order, int scaling, int rotation, int count,
+                           complex* values, int& underflow_count, int& error_flag) {
+    const PrecisionParameters& pp = precision_parameters();
+    int w = 0;
+    if (order > pp.large_order_bound) {
+        k_uniform(zeta, order, scaling, rotation, count, values, w, pp.tolerance, pp.exp_limit,
+                  pp.exp_limit_reduced);
+    } else if (rotation == 0) {
+        k_evaluate(zeta, order, scaling, count, values, w, pp.tolerance, pp.exp_limit,
+                   pp.exp_limit_reduced);
+    } else {
+        k_continuation(zeta, order, scaling, rotation, count, values, w, pp.large_z_bound,
+                       pp.large_order_bound, pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
+    }
+    if (w < 0) {
+        error_flag = evaluation_failure_flag(w);
+        underflow_count = 0;
+        return false;
+    }
+    underflow_count = w;
+    return true;
+}
+
+}  // namespace quorvane::detail
