@@ -39,21 +39,14 @@ constexpr double largest = 1.7976931348623157e308;
 constexpr double log_largest = 709.782712893384;
 constexpr double log_two_sqrt_pi_plus = 1.28;
 constexpr double log_smallest = -745.0;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 void airy_ai(complex z, int derivative, int scaling, complex& value, int& underflow_count,
              int& error_flag) {
     underflow_count = 0;
-    error_flag = airy_request_flag(derivative, scaling);
-    if (error_flag == 1) {
-        value = complex(nan, nan);
-        return;
-    }
-    // Ai is entire: the value on the cut is the same from both sides, and −0 is taken as +0 so
-    // that √z, ζ and the continuation branch all come from the upper side.
-    if (z.imag() == 0.0) z = complex(z.real(), 0.0);
+    // Also takes Im z = −0 as +0 (the upper side of the cut for √z, ζ and the continuation).
+    if (!airy_request_check(z, derivative, scaling, value, error_flag)) return;
 
     const PrecisionParameters& p = precision_parameters();
     const double a = complex_abs(z);

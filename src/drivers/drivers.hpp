@@ -80,8 +80,9 @@ bool k_evaluate_for_driver(complex zeta, double order, int scaling, int rotation
                            complex* values, int& underflow_count, int& error_flag);
 
 // Shared by the two Airy drivers.
-// 1 unless derivative is 0 or 1 and scaling 1 or 2, else 0.
-int airy_request_flag(int derivative, int scaling);
+// Input check (false: error_flag 1, value NaN); on success error_flag 0 and Im z = −0 made +0.
+bool airy_request_check(complex& z, int derivative, int scaling, complex& value,
+                        int& error_flag);
 // For |z| > 1: significance flag, √z and ζ in double-double
 // form; false (value NaN, error_flag 4) when |z| or ζ is not finite.
 bool airy_outer_setup(complex z, double abs_z, complex& root, complex& zeta, complex& zeta_low,

@@ -22,12 +22,10 @@
 
 using namespace quorvane::detail;
 using quorvane::test::describe;
-using quorvane::test::envelope_error;
 using quorvane::test::ErrorStats;
-using quorvane::test::in_double_range;
 using quorvane::test::load_reference;
-using quorvane::test::measured_error;
-using quorvane::test::representable_beside_infinite_envelope;
+using quorvane::test::check_representable;
+using quorvane::test::representable;
 using quorvane::test::ReferenceValue;
 
 namespace {
@@ -64,17 +62,14 @@ void check_table(const char* name, std::size_t minimum_rows) {
         complex value;
         int flag = -1;
         evaluate(r, value, flag);
-        if (in_double_range(r) || representable_beside_infinite_envelope(r)) {
-            const int expected_flag = std::abs(r.z) > 1024.0 ? 3 : 0;
-            EXPECT_EQ(flag, expected_flag) << describe(r);
-            if (flag != expected_flag) continue;
-            const double error = measured_error(value, r);
+        if (representable(r)) {
+            double error = 0.0;
+            if (!check_representable(r, value, flag, error)) continue;
             by_region.try_emplace(region(r), region(r)).first->second.add(error, r);
             if (flag == 0) {
                 flag0_errors.push_back(error);
                 if (error > 1e-13) ++above_target;
             }
-            EXPECT_LE(error, 1e-10) << describe(r) << " got " << value << " want " << r.value;
         } else if (r.log10abs >= log10_max) {
             EXPECT_EQ(flag, 2) << describe(r) << " log10|value| " << r.log10abs;
         } else if (r.log10abs <= log10_min) {

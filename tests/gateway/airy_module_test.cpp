@@ -25,11 +25,9 @@ namespace gateway_test {
 namespace {
 
 using quorvane::test::describe;
-using quorvane::test::envelope_error;
-using quorvane::test::in_double_range;
 using quorvane::test::load_reference;
-using quorvane::test::measured_error;
-using quorvane::test::representable_beside_infinite_envelope;
+using quorvane::test::check_representable;
+using quorvane::test::representable;
 using quorvane::test::ReferenceValue;
 
 class AiryModule : public ModuleTest {};
@@ -70,12 +68,9 @@ TEST_F(AiryModule, WholePlaneAgainstMpmath) {
             const ReferenceValue& r = *rows[k];
             const cplx v = value(out.outputs[0], static_cast<int>(k));
             const int flag = static_cast<int>(real_value(out.outputs[1], static_cast<int>(k)));
-            if (in_double_range(r) || representable_beside_infinite_envelope(r)) {
-                const int expected_flag = std::abs(r.z) > 1024.0 ? 3 : 0;
-                EXPECT_EQ(flag, expected_flag) << describe(r);
-                if (flag != expected_flag) continue;
-                const double error = measured_error(v, r);
-                EXPECT_LE(error, 1e-10) << describe(r) << " got " << v << " want " << r.value;
+            if (representable(r)) {
+                double error = 0.0;
+                if (!check_representable(r, v, flag, error)) continue;
                 if (flag == 0) {
                     errors.push_back(error);
                     if (error > 1e-13) ++above;

@@ -3,24 +3,16 @@
 Members nu, nu+1, ... of each tested sequence, plain (0) and scaled (1); doubles written exactly.
 Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/i_asymptotic.py tests/data/i_asymptotic.csv
 """
+import functools
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from i_common import add_sequence, polar  # noqa: E402
 
 CASES = []
-
-
-def add(nu, zre, zim, members, scalings=(0, 1)):
-    for s in scalings:
-        for j in range(members):
-            CASES.append(("I", float(nu + j), float(zre), float(zim), s))
-
-
-def polar(r, theta):
-    if theta == math.pi / 2:
-        return 0.0, r
-    if theta == -math.pi / 2:
-        return 0.0, -r
-    return r * math.cos(theta), r * math.sin(theta)
-
+add = functools.partial(add_sequence, CASES)
 
 ANGLES = (-math.pi / 2, -math.pi / 4, -math.pi / 8, 0.0, math.pi / 8, math.pi / 4,
           3 * math.pi / 8, math.pi / 2)
