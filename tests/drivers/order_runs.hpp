@@ -29,7 +29,9 @@ inline std::vector<OrderRun> consecutive_order_runs(const std::vector<ReferenceV
         while (start < rows.size()) {
             std::size_t end = start + 1;
             while (end < rows.size() && rows[end]->nu - rows[end - 1]->nu == 1.0) ++end;
-            if (end - start >= min_length) runs.emplace_back(rows.begin() + start, rows.begin() + end);
+            if (end - start >= min_length) {
+                runs.emplace_back(rows.begin() + start, rows.begin() + end);
+            }
             start = end;
         }
     }
