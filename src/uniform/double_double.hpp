@@ -64,8 +64,9 @@ inline real operator/(real a, double b) { return a / real{b, 0.0}; }
 // 2^k·a, exact barring underflow of lo.
 inline real scale(real a, int k) { return {std::ldexp(a.hi, k), std::ldexp(a.lo, k)}; }
 
-// e^x for a double x (|x| below the double exponent range): x = k·ln 2 + r, e^r − 1 by its Taylor
-// series at r/2^10, squared back as (1 + u)² − 1 = u·(2 + u).
+// e^x for a double x: x = k·ln 2 + r, e^r − 1 by its Taylor series at r/2^10, squared back as
+// (1 + u)² − 1 = u·(2 + u). Full accuracy for |x| up to about 600; nearer the ends of the
+// double range the low part becomes subnormal, and from |x| = 700 on the double e^x is returned.
 inline real exp(double x) {
     if (!(std::fabs(x) < 700.0)) return {std::exp(x), 0.0};
     constexpr real ln2{0.6931471805599453, 2.3190468138462996e-17};

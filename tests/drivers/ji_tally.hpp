@@ -30,13 +30,11 @@ inline double plain_log10(const ReferenceValue& r) {
 // distribution at once.
 struct Tally {
     std::vector<double> errors;  // flag-0 members with an expected value in the double range
-    // The subset away from the two regions where the algorithms lose digits by design: values
+    // The subset away from the region where the algorithms lose digits by design: values
     // formed through an exponential of large argument (plain |log10 v| > 100, whose exponent
-    // carries a rounding error of about |ln v|·eps), and |z| above large_order_bound (85.92),
-    // where the method selection hands every order above sqrt(2|z|) to the large-order forms:
-    // on the oscillating side they evaluate the Airy function at a rounded argument of size
-    // ~|z|^(2/3)·ν^(2/3) and run the recurrence through the oscillating orders, a relative
-    // error of about |z|·eps.
+    // carries a rounding error of about |ln v|·eps, as in the power series at large order).
+    // Large |z| and large orders belong to it: the uniform forms carry their exponents and the
+    // Airy argument in double-double arithmetic.
     std::vector<double> core_errors;
     ErrorStats stats{"J and I"};
     int overflow_flagged = 0;     // expected beyond the range and flagged 2
@@ -71,9 +69,9 @@ struct Tally {
         }
         const double e = envelope_error(got, r);
         errors.push_back(e);
-        if (std::fabs(plain_log10(r)) <= 100.0 && std::abs(r.z) <= 85.92) core_errors.push_back(e);
+        if (std::fabs(plain_log10(r)) <= 100.0) core_errors.push_back(e);
         stats.add(e, r);
-        EXPECT_LE(e, 1e-10) << describe(r) << " got " << got.real() << " " << got.imag()
+        EXPECT_LE(e, 1e-12) << describe(r) << " got " << got.real() << " " << got.imag()
                             << " expected " << r.value.real() << " " << r.value.imag();
     }
 

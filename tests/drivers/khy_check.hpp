@@ -2,11 +2,10 @@
 // through the plug-in module in tests/module): the error of each point relative to the envelope
 // (tests/common/reference.hpp), grouped by function, scaling, order range and half-plane, with
 // the requirements for the points answered with flag 0 whose value is a normal double: none
-// above 1e-10; at least 99.9 % within 1e-13 where the order and |z| are moderate (|ν| at most the
-// large-order bound, |z| at most 100); and over the whole plane at least 99.9 % within
-// max(1e-13, 10·ε·(|ν| + |z|)), ε = 2^−52. The last bound is the accuracy the expansions reach at
-// large order or large |z|: their exponents, of size |ν| + |z|, are formed in double precision,
-// and an absolute error of a few ε·(|ν| + |z|) in an exponent is that relative error in the value.
+// above 1e-12; at least 99.9 % within 1e-13 where the order and |z| are moderate (|ν| at most the
+// large-order bound, |z| at most 100), and also over the whole plane, large orders and large |z|
+// included (the exponents of the uniform expansions, of size up to |ν| + |z|, are formed in
+// double-double arithmetic, so they cost no error of size ε·(|ν| + |z|)).
 // Values below 1000·2^−1022/2^−52 ≈ 1e−289 may come back as underflowed zeros (the routines set
 // members to zero at that threshold). Values beyond the double range must come back as
 // overflow (flag 2) or as an underflowed zero; flag 2 for a representable value is accepted only
@@ -31,7 +30,7 @@ namespace quorvane::test {
 namespace khy {
 
 inline constexpr double target = 1e-13;
-inline constexpr double worst_allowed = 1e-10;
+inline constexpr double worst_allowed = 1e-12;
 inline constexpr double large_order_bound = 85.92135864716212;
 
 // Sorted errors of one group, with quantiles for the report.
@@ -62,7 +61,7 @@ struct Summary {
     std::map<std::string, Distribution> groups;
     Distribution all;
     Distribution moderate;     // |ν| <= large-order bound and |z| <= 100
-    std::size_t within_scaled = 0;  // within max(1e-13, 10·ε·(|ν| + |z|))
+    std::size_t within_target = 0;  // within 1e-13, anywhere in the plane
     int flagged_loss = 0;     // flags 3 and 4 (reduced precision announced)
     int near_overflow = 0;    // flag 2 within the tolerated decades below the limit
     int underflowed = 0;      // reference below the double range, answered 0 or tiny
@@ -85,9 +84,7 @@ inline void check_point(const ReferenceValue& r, std::complex<double> got, int f
             const double e = envelope_error(got, r);
             s.groups[group].add(e);
             s.all.add(e);
-            constexpr double eps = 2.220446049250313e-16;
-            const double scaled = std::max(target, 10.0 * eps * (std::fabs(r.nu) + std::abs(r.z)));
-            if (e <= scaled) ++s.within_scaled;
+            if (e <= target) ++s.within_target;
             if (std::fabs(r.nu) <= large_order_bound && std::abs(r.z) <= 100.0) s.moderate.add(e);
             if (!(e <= worst_allowed)) {
                 s.failures.push_back(describe(r) + ": error " + std::to_string(e));
@@ -134,8 +131,8 @@ inline void report(Summary& s, const std::string& title) {
     for (auto& [name, d] : s.groups) std::printf("  %s\n", d.report(name).c_str());
     std::printf("  %s\n", s.all.report("all flag-0").c_str());
     std::printf("  %s\n", s.moderate.report("|nu|<=85.9, |z|<=100").c_str());
-    std::printf("  within max(1e-13, 10 eps (|nu|+|z|)): %.3f%%\n",
-                s.all.errors.empty() ? 0.0 : 100.0 * s.within_scaled / s.all.errors.size());
+    std::printf("  within 1e-13 over the whole plane: %.3f%%\n",
+                s.all.errors.empty() ? 0.0 : 100.0 * s.within_target / s.all.errors.size());
     std::printf("  loss flags 3/4: %d, flag 2 near the limit: %d, overflow as flag 2: %d, "
                 "underflow as 0: %d, failures: %zu\n",
                 s.flagged_loss, s.near_overflow, s.overflowed, s.underflowed, s.failures.size());
@@ -147,7 +144,7 @@ inline void expect_targets(Summary& s) {
     EXPECT_TRUE(s.failures.empty()) << s.failures.size() << " failures, first: "
                                     << (s.failures.empty() ? "" : s.failures[0]);
     ASSERT_FALSE(s.all.errors.empty());
-    EXPECT_GE(static_cast<double>(s.within_scaled),
+    EXPECT_GE(static_cast<double>(s.within_target),
               0.999 * static_cast<double>(s.all.errors.size()));
     const auto within = std::count_if(s.moderate.errors.begin(), s.moderate.errors.end(),
                                       [](double e) { return e <= target; });
