@@ -1,9 +1,10 @@
 // Double-double arithmetic for the exponents of the uniform expansions: a value is an unevaluated
 // sum hi + lo of two doubles with |lo| <= ulp(hi)/2, about 106 bits. Built from the error-free
-// transformations (two_sum, and two_prod by fused multiply-add), so it needs nothing beyond
-// IEEE double arithmetic. Real and complex +, −, ·, /, √, and the complex logarithm (one Newton
+// transformations (two_sum, and two_prod by fused multiply-add or Dekker's splitting), so it
+// needs nothing beyond IEEE double arithmetic (and no contraction of a·b + c, which the build
+// turns off). Real and complex +, −, ·, /, √, and the complex logarithm (one Newton
 // step on the double logarithm, with exp, cos and sin in double-double from Taylor series of a
-// scaled-down argument and repeated squaring/doubling). Relative accuracy about 1e-30; no
+// scaled-down argument and repeated squaring/doubling). Relative accuracy about 1e-29; no
 // special values: the callers keep to finite arguments away from 0.
 #pragma once
 
@@ -27,17 +28,30 @@ inline real quick_two_sum(double a, double b) {  // |a| >= |b|
     const double s = a + b;
     return {s, b - (s - a)};
 }
+// a = hi + lo with hi holding the upper 26 bits (Veltkamp's splitting; |a| below 1e300).
+inline real split(double a) {
+    const double t = 134217729.0 * a;  // 2^27 + 1
+    const double hi = t - (t - a);
+    return {hi, a - hi};
+}
+// p + e = a·b exactly (barring underflow). A fused multiply-add where the target has one in
+// hardware; elsewhere Dekker's product of the split halves (std::fma in software is slow).
 inline real two_prod(double a, double b) {
     const double p = a * b;
+#ifdef __FMA__
     return {p, std::fma(a, b, -p)};
+#else
+    const real x = split(a);
+    const real y = split(b);
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+#endif
 }
 
+// The short form of the sum: its error is about 2^−104·(|a| + |b|), absolute, which is what the
+// exponents need (their terms are of size |ν| + |z|, the sum may be much smaller).
 inline real operator+(real a, real b) {
     real s = two_sum(a.hi, b.hi);
-    const real t = two_sum(a.lo, b.lo);
-    s.lo += t.hi;
-    s = quick_two_sum(s.hi, s.lo);
-    s.lo += t.lo;
+    s.lo += a.lo + b.lo;
     return quick_two_sum(s.hi, s.lo);
 }
 inline real operator-(real a) { return {-a.hi, -a.lo}; }
@@ -60,7 +74,11 @@ inline real operator/(real a, real b) {
     const double q3 = r.hi / b.hi;
     return quick_two_sum(q1, q2) + real{q3, 0.0};
 }
-inline real operator/(real a, double b) { return a / real{b, 0.0}; }
+inline real operator/(real a, double b) {
+    const double q1 = a.hi / b;
+    const real p = two_prod(q1, b);
+    return quick_two_sum(q1, (((a.hi - p.hi) - p.lo) + a.lo) / b);
+}
 // 2^k·a, exact barring underflow of lo.
 inline real scale(real a, int k) { return {std::ldexp(a.hi, k), std::ldexp(a.lo, k)}; }
 
@@ -73,7 +91,8 @@ inline real exp(double x) {
     const double k = std::nearbyint(x / ln2.hi);
     const real r = scale(real{x, 0.0} - ln2 * k, -10);
     real u{0.0, 0.0};
-    for (int n = 10; n >= 1; --n) u = (r / static_cast<double>(n)) * (real{1.0, 0.0} + u);
+    // |r| <= 3.4e-4: the first neglected term, r^9/9!, is below 1e-36.
+    for (int n = 8; n >= 1; --n) u = (r / static_cast<double>(n)) * (real{1.0, 0.0} + u);
     for (int i = 0; i < 10; ++i) u = u * (real{2.0, 0.0} + u);
     return scale(real{1.0, 0.0} + u, static_cast<int>(k));  // |k| <= 1010
 }
@@ -86,7 +105,8 @@ inline void cos_sin(double theta, real& c, real& s) {
     real sp{0.0, 0.0};  // sin x / x − 1
     real cp{0.0, 0.0};  // (cos x − 1)
     // sin x = x·(1 − x²/(2·3)·(1 − x²/(4·5)·(…))), cos x = 1 − x²/2·(1 − x²/(3·4)·(…)).
-    for (int n = 14; n >= 2; n -= 2) {
+    // |x| <= 0.016: the first neglected terms, x^13/13! and x^12/12!, are below 1e-30·|x|.
+    for (int n = 10; n >= 2; n -= 2) {
         sp = -(x2 / static_cast<double>(n * (n + 1))) * (real{1.0, 0.0} + sp);
         cp = -(x2 / static_cast<double>(n * (n - 1))) * (real{1.0, 0.0} + cp);
     }

@@ -117,7 +117,7 @@ TEST(UniformExponent, DoubleDoubleToolkit) {
         dd::real c, s;
         dd::cos_sin(t, c, s);
         const dd::real one = c * c + s * s;
-        EXPECT_LE(std::fabs((one.hi - 1.0) + one.lo), 1e-30) << t;
+        EXPECT_LE(std::fabs((one.hi - 1.0) + one.lo), 1e-28) << t;
         EXPECT_NEAR(c.hi, std::cos(t), 2e-16) << t;
         EXPECT_NEAR(s.hi, std::sin(t), 2e-16) << t;
     }
