@@ -3,11 +3,13 @@
 // made by tools/refgen.py from tools/cases/) evaluated through the module, one elementwise call
 // per set, function and scaling. Targets per function and scaling:
 //  * flag-0 points whose true value is a normal double: envelope-relative error within the
-//    target at >= 99.9 % of them, and no point worse than 1e-10. The target is 1e-13, widened
-//    to 4·eps·(|nu| + |z| + |ln|f||) where that is larger: the series, the uniform expansions
-//    and the large-|z| forms build f as exp(E) with exponents E of that size (nu·ln(...), the
-//    phase z − nu·π/2, ln|f| itself), and rounding E once costs about eps·|E|. The report
-//    gives the share within 1e-13 too;
+//    target at >= 99.9 % of them, and no point worse than 1e-10. The target is 1e-13; for J
+//    and I it is widened to 4·eps·(|nu| + |z| + |ln|f||) where that is larger: their power
+//    series and large-|z| forms build f as exp(E) with exponents E of that size (nu·ln(...),
+//    the phase z − nu·π/2, ln|f| itself), and rounding E once costs about eps·|E|. (K, the
+//    Hankel functions, Y and the Airy functions carry such exponents in double-double or with
+//    a remainder, as do the uniform expansions of I and J.) The report gives the share within
+//    1e-13 too;
 //  * no flag 1 or 5 where the true value is representable;
 //  * flag 2 (overflow) only where the true plain value is within a few units of the natural
 //    exponent of leaving the double range, and always beyond it; a value that underflows is
@@ -65,6 +67,7 @@ constexpr double underflow_zero_allowed = -285.0;
 
 // The per-point target (see the header comment).
 double point_target(const ReferenceValue& r) {
+    if (r.func != "J" && r.func != "I") return 1e-13;
     constexpr double eps = 2.220446049250313e-16;
     const double log_size = std::isfinite(r.log10abs) ? std::fabs(r.log10abs) * 2.302585092994046 : 0.0;
     return std::max(1e-13, 4.0 * eps * (std::fabs(r.nu) + std::abs(r.z) + log_size));
