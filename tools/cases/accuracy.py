@@ -100,3 +100,32 @@ for func in BESSEL:
 for func in AIRY:
     for scaled in (False, True):
         airy_points(func, scaled, 220)
+
+
+def near_zeros():
+    """Points at and beside the real zeros of J, Y (orders 0..20) and Ai, Bi (and derivatives),
+    where the error is measured against the envelope: the rounding of z alone moves the value
+    by about |f'|·|z|·eps there."""
+    import mpmath as mp
+
+    mp.mp.dps = 30
+    for _ in range(40):
+        nu = rng.choice([0.0, 1.0, 2.5, rng.uniform(0.0, 20.0)])
+        k = rng.randint(1, 30)
+        for func, kind in (("J", "j"), ("Y", "y")):
+            x = float(mp.besseljzero(nu, k, derivative=0) if kind == "j" else mp.besselyzero(nu, k))
+            x = x * (1.0 + rng.choice([0.0, 2.0**-50, -(2.0**-45)]))
+            for scaled in (False, True):
+                add(func, nu, (x, 0.0), scaled)
+                add(func, nu, (-x, 0.0), scaled)
+    for _ in range(25):
+        k = rng.randint(1, 60)
+        for func, zero in (("Ai", mp.airyaizero), ("Bi", mp.airybizero)):
+            for d, name in ((0, func), (1, func + "p")):
+                x = float(zero(k, derivative=d))
+                for scaled in (False, True):
+                    add(name, d, (x, 0.0), scaled)
+                    add(name, d, (x, x * 2.0**-40), scaled)
+
+
+near_zeros()
