@@ -146,9 +146,9 @@ decades of the largest double (the drivers' pre-tests refuse from the leading te
 expansion; the earliest refusal measured is about 1e292, for K and H continued into the left
 half-plane); a value that underflows gives 0. The targets: within the point's target at ≥ 99.9 % of the counted points, none worse
 than 1e-10, no flag 1 or 5 where the true value is representable. The point's target is 1e-13;
-for J and I it is 4·ε·(|ν| + |z| + |ln|f||) where that is larger: at large order, large |z| or
-far from 1 their power series and large-|z| forms build f as exp(E) with exponents of about that
-size (ν·ln(…), the phase z − νπ/2, ln|f| itself), and rounding E costs ε·|E|. The column "≤ 1e-13" shows how often the plain 1e-13 is met as well.
+for J and I it is 4·ε·(|ν| + |z| + |ln|f||) where that is larger: at large |z| or near the
+underflow limit their large-|z| forms and power series build f as exp(E) with exponents of about
+that size (ν·ln(…), the phase z − νπ/2, ln|f| itself), and rounding E costs ε·|E|. The column "≤ 1e-13" shows how often the plain 1e-13 is met as well.
 
 Test result when this report was made: **{'passed' if passed else 'FAILED'}**.
 

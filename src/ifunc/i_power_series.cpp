@@ -81,8 +81,21 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
                 r = complex(tol, 0.0);
                 bound = small * s;
             }
-            const double e = std::exp(re_t) * s;
-            complex k(e * std::cos(t.imag()), e * std::sin(t.imag()));
+            // The value takes the exponent in double-double arithmetic where its size,
+            // μ·|ln(z/2)| + ln Γ(μ+1), would cost more than about 64 ε in double; not in the
+            // rescaled band near underflow, whose component test is tuned to the double form.
+            complex k;
+            if (!rescaled &&
+                std::fabs(t.real()) + std::fabs(t.imag()) + std::fabs(re_t - t.real()) > 64.0) {
+                complex high, low;
+                series_exponent(h, mu, scaling == 2 ? -z.real() : 0.0, high, low);
+                const double e = std::exp(high.real()) * s;
+                k = complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
+                    complex(1.0 + low.real(), low.imag());
+            } else {
+                const double e = std::exp(re_t) * s;
+                k = complex(e * std::cos(t.imag()), e * std::sin(t.imag()));
+            }
             const double atol = tol * ac / mu1;
 
             const int direct = (m < 2) ? m : 2;

@@ -12,6 +12,11 @@ void i_evaluate(complex z, double order, int scaling, int count, complex* values
                 int& underflow_count, double large_z_bound, double large_order_bound,
                 double tolerance, double exp_limit, double exp_limit_reduced);
 
+// Exponent μ·ln(z/2) − ln Γ(μ+1) + shift of the series' leading coefficient in double-double
+// arithmetic, split into the nearest double and the remainder (see series_exponent.cpp).
+void series_exponent(complex half_z, double mu, double shift, complex& exponent,
+                     complex& exponent_low);
+
 // Ascending power series with backward recurrence and underflow counting.
 void i_power_series(complex z, double order, int scaling, int count, complex* values,
                     int& underflow_count, double tolerance, double exp_limit,

@@ -150,15 +150,25 @@ inline cplx sqrt(cplx a) {
     return {two_sum(r.real(), e.real()), two_sum(r.imag(), e.imag())};
 }
 
-// Principal logarithm: y0 = ln(a) in double, then y = y0 + (a·e^(−y0) − 1), the Newton step
-// (the neglected term is of the order of the square of the double error).
+// Principal logarithm: a = 2^k·b with |b| about 1 (exact), y0 = ln(b) in double, then
+// ln a = k·ln 2 + y0 + (b·e^(−y0) − 1), the Newton step (the neglected term is of the order of
+// the square of the double error). A zero or non-finite a gives the double logarithm.
 inline cplx log(cplx a) {
+    const double size = std::fmax(std::fabs(a.re.hi), std::fabs(a.im.hi));
+    if (!(size > 0.0) || !std::isfinite(size)) {
+        const complex y = std::log(complex(a.re.hi, a.im.hi + 0.0));
+        return {{y.real(), 0.0}, {y.imag(), 0.0}};
+    }
+    constexpr real ln2{0.6931471805599453, 2.3190468138462996e-17};
+    const int k = std::ilogb(size);
+    a = cplx{scale(a.re, -k), scale(a.im, -k)};
     const complex y0 = std::log(complex(a.re.hi, a.im.hi + 0.0));
     real c, s;
     cos_sin(y0.imag(), c, s);
     const real m = exp(-y0.real());
     const cplx t = a * cplx{m * c, -(m * s)} - cplx{{1.0, 0.0}, {0.0, 0.0}};
-    return {two_sum(y0.real(), t.re.hi), two_sum(y0.imag(), t.im.hi)};
+    return {two_sum(y0.real(), t.re.hi) + ln2 * static_cast<double>(k),
+            two_sum(y0.imag(), t.im.hi)};
 }
 
 }  // namespace quorvane::detail::dd

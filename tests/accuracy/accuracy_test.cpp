@@ -4,12 +4,12 @@
 // per set, function and scaling. Targets per function and scaling:
 //  * flag-0 points whose true value is a normal double: envelope-relative error within the
 //    target at >= 99.9 % of them, and no point worse than 1e-10. The target is 1e-13; for J
-//    and I it is widened to 4·eps·(|nu| + |z| + |ln|f||) where that is larger: their power
-//    series and large-|z| forms build f as exp(E) with exponents E of that size (nu·ln(...),
-//    the phase z − nu·π/2, ln|f| itself), and rounding E once costs about eps·|E|. (K, the
-//    Hankel functions, Y and the Airy functions carry such exponents in double-double or with
-//    a remainder, as do the uniform expansions of I and J.) The report gives the share within
-//    1e-13 too;
+//    and I it is widened to 4·eps·(|nu| + |z| + |ln|f||) where that is larger: their large-|z|
+//    forms, and the power series near the underflow limit, build f as exp(E) with exponents E
+//    of that size (nu·ln(...), the phase z − nu·π/2, ln|f| itself), and rounding E once costs
+//    about eps·|E|. (K, the Hankel functions, Y and the Airy functions carry such exponents in
+//    double-double or with a remainder, as do the uniform expansions and, elsewhere, the power
+//    series of I and J.) The report gives the share within 1e-13 too;
 //  * no flag 1 or 5 where the true value is representable;
 //  * flag 2 (overflow) only where the true plain value is within a few units of the natural
 //    exponent of leaving the double range, and always beyond it; a value that underflows is

@@ -63,7 +63,8 @@ TEST(BesselJIModule, SingleOrdersInBatchMode) {
         std::printf("%s\n", name);
         tally.report();
         EXPECT_GE(tally.core_fraction_within(1e-13), 0.999) << name;
-        EXPECT_GE(tally.fraction_within(1e-13), 0.98) << name;
+        EXPECT_GE(tally.core_fraction_within(1e-14), 0.999) << name;
+        EXPECT_GE(tally.fraction_within(1e-13), 0.995) << name;
     }
 }
 
@@ -96,5 +97,6 @@ TEST(BesselJIModule, SequencesAsTableCase) {
     EXPECT_GE(sequences, 50);
     tally.report();
     EXPECT_GE(tally.core_fraction_within(1e-13), 0.999);
-    EXPECT_GE(tally.fraction_within(1e-13), 0.99);
+    EXPECT_GE(tally.core_fraction_within(1e-14), 0.999);
+    EXPECT_GE(tally.fraction_within(1e-13), 0.995);
 }

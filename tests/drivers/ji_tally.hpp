@@ -32,9 +32,9 @@ struct Tally {
     std::vector<double> errors;  // flag-0 members with an expected value in the double range
     // The subset away from the region where the algorithms lose digits by design: values
     // formed through an exponential of large argument (plain |log10 v| > 100, whose exponent
-    // carries a rounding error of about |ln v|·eps, as in the power series at large order).
-    // Large |z| and large orders belong to it: the uniform forms carry their exponents and the
-    // Airy argument in double-double arithmetic.
+    // may carry a rounding error of about |ln v|·eps, as in the power series near underflow).
+    // Large |z| and large orders belong to it: the uniform forms and the power series carry
+    // their exponents (and the Airy argument) in double-double arithmetic.
     std::vector<double> core_errors;
     ErrorStats stats{"J and I"};
     int overflow_flagged = 0;     // expected beyond the range and flagged 2
