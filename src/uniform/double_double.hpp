@@ -163,6 +163,11 @@ inline cplx log(cplx a) {
     const int k = std::ilogb(size);
     a = cplx{scale(a.re, -k), scale(a.im, -k)};
     const complex y0 = std::log(complex(a.re.hi, a.im.hi + 0.0));
+    if (a.im.hi == 0.0 && a.im.lo == 0.0 && a.re.hi > 0.0) {
+        // Positive real a: the real Newton step, without the cosine and sine.
+        const real t = a.re * exp(-y0.real()) - real{1.0, 0.0};
+        return {two_sum(y0.real(), t.hi) + ln2 * static_cast<double>(k), {y0.imag(), 0.0}};
+    }
     real c, s;
     cos_sin(y0.imag(), c, s);
     const real m = exp(-y0.real());
