@@ -50,7 +50,8 @@ cmake --build build-asan -j"$jobs" >/dev/null
 # each from the committed corpora (tests/fuzz/corpus); docs/fuzzing.md has the longer run.
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_gateway fuzz_literal fuzz_batch >/dev/null
+cmake --build build-fuzz -j"$jobs" --target fuzz_gateway fuzz_literal fuzz_batch fuzz_api \
+  >/dev/null
 timeout 600 tests/fuzz/smoke.sh build-fuzz "${QUORVANE_FUZZ_SECONDS:-60}"
 
 # The thread-safety test under ThreadSanitizer (its own build; only that test and the module).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Short fuzz run of every target from its committed corpus: SECONDS_PER_TARGET seconds each
-# (default 60), the three targets side by side. Usage: tests/fuzz/smoke.sh BUILD_DIR [SECONDS]
+# (default 60), the four targets side by side. Usage: tests/fuzz/smoke.sh BUILD_DIR [SECONDS]
 # where BUILD_DIR was configured with -DQUORVANE_FUZZ=ON. New inputs go to a scratch copy of
 # the corpus; crashes, invariant violations, leaks and timeouts (10 s for one input) fail the
 # run and leave the input in BUILD_DIR/fuzz/artifacts.
@@ -13,7 +13,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$artifacts"
 pids=()
-for target in gateway literal batch; do
+for target in gateway literal batch api; do
   mkdir -p "$work/$target"
   cp "$here/corpus/$target/"* "$work/$target/"
   timeout $((seconds + 120)) "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
@@ -23,7 +23,7 @@ for target in gateway literal batch; do
 done
 status=0
 i=0
-for target in gateway literal batch; do
+for target in gateway literal batch api; do
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$' || echo "?")
     echo "fuzz smoke: $target ok, $runs executions in ${seconds}s"
