@@ -135,7 +135,7 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
         {{1.0, 0.0}, 138.0, 1, 16, 5, "real z, restart after five members"},
         {{1.0, 0.0}, 138.0, 1, 11, 0, "the same sequence ending in the rescaled band"},
         {{0.0, 2.0}, 155.0, 1, 18, 10, "imaginary axis"},
-        // Order 151.5: exponent -700.66, above -exp_limit, but its real part 2.2e-305 would
+        // Order 151.5: exponent -700.66, above -exp_limit, but its real component 2.2e-305 would
         // not survive the scaling back: zeroed by the component test.
         {{1.0, 0.5}, 145.5, 1, 7, 1, "component underflow of the top member"},
         // Order 103 passes, order 102 fails the component test: the top member is zeroed with
