@@ -25,11 +25,11 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
     if (count < 1) return;
     int m = count;  // members still open: values[0..m-1]
 
-    const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
     // Scaling ranges, indexed 1..3: near underflow, ordinary, near overflow.
-    const double up[4] = {0.0, 1.0 / tolerance, 1.0, tolerance};
-    const double down[4] = {0.0, tolerance, 1.0, 1.0 / tolerance};
-    const double bound[4] = {0.0, rescale_threshold, 1.0 / rescale_threshold, machine_real(2)};
+    const ScaleRanges ranges = scale_ranges(tolerance);
+    const double rescale_threshold = ranges.threshold;
+    const double* up = ranges.up;
+    const double* down = ranges.down;
 
     complex term_buffer[16];
     complex prefactor, log_term, root_term, series_sum;
@@ -119,51 +119,15 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
 
         if (!failed) {
             if (m <= 2) return;
-            const complex rz = 2.0 / z;
-            complex s1 = start[0];  // member m
-            complex s2 = start[1];  // member m − 1
-            double f = down[r];
-            double b = bound[r];
-            for (int q = m - 2; q >= 1; --q) {
-                const complex t = s2;
-                s2 = s1 + (order + q) * rz * t;
-                s1 = t;
-                const complex c = s2 * f;
-                values[q - 1] = c;
-                if (r < 3 && std::max(std::fabs(c.real()), std::fabs(c.imag())) > b) {
-                    ++r;
-                    b = bound[r];
-                    s1 = s1 * f * up[r];
-                    s2 = c * up[r];
-                    f = down[r];
-                }
-            }
+            i_backward_recurrence(z, order, m, start[0], start[1], r, values, tolerance);
             return;
         }
 
         // A directly computed member overflows or underflows.
-        if (failing_exponent > 0.0) {
-            result = -1;
+        if (!i_uniform_restart(z, order, scaling, failing_exponent, m, values, result,
+                               remaining_count, large_order_bound, tolerance, exp_limit,
+                               exp_limit_reduced))
             return;
-        }
-        values[m - 1] = complex(0.0, 0.0);  // always the highest open member
-        ++result;
-        --m;
-        if (m == 0) return;
-        int w = 0;
-        overflow_pretest(z, order, scaling, 1, m, values, w, tolerance, exp_limit,
-                         exp_limit_reduced);
-        if (w < 0) {
-            result = -1;
-            return;
-        }
-        m -= w;
-        result += w;
-        if (m <= 0) return;
-        if (order + (m - 1) < large_order_bound) {
-            remaining_count = m;
-            return;
-        }
     }
 }
 

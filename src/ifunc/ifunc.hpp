@@ -48,6 +48,18 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
                     int& result, int& remaining_count, double large_order_bound,
                     double tolerance, double exp_limit, double exp_limit_reduced);
 
+// Backward recurrence of I for members 1..count−2 from members count, count − 1 carried in
+// scaling range `range` (see scale_ranges).
+void i_backward_recurrence(complex z, double order, int count, complex s1, complex s2,
+                           int range, complex* values, double tolerance);
+
+// After the highest open member of a large-order I form failed: overflow, or zero it, pre-test
+// the rest and hand back low orders. Returns true when the form is to run again.
+bool i_uniform_restart(complex z, double order, int scaling, double failing_exponent,
+                       int& open_count, complex* values, int& result, int& remaining_count,
+                       double large_order_bound, double tolerance, double exp_limit,
+                       double exp_limit_reduced);
+
 // Form choice and the order shift for the large-order path.
 void i_uniform(complex z, double order, int scaling, int count, complex* values, int& result,
                int order_shift, int& remaining_count, double large_order_bound,

@@ -59,16 +59,6 @@ bool choose_level(double x, const AirySlot& s, bool choose, int& level, double& 
 
 complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
 
-// A member whose K part and I part are both at or below the underflow bound is zero, and
-// counted (the test of continuation_combine; the K part here needs no further factor).
-void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count) {
-    if (complex_abs(k_part) <= bound && complex_abs(i_part) <= bound) {
-        k_part = complex(0.0, 0.0);
-        i_part = complex(0.0, 0.0);
-        ++count;
-    }
-}
-
 // (−i)^m for an integer-valued m >= 0.
 complex minus_i_power(double m) {
     const double r = std::fmod(m, 4.0);
@@ -100,10 +90,10 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     const double nu = order;
     const int n = count;
     const double tol = tolerance;
-    const double b1 = 1000.0 * machine_real(1) / tol;
-    const double f[4] = {0.0, 1.0 / tol, 1.0, tol};
-    const double g[4] = {0.0, tol, 1.0, 1.0 / tol};
-    const double b[4] = {0.0, b1, 1.0 / b1, machine_real(2)};
+    const ScaleRanges ranges = scale_ranges(tol);
+    const double b1 = ranges.threshold;
+    const double* f = ranges.up;
+    const double* g = ranges.down;
 
     underflow_count = 0;
     const bool left = z.real() < 0.0;
@@ -135,12 +125,6 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     // two, with the remainder of the Airy point; the range decisions keep the kernel's exponent.
     const complex k_shift = scaling == 1 ? complex(0.0, 0.0) : (direct ? -zb : zb);
     const complex i_shift = scaling == 1 ? complex(0.0, 0.0) : -zb;
-    // exp(high + low)·scale for an exponent split in two.
-    auto exponential = [](complex high, complex low, double scale) {
-        const double e = std::exp(high.real()) * scale;
-        return complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
-               complex(1.0 + low.real(), low.imag());
-    };
 
     AirySlot slot[3];
     complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
@@ -163,7 +147,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
             const complex aip = scaled_ai(w, 1);
             const complex slope = cr2 * s.slope_sum;
             v = (aip * (slope + w_low * s.term_sum) + ai * (s.term_sum + w * w_low * slope)) *
-                (cs * s.prefactor) * exponential(high, low, f[level]);
+                (cs * s.prefactor) * split_exponential(high, low, f[level]);
             if (level == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
@@ -198,7 +182,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     int newest_slot = (i - 1) % 2;
 
     const complex rho = complex(2.0, 0.0) / zr;
-    complex k = (nu + (i - 1)) * rho;
+    const complex k = (nu + (i - 1)) * rho;
 
     if (i < n) {
         const double mu = nu + (n - 1);
@@ -216,23 +200,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
             if (!direct) return;
             // Direct scaled form: every K part vanishes; the I parts below make the result.
         } else {
-            complex s1 = c[0];
-            complex s2 = c[1];
-            double bound = b[level];
-            for (int m = i + 1; m <= n; ++m) {
-                const complex t = s2;
-                s2 = k * s2 + s1;
-                s1 = t;
-                k += rho;
-                const complex u = s2 * g[level];
-                values[m - 1] = u;
-                if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
-                    ++level;
-                    bound = b[level];
-                    s1 = s1 * g[level - 1] * f[level];
-                    s2 = u * f[level];
-                }
-            }
+            k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
         }
     }
 
@@ -285,7 +253,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
             const complex aip = scaled_ai(w, 1);
             v = (ai * (s->term_sum + w * w_low * s->slope_sum) +
                  aip * (s->slope_sum + w_low * s->term_sum)) *
-                (s->prefactor * cs_i) * exponential(high, low, f[level_i]);
+                (s->prefactor * cs_i) * split_exponential(high, low, f[level_i]);
             if (level_i == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
@@ -313,28 +281,8 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
 
     const int r = n - q;
     if (r == 0) return;
-    complex s1 = c[0];
-    complex s2 = c[1];
-    double bound = b[level_i];
-    double t = nu0 + r;
-    for (kk = r; kk >= 1; --kk) {
-        const complex prev = s2;
-        s2 = s1 + ((t + phi) * rho) * s2;
-        s1 = prev;
-        t -= 1.0;
-        const complex u = s2 * g[level_i];
-        complex c1 = values[kk - 1];
-        complex c2 = u;
-        if (scaling == 2) drop_underflowing_pair(c1, c2, b1, underflow_count);
-        values[kk - 1] = cspn * c1 + c2;
-        cspn = -cspn;
-        if (level_i < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
-            ++level_i;
-            bound = b[level_i];
-            s1 = s1 * g[level_i - 1] * f[level_i];
-            s2 = u * f[level_i];
-        }
-    }
+    continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
+                                     underflow_count, tol);
 }
 
 }  // namespace quorvane::detail

@@ -55,16 +55,6 @@ bool choose_level(double x, const complex& prefactor, bool choose, int& level, d
 
 complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
 
-// A member whose K part and I part are both at or below the underflow bound is zero, and
-// counted (the test of continuation_combine; the K part here needs no further factor).
-void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count) {
-    if (complex_abs(k_part) <= bound && complex_abs(i_part) <= bound) {
-        k_part = complex(0.0, 0.0);
-        i_part = complex(0.0, 0.0);
-        ++count;
-    }
-}
-
 }  // namespace
 
 void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
@@ -75,10 +65,10 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     const int n = count;
     const double tol = tolerance;
     // Scaling levels, index 1..3: carried factor, output factor, bound.
-    const double b1 = 1000.0 * machine_real(1) / tol;
-    const double f[4] = {0.0, 1.0 / tol, 1.0, tol};
-    const double g[4] = {0.0, tol, 1.0, 1.0 / tol};
-    const double b[4] = {0.0, b1, 1.0 / b1, machine_real(2)};
+    const ScaleRanges ranges = scale_ranges(tol);
+    const double b1 = ranges.threshold;
+    const double* f = ranges.up;
+    const double* g = ranges.down;
 
     underflow_count = 0;
     const bool left = z.real() < 0.0;
@@ -98,12 +88,6 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
     const complex k_shift = scaling == 1 ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
     const complex i_shift = scaling == 1 ? zr : complex(0.0, 0.0);
-    // exp(high + low)·scale for an exponent split in two.
-    auto exponential = [](complex high, complex low, double scale) {
-        const double e = std::exp(high.real()) * scale;
-        return complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
-               complex(1.0 + low.real(), low.imag());
-    };
 
     // Leading members by the expansion, until two consecutive ones are in range.
     DebyeSlot slot[3];
@@ -125,7 +109,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         if (in_range) {
             complex high, low;
             debye_exponent(zr, mu, k_shift, high, low);
-            v = s.prefactor * s.sum * exponential(-high, -low, f[level]);
+            v = s.prefactor * s.sum * split_exponential(-high, -low, f[level]);
             if (level == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
@@ -158,7 +142,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     int newest_slot = (i - 1) % 2;
 
     const complex rho = complex(2.0, 0.0) / zr;
-    complex k = (nu + (i - 1)) * rho;
+    const complex k = (nu + (i - 1)) * rho;
 
     if (i < n) {
         // The top member decides whether the recurrence can reach it at all.
@@ -179,23 +163,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
             if (!direct) return;
             // Direct scaled form: every K part vanishes; the I parts below make the result.
         } else {
-            complex s1 = c[0];
-            complex s2 = c[1];
-            double bound = b[level];
-            for (int m = i + 1; m <= n; ++m) {
-                const complex t = s2;
-                s2 = k * s2 + s1;
-                s1 = t;
-                k += rho;
-                const complex u = s2 * g[level];
-                values[m - 1] = u;
-                if (level < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
-                    ++level;
-                    bound = b[level];
-                    s1 = s1 * g[level - 1] * f[level];
-                    s2 = u * f[level];
-                }
-            }
+            k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
         }
     }
 
@@ -243,7 +211,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         } else {
             complex high, low;
             debye_exponent(zr, mu, i_shift, high, low);
-            v = csgn * s->prefactor * s->sum * exponential(high, low, f[level_i]);
+            v = csgn * s->prefactor * s->sum * split_exponential(high, low, f[level_i]);
             if (level_i == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
@@ -270,28 +238,8 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     // The lowest members: backward recurrence on the I terms.
     const int r = n - q;
     if (r == 0) return;
-    complex s1 = c[0];
-    complex s2 = c[1];
-    double bound = b[level_i];
-    double t = nu0 + r;
-    for (kk = r; kk >= 1; --kk) {
-        const complex prev = s2;
-        s2 = s1 + ((t + phi) * rho) * s2;
-        s1 = prev;
-        t -= 1.0;
-        const complex u = s2 * g[level_i];
-        complex c1 = values[kk - 1];
-        complex c2 = u;
-        if (scaling == 2) drop_underflowing_pair(c1, c2, b1, underflow_count);
-        values[kk - 1] = cspn * c1 + c2;
-        cspn = -cspn;
-        if (level_i < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
-            ++level_i;
-            bound = b[level_i];
-            s1 = s1 * g[level_i - 1] * f[level_i];
-            s2 = u * f[level_i];
-        }
-    }
+    continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
+                                     underflow_count, tol);
 }
 
 }  // namespace quorvane::detail

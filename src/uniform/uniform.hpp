@@ -47,4 +47,30 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
                     complex* values, int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
+// Scaling ranges of the large-order recurrences, indexed 1..3 (near underflow, ordinary, near
+// overflow): carried factor up, factor back down, bound of the range; threshold = 1000·tiny/tol.
+struct ScaleRanges {
+    double threshold;
+    double up[4];
+    double down[4];
+    double bound[4];
+};
+ScaleRanges scale_ranges(double tolerance);
+
+// exp(high + low)·scale for an exponent split in two (low small).
+complex split_exponential(complex high, complex low, double scale);
+
+// Continued scaled K: both parts of a member at or below bound are zeroed and counted.
+void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count);
+
+// Forward recurrence of K for members first+1..count, in the scaling ranges.
+void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
+                          int count, int range, complex* values, double tolerance);
+
+// Lowest members 1..last of the continued K: backward recurrence on the I terms, added to the
+// K parts in values.
+void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
+                                      complex s2, int range, complex sign_phase, int scaling,
+                                      complex* values, int& underflow_count, double tolerance);
+
 }  // namespace quorvane::detail
