@@ -71,15 +71,7 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
         airy_type_expansion(zn, mu0, 1, tolerance, prefactor, airy_argument, log_term,
                             root_term, airy_term_sum, airy_slope_sum);
         const double x = exponent_real(exponent_rest(mu0));
-        if (std::fabs(x) > exp_limit) {
-            if (x > 0.0) {
-                result = -1;
-            } else {
-                result = count;
-                for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
-            }
-            return;
-        }
+        if (i_sequence_out_of_range(x, count, values, result, exp_limit)) return;
     }
 
     for (int pass = 0; pass <= count; ++pass) {

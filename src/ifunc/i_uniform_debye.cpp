@@ -54,15 +54,7 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
         debye_expansion(z, mu0, 1, 1, tolerance, term_count, prefactor, log_term, root_term,
                         series_sum, term_buffer);
         const double x = exponent_real(exponent_rest(mu0));
-        if (std::fabs(x) > exp_limit) {
-            if (x > 0.0) {
-                result = -1;
-            } else {
-                result = count;
-                for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
-            }
-            return;
-        }
+        if (i_sequence_out_of_range(x, count, values, result, exp_limit)) return;
     }
 
     // Each pass computes the two highest open members; a pass ends in a return or, after an

@@ -48,6 +48,11 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
                     int& result, int& remaining_count, double large_order_bound,
                     double tolerance, double exp_limit, double exp_limit_reduced);
 
+// Check of a large-order I sequence on the exponent x of its lowest member: true when it
+// overflows (result −1) or underflows as a whole (result count, values zero).
+bool i_sequence_out_of_range(double x, int count, complex* values, int& result,
+                             double exp_limit);
+
 // Backward recurrence of I for members 1..count−2 from members count, count − 1 carried in
 // scaling range `range` (see scale_ranges).
 void i_backward_recurrence(complex z, double order, int count, complex s1, complex s2,

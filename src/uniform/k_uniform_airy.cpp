@@ -57,8 +57,6 @@ bool choose_level(double x, const AirySlot& s, bool choose, int& level, double& 
     return true;
 }
 
-complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
-
 // (−i)^m for an integer-valued m >= 0.
 complex minus_i_power(double m) {
     const double r = std::fmod(m, 4.0);
@@ -169,13 +167,8 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
                 return;
             }
             p = 1;
-            values[i - 1] = complex(0.0, 0.0);
-            ++underflow_count;
+            zero_underflowing_member(values, i, underflow_count);
             cs = times_minus_i(cs);
-            if (i > 1 && values[i - 2] != complex(0.0, 0.0)) {
-                values[i - 2] = complex(0.0, 0.0);
-                ++underflow_count;
-            }
         }
     }
     if (i > n) i = n;
@@ -210,8 +203,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     underflow_count = 0;
     const double sgn = (rotation > 0) ? -pi : pi;
     const double gs = conjugate ? -sgn : sgn;
-    complex cspn = cis(phi * sgn);
-    if (std::fmod(nu0 + (n - 1), 2.0) != 0.0) cspn = -cspn;
+    complex cspn = continuation_phase(sgn, nu0, phi, n);
     // Coefficient of the I term of the top member; it turns by −i with each order downward.
     complex cs_i = complex(gs * sa, gs * ca) * std::conj(minus_i_power(nu0 + (n - 1)));
     p = 1;

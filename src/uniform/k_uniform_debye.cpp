@@ -53,8 +53,6 @@ bool choose_level(double x, const complex& prefactor, bool choose, int& level, d
     return true;
 }
 
-complex cis(double angle) { return complex(std::cos(angle), std::sin(angle)); }
-
 }  // namespace
 
 void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
@@ -129,13 +127,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
                 return;
             }
             p = 1;
-            values[i - 1] = complex(0.0, 0.0);
-            ++underflow_count;
-            // An isolated member between two underflowing ones is not kept.
-            if (i > 1 && values[i - 2] != complex(0.0, 0.0)) {
-                values[i - 2] = complex(0.0, 0.0);
-                ++underflow_count;
-            }
+            zero_underflowing_member(values, i, underflow_count);
         }
     }
     if (i > n) i = n;
@@ -175,8 +167,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     const complex csgn(0.0, sgn);
     const double nu0 = std::trunc(nu);
     const double phi = nu - nu0;
-    complex cspn = cis(phi * sgn);
-    if (std::fmod(nu0 + (n - 1), 2.0) != 0.0) cspn = -cspn;
+    complex cspn = continuation_phase(sgn, nu0, phi, n);
     p = 1;
     int kk = n;
     const int ib = i;

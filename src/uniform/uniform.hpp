@@ -63,6 +63,12 @@ complex split_exponential(complex high, complex low, double scale);
 // Continued scaled K: both parts of a member at or below bound are zeroed and counted.
 void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count);
 
+// e^(−imπμ) of the top member of a continued K sequence; sign_pi = −mπ.
+complex continuation_phase(double sign_pi, double nu0, double phi, int count);
+
+// K member `member` below range: zero and count it, and the kept member below it.
+void zero_underflowing_member(complex* values, int member, int& underflow_count);
+
 // Forward recurrence of K for members first+1..count, in the scaling ranges.
 void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
                           int count, int range, complex* values, double tolerance);
