@@ -146,13 +146,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced &&
              std::fabs(x + std::log(complex_abs(s.prefactor))) >= exp_limit)) {
-            if (x > 0.0 || (left && !direct)) {
-                underflow_count = -1;
-                return;
-            }
-            for (int m = 0; m < n; ++m) values[m] = complex(0.0, 0.0);
-            underflow_count = n;
-            if (!direct) return;
+            if (k_sequence_out_of_range(x, left, direct, n, values, underflow_count)) return;
             // Direct scaled form: every K part vanishes; the I parts below make the result.
         } else {
             k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);

@@ -69,6 +69,10 @@ complex continuation_phase(double sign_pi, double nu0, double phi, int count);
 // K member `member` below range: zero and count it, and the kept member below it.
 void zero_underflowing_member(complex* values, int member, int& underflow_count);
 
+// Top K member out of range: overflow (−1), or every member zero; true when the form is done.
+bool k_sequence_out_of_range(double x, bool left, bool direct, int count, complex* values,
+                             int& underflow_count);
+
 // Forward recurrence of K for members first+1..count, in the scaling ranges.
 void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
                           int count, int range, complex* values, double tolerance);
