@@ -6,7 +6,7 @@
 // of members last+2 and last+1, carried in scaling range `range` (see scale_ranges); rho = 2/zr;
 // ν = nu0 + phi with nu0 the integer part; sign_phase = e^(−imπμ) of member last, which
 // alternates in sign downward. In the scaled form (scaling 2) a member whose two parts both
-// underflow is zero and counted in underflow_count (drop_underflowing_pair).
+// underflow is zero and counted in underflow_count (add_continuation_term).
 #include <cmath>
 
 #include "uniform/uniform.hpp"
@@ -25,10 +25,8 @@ void continuation_backward_recurrence(complex rho, double nu0, double phi, int l
         s1 = prev;
         t -= 1.0;
         const complex u = s2 * sr.down[range];
-        complex k_part = values[kk - 1];
-        complex i_part = u;
-        if (scaling == 2) drop_underflowing_pair(k_part, i_part, sr.threshold, underflow_count);
-        values[kk - 1] = sign_phase * k_part + i_part;
+        add_continuation_term(u, sign_phase, scaling, sr.threshold, values[kk - 1],
+                              underflow_count);
         sign_phase = -sign_phase;
         if (range < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
             ++range;

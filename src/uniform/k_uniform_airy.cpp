@@ -248,10 +248,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         }
         if (conjugate) v = std::conj(v);
         c[p - 1] = v;
-        complex s2 = v * g[level_i];
-        complex s1 = values[kk - 1];
-        if (scaling == 2) drop_underflowing_pair(s1, s2, b1, underflow_count);
-        values[kk - 1] = cspn * s1 + s2;
+        add_continuation_term(v * g[level_i], cspn, scaling, b1, values[kk - 1], underflow_count);
         --kk;
         cspn = -cspn;
         cs_i = times_minus_i(cs_i);

@@ -60,8 +60,10 @@ ScaleRanges scale_ranges(double tolerance);
 // exp(high + low)·scale for an exponent split in two (low small).
 complex split_exponential(complex high, complex low, double scale);
 
-// Continued scaled K: both parts of a member at or below bound are zeroed and counted.
-void drop_underflowing_pair(complex& k_part, complex& i_part, double bound, int& count);
+// One member of the continued K: value (the K part) becomes sign_phase·value + i_part; in the
+// scaled form a member with both parts at or below bound is zero and counted.
+void add_continuation_term(complex i_part, complex sign_phase, int scaling, double bound,
+                           complex& value, int& underflow_count);
 
 // e^(−imπμ) of the top member of a continued K sequence; sign_pi = −mπ.
 complex continuation_phase(double sign_pi, double nu0, double phi, int count);
