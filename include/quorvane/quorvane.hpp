@@ -14,8 +14,16 @@
 // is exactly 0.
 #pragma once
 
+// The API uses C++20 (std::span): an older standard gets this one message and nothing else of
+// the header (the #endif is the last line).
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) <= 201703L
+#  error "quorvane.hpp needs C++20 or later (e.g. -std=c++20, or CMake's cxx_std_20, which the quorvane::quorvane target sets)"
+#else
+
 #include <complex>
 #include <span>
+
+#include <quorvane/version.hpp>
 
 #if defined(_WIN32)
 #  if defined(QUORVANE_API_BUILD)
@@ -28,6 +36,10 @@
 #endif
 
 namespace quorvane {
+
+// The version of the library in use, "MAJOR.MINOR.PATCH" (QUORVANE_VERSION is the version of
+// the header the program was compiled with).
+QUORVANE_API const char* version() noexcept;
 
 enum class Scaling { plain = 0, scaled = 1 };
 
@@ -78,3 +90,5 @@ QUORVANE_API Flag hankel2(double nu, std::complex<double> z, std::span<std::comp
                           Scaling scaling = Scaling::plain, std::span<Flag> flags = {});
 
 }  // namespace quorvane
+
+#endif  // C++20

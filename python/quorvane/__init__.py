@@ -31,6 +31,7 @@ import os as _os
 import numpy as _np
 
 from . import _quorvane
+from ._version import __version__
 from ._quorvane import HostError, ModuleLoadError, get_num_threads, set_num_threads
 
 __all__ = [
