@@ -9,9 +9,11 @@
 // side (arg z = π). Scaled forms multiply by: J, Y e^(-|Im z|); I e^(-|Re z|); K e^z;
 // H1 e^(-iz); H2 e^(iz); Ai, Ai' e^ζ; Bi, Bi' e^(-|Re ζ|), ζ = (2/3) z^(3/2).
 //
-// Flags: see Flag. Values of flags input_error and no_convergence are NaN + NaN i, overflow is
-// +inf + 0i; on the positive real axis the imaginary part of every function except H1 and H2
-// is exactly 0.
+// Flags: see Flag. On the positive real axis (Re z > 0, Im z = +0 or -0) the imaginary part of
+// every function except H1 and H2 is exactly 0, whatever the flag. Values of flags input_error
+// and no_convergence are NaN + NaN i, except there (and for z with a NaN real part and
+// Im z = 0), where they are NaN + 0i; H1 and H2 give NaN + NaN i everywhere. Overflow is
+// +inf + 0i. An invalid `Scaling` (a value other than plain and scaled) is an input error.
 #pragma once
 
 // The API uses C++20 (std::span): an older standard gets this one message and nothing else of

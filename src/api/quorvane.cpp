@@ -15,7 +15,15 @@ namespace {
 
 using detail::complex;
 
-int scaling_selector(Scaling scaling) { return scaling == Scaling::scaled ? 2 : 1; }
+// The core's scaling selector: 1 plain, 2 scaled; any other value of Scaling (a cast integer)
+// is the invalid selector, answered with flag 1 like every input error.
+int scaling_selector(Scaling scaling) {
+    switch (scaling) {
+        case Scaling::plain: return 1;
+        case Scaling::scaled: return 2;
+    }
+    return detail::invalid_scaling;
+}
 
 complex single_value(int code, double order, complex z, Scaling scaling, Flag* flag) {
     complex result[1] = {}, first[1] = {}, second[1] = {}, scratch[1] = {};

@@ -1,6 +1,7 @@
 // dispatch_element: one element of a gateway call, evaluated by the routine its function code
 // selects: machine_real for 68, airy_ai / airy_bi for 65 / 66 (derivative = trunc(order)),
 // order_dispatch for the Bessel and Hankel codes (any real order), nothing for other codes.
+// A scaling selector other than 1 (plain) or 2 (scaled) is flag 1 for every function code.
 #include <cmath>
 #include <limits>
 
@@ -18,8 +19,13 @@ void dispatch_element(int code, complex z, double order, bool order_available, i
     // The drivers' underflow count is reported for every call but not used by the gateway.
     int underflow_count = 0;
     const bool nan_argument = std::isnan(z.real()) || std::isnan(z.imag());
+    const bool invalid_scaling_selector = scaling != 1 && scaling != 2;
     if (!order_available && code_uses_order(code)) {
         error_flag = 1;  // no order for this element: nothing to evaluate
+    } else if (invalid_scaling_selector && code_uses_order(code)) {
+        // Every function code (the codes that read an order) reads the scaling: an invalid
+        // selector is an input error wherever z is, the special values at z = 0 included.
+        error_flag = 1;
     } else if (nan_argument) {
         // Not evaluated; finish_member answers it with NaN and flag 5.
     } else {

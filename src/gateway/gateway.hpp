@@ -29,7 +29,8 @@ bool code_uses_order(int code);
 // orders than arguments): codes that read the order answer it with flag 1, the others as
 // usual. An element whose z has a NaN part is not evaluated (flag 0 here; finish_member turns
 // it into NaN with flag 5). Code 68 beyond position 5, where no machine constant exists,
-// answers flag 1.
+// answers flag 1. A scaling selector other than 1 (plain) and 2 (scaled) answers flag 1 for
+// every code that reads an order (the function codes), whatever z is.
 void dispatch_element(int code, complex z, double order, bool order_available, int scaling,
                       int count, int position, complex* result, complex* first_term,
                       complex* second_term, complex* scratch, int& error_flag,

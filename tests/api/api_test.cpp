@@ -2,6 +2,7 @@
 // element of a module call, sequences against the module's table case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -91,6 +92,48 @@ TEST_F(ApiTest, SequencesMatchTheModuleTableCase) {
                     EXPECT_EQ(static_cast<int>(flags[k]), static_cast<int>(real_value(module.outputs[1], k)));
                 }
             }
+}
+
+// The value of an input error: NaN, with an imaginary part of exactly 0 where the function is
+// real (the positive real axis, all but the Hankel functions), else NaN.
+void expect_input_error(const char* name, bool hankel, cplx z, cplx v, Flag flag) {
+    EXPECT_EQ(flag, Flag::input_error) << name << " at " << z << ": " << v;
+    EXPECT_TRUE(std::isnan(v.real())) << name << " at " << z << ": " << v;
+    const bool real_there = !hankel && z.real() > 0.0 && z.imag() == 0.0;
+    if (real_there) {
+        EXPECT_TRUE(v.imag() == 0.0 && !std::signbit(v.imag())) << name << " at " << z << ": " << v;
+    } else {
+        EXPECT_TRUE(std::isnan(v.imag())) << name << " at " << z << ": " << v;
+    }
+}
+
+TEST(ApiScaling, AValueOutsideTheEnumIsAnInputErrorForEveryFunction) {
+    const Scaling invalid[] = {static_cast<Scaling>(7), static_cast<Scaling>(-1),
+                               static_cast<Scaling>(2)};
+    const cplx points[] = {{1.0, 1.0}, {0.0, 0.0}, {2.0, 0.0},   {-2.0, 0.0},
+                           {-2.0, -0.0}, {1e-320, 0.0}, {0.0, -30.0}};
+    for (Scaling s : invalid)
+        for (cplx z : points) {
+            for (const Family& f : families) {
+                const bool hankel = f.code == 72 || f.code == 144;
+                for (double nu : {0.0, -0.5, 2.0, 85.5}) {
+                    Flag flag = Flag::normal;
+                    const cplx v = f.single(nu, z, s, &flag);
+                    expect_input_error(f.name, hankel, z, v, flag);
+                    std::vector<cplx> out(3);
+                    std::vector<Flag> flags(3, Flag::normal);
+                    EXPECT_EQ(f.sequence(nu, z, out, s, flags), Flag::input_error) << f.name;
+                    for (int k = 0; k < 3; ++k) expect_input_error(f.name, hankel, z, out[k], flags[k]);
+                }
+            }
+            for (int d = 0; d <= 1; ++d) {
+                Flag fa = Flag::normal, fb = Flag::normal;
+                const cplx ai = quorvane::airyai(z, d, s, &fa);
+                const cplx bi = quorvane::airybi(z, d, s, &fb);
+                expect_input_error("Ai", false, z, ai, fa);
+                expect_input_error("Bi", false, z, bi, fb);
+            }
+        }
 }
 
 TEST(ApiSequence, FlagSpanOfTheWrongSizeIsAnInputError) {

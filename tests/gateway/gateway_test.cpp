@@ -368,6 +368,26 @@ TEST_F(Gateway, InvalidScalingArgumentsGiveFlag1) {
     EXPECT_EQ(element(74, 0.5, cplx(1, 1), 1.5), element(74, 0.5, cplx(1, 1), 1.0));
 }
 
+TEST_F(Gateway, InvalidScalingIsFlag1ForEveryFunctionCodeWhereverZIs) {
+    // z = 0 and |z| below the smallest usable argument have special values taken before any
+    // driver runs; an invalid selector must still be an input error there. Code 68 and the
+    // unlisted codes ignore the scaling argument.
+    const cplx points[] = {{0.0, 0.0}, {1e-320, 0.0}, {-1.0, 0.0}, {1.0, 1.0}, {2.0, 0.0}};
+    for (double code : {65.0, 66.0, 72.0, 144.0, 73.0, 74.0, 75.0, 89.0})
+        for (double order : {0.0, 1.0, -0.5, -1.0})
+            for (cplx z : points)
+                for (double scaling : {7.0, -1.0, 2.0, -1.5}) {
+                    const bool airy = code == 65.0 || code == 66.0;
+                    if (airy && order < 0.0) continue;
+                    const auto [v, flag] = element(code, order, z, scaling);
+                    EXPECT_EQ(flag, 1) << code << " order " << order << " at " << z
+                                       << " scaling " << scaling;
+                    EXPECT_TRUE(std::isnan(v.real())) << code << " " << order << " " << z;
+                }
+    EXPECT_EQ(element(68, 0.0, cplx(1, 0), 7.0), element(68, 0.0, cplx(1, 0), 0.0));
+    EXPECT_EQ(element(88, 0.0, cplx(1, 0), 7.0), std::make_pair(cplx(0, 0), 0));
+}
+
 TEST_F(Gateway, ThreeArgumentsAfterFourArePlainAgain) {
     const auto plain = element(74, 0.0, cplx(1, 2));
     const auto scaled = element(74, 0.0, cplx(1, 2), 1.0);
