@@ -51,6 +51,9 @@ public:
     // Calls KOLFUNCTION with `output_count` outputs asked for and the given input arrays (the
     // caller keeps them).  The module receives max(1, output_count) output slots.  On success
     // every slot below output_count holds an array; on failure no output is left behind.
+    // The host allocates max(1, output_count) slots before the call: a caller that knows how
+    // many outputs its module can fill asks for no more than one beyond that (a count whose
+    // slots cannot be allocated fails with "Out of memory.").
     CallOutcome call(std::int32_t output_count, const std::vector<vq_handle>& inputs) const;
 
     const std::string& path() const { return path_; }

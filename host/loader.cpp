@@ -7,6 +7,7 @@
 // success the arrays not handed back in an output slot and the blocks left allocated.
 #include <algorithm>
 #include <csetjmp>
+#include <new>
 
 #include "call_context.hpp"
 #include "host.hpp"
@@ -110,9 +111,18 @@ Module::~Module() {
 CallOutcome Module::call(std::int32_t output_count, const std::vector<vq_handle>& inputs) const {
     CallOutcome outcome;
     const std::int32_t asked = std::max<std::int32_t>(output_count, 0);
-    std::vector<vq_handle> slots(static_cast<std::size_t>(std::max<std::int32_t>(asked, 1)),
-                                 nullptr);
-    std::vector<vq_handle> arguments(inputs);
+    // The output slots, and a copy of the input handles the module may write over. A count of
+    // slots the process cannot hold fails the call as a failed allocation inside it would.
+    std::vector<vq_handle> slots;
+    std::vector<vq_handle> arguments;
+    try {
+        slots.assign(static_cast<std::size_t>(std::max<std::int32_t>(asked, 1)), nullptr);
+        arguments = inputs;
+    } catch (const std::bad_alloc&) {
+        outcome.failed = true;
+        outcome.message = "Out of memory.";
+        return outcome;
+    }
     std::int32_t output_count_arg = asked;
     std::int32_t input_count_arg = static_cast<std::int32_t>(arguments.size());
 

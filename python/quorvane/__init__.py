@@ -149,9 +149,11 @@ def call(code, nu=_MISSING, z=_MISSING, scale=None, *more, nargout=1):
     ``nargout`` is the number of outputs asked for: 1 returns the value array, 2 the tuple
     (values, flags), 0 the first output slot if the module filled it (else None). Outputs
     keep the host's shapes: 2-D ndarrays (rows, columns), complex128 values and float64
-    flags. Shapes follow the module: elementwise (the shape of Z), or the table case (NU a
-    row and Z a column, or the reverse, or Z a scalar: a row per argument and a column per
-    order, NU holding consecutive orders).
+    flags; asking for more outputs than the module fills raises :class:`HostError` with the
+    host's message for the first one left empty ("Output 3 not assigned by the call."),
+    whatever the count. Shapes follow the module: elementwise (the shape of Z), or the table
+    case (NU a row and Z a column, or the reverse, or Z a scalar: a row per argument and a
+    column per order, NU holding consecutive orders).
 
     The module's messages ("Not enough input arguments.", "Too many input arguments.",
     "NU must be real.", "NU must be the same size as Z or a scalar.") raise

@@ -415,15 +415,26 @@ PyObject* to_ndarray(vq_handle handle) {
 // _call(directory, nargout, inputs): inputs a sequence of (rows, columns, real, imag-or-None),
 // real and imag the column-ordered elements. Returns the list of max(1, nargout) output slots
 // (an ndarray, or None for a slot the module left empty).
+// The plug-in module fills at most two outputs (values and flags). A call asking for more gets
+// the host's message for the first slot left empty ("Output 3 not assigned by the call."),
+// whatever the count: the call asks the module for one output more than it fills and no more,
+// so that no count (up to 2**31 - 1 and beyond) makes the host allocate slots for it.
+constexpr long long module_outputs = 2;
+
 PyObject* host_call(PyObject*, PyObject* args) {
     const char* directory = nullptr;
-    int nargout = 0;
+    PyObject* nargout_object = nullptr;
     PyObject* inputs = nullptr;
-    if (!PyArg_ParseTuple(args, "siO", &directory, &nargout, &inputs)) return nullptr;
-    if (nargout < 0) {
+    if (!PyArg_ParseTuple(args, "sO!O", &directory, &PyLong_Type, &nargout_object, &inputs))
+        return nullptr;
+    int overflow = 0;
+    long long nargout = PyLong_AsLongLongAndOverflow(nargout_object, &overflow);
+    if (nargout == -1 && PyErr_Occurred()) return nullptr;
+    if (overflow < 0 || (overflow == 0 && nargout < 0)) {
         PyErr_SetString(PyExc_ValueError, "nargout must not be negative");
         return nullptr;
     }
+    if (overflow > 0 || nargout > module_outputs + 1) nargout = module_outputs + 1;
     PyObject* sequence = PySequence_Fast(inputs, "inputs must be a sequence");
     if (sequence == nullptr) return nullptr;
     const Py_ssize_t input_count = PySequence_Fast_GET_SIZE(sequence);
@@ -471,7 +482,7 @@ PyObject* host_call(PyObject*, PyObject* args) {
     }
     quorvane::host::CallOutcome outcome;
     Py_BEGIN_ALLOW_THREADS
-    outcome = module->call(nargout, handles);
+    outcome = module->call(static_cast<std::int32_t>(nargout), handles);
     Py_END_ALLOW_THREADS
     if (outcome.failed) {
         PyObject* text = PyUnicode_DecodeUTF8(outcome.message.data(),

@@ -81,9 +81,13 @@ def test_outputs_asked_for():
     assert_same_bits(qv.call(73, 0.5, [1.0, 2.0], nargout=0), values)
     with pytest.raises(ValueError):
         qv.call(73, 0.5, 1.0, nargout=-1)
-    # More outputs than the module fills: the host's own message.
-    with pytest.raises(qv.HostError, match=r"^Output 3 not assigned by the call\.$"):
-        qv.call(73, 0.5, 1.0, nargout=3)
+    # More outputs than the module fills: the host's own message, for any count (nothing is
+    # allocated for the slots asked for), and the module's own messages come first.
+    for nargout in (3, 4, 10**8, 2**31 - 1, 2**31, 2**80):
+        with pytest.raises(qv.HostError, match=r"^Output 3 not assigned by the call\.$"):
+            qv.call(73, 0.5, 1.0, nargout=nargout)
+    with pytest.raises(qv.HostError, match=r"^Not enough input arguments\.$"):
+        qv.call(73, 0.5, nargout=2**31 - 1)
 
 
 def test_host_argument_semantics():
