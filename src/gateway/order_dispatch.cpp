@@ -8,7 +8,8 @@
 // and for a negative integer −m: J, Y, H⁽¹⁾, H⁽²⁾ change sign with odd m, I(−m) = I(m).
 // z = 0: J and I of negative non-integer order are −∞ − 0i (a pole), Y is −∞ − 0i (a pole)
 // except at a negative half-odd order, where Y(ν) = ±J(−ν) vanishes at 0; K is +∞ + 0i and the
-// Hankel functions are NaN, all with flag 0.
+// Hankel functions overflow (+∞ + 0i with flag 2, as at every |z| below the smallest usable
+// argument); the others have flag 0.
 // error_flag: the element's flag (in a table with a negative first order, the largest of the
 // member flags, so that any failure shows); member_flags: each member's own flag.
 #include <cmath>
@@ -211,8 +212,8 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
         case code_hankel_1:
         case code_hankel_2: {
             if (zero_argument) {
-                fill(r, count, nan_value);
-                flag = 0;
+                fill(r, count, plus_infinity);
+                flag = 2;
                 return;
             }
             const int kind = code / 72;

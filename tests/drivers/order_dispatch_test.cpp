@@ -68,11 +68,14 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
             }
         }
     }
+    // The Hankel functions overflow at 0, as below the smallest usable |z|: +inf with flag 2.
     for (const char* h : {"H1", "H2"}) {
         for (double nu : {-1.5, -1.0, 0.0, 2.5}) {
-            const Dispatched d = dispatch(h, nu, {0.0, 0.0}, 2);
-            EXPECT_EQ(d.flag, 0);
-            EXPECT_TRUE(is_nan(d.values[0])) << h << " " << nu;
+            for (cplx zero : {cplx(0.0, 0.0), cplx(-0.0, 0.0), cplx(0.0, -0.0)}) {
+                const Dispatched d = dispatch(h, nu, zero, 2);
+                EXPECT_EQ(d.flag, 2) << h << " " << nu;
+                EXPECT_EQ(d.values[0], cplx(inf, 0.0)) << h << " " << nu;
+            }
         }
     }
 }

@@ -174,10 +174,10 @@ TEST_F(KHYModule, ValuesAtZero) {
     EXPECT_EQ(element(73, -0.5, zero), std::make_pair(cplx(-inf, -0.0), 0));
     EXPECT_EQ(element(89, 2.0, zero), std::make_pair(cplx(-inf, -0.0), 0));
     EXPECT_EQ(element(75, -2.5, zero), std::make_pair(cplx(inf, 0.0), 0));
+    // H1, H2: +∞ + 0i with flag 2, as at every |z| below the smallest usable argument.
     for (double code : {72.0, 144.0}) {
-        const auto [v, flag] = element(code, 0.5, zero);
-        EXPECT_TRUE(std::isnan(v.real()) && std::isnan(v.imag()));
-        EXPECT_EQ(flag, 0);
+        EXPECT_EQ(element(code, 0.5, zero), std::make_pair(cplx(inf, 0.0), 2));
+        EXPECT_EQ(element(code, -2.5, zero), std::make_pair(cplx(inf, 0.0), 2));
     }
     // Y at a negative half-odd order is ±J(−ν, z), which vanishes at 0.
     const auto [y_half, y_flag] = element(89, -0.5, zero);
