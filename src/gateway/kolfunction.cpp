@@ -155,12 +155,14 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     const std::int32_t count = table ? order_count : 1;
     const double first_order = read_element(nu_values, 0);
     if (table) {
-        // Consecutive orders: each step exactly 1.0 (a NaN step passes).
+        // Consecutive orders: each step exactly 1.0. A NaN or infinite order makes a step NaN,
+        // which fails the check too: no member may be labelled with an order it was not
+        // evaluated at.
         double previous = first_order;
         for (std::int32_t j = 1; j < order_count; ++j) {
             const double current = read_element(nu_values, j);
             const double step = current - previous;
-            if (step < 1.0 || step > 1.0) fail(message_nu_size);
+            if (!(step == 1.0)) fail(message_nu_size);
             previous = current;
         }
         outputs[0] = create(argument_count, order_count, 1);

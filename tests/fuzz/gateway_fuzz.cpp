@@ -174,7 +174,7 @@ void check_outcome(int asked, const std::vector<Input>& inputs, const CallOutcom
             if (table) {
                 for (int j = 1; j < order_count; ++j) {
                     const double step = inputs[1].re[j] - inputs[1].re[j - 1];
-                    if (step < 1.0 || step > 1.0) expected_error = "NU must be the same size as Z or a scalar.";
+                    if (!(step == 1.0)) expected_error = "NU must be the same size as Z or a scalar.";
                 }
             }
         }

@@ -126,16 +126,18 @@ TEST_F(Gateway, OutputShapesFollowZOrTheTable) {
 TEST_F(Gateway, TableOrdersMustStepByExactlyOne) {
     Array code88 = scalar(88);
     Array z = scalar(2);
-    for (auto orders : {std::vector<double>{-2, -1, 0, 1}, {0.5, 1.5, 2.5}, {0, 1, nan},
-                        {nan, 7, 8}, {1e15, 1e15 + 1}}) {
+    for (auto orders : {std::vector<double>{-2, -1, 0, 1}, {0.5, 1.5, 2.5}, {1e15, 1e15 + 1}}) {
         Array nu = quorvane::host::make_array(1, static_cast<int>(orders.size()), false);
         vq_handle h = nu.get();
         for (std::size_t i = 0; i < orders.size(); ++i) VQGETPR(&h)[i] = orders[i];
         CallOutcome out = call(1, {&code88, &nu, &z});
-        EXPECT_FALSE(out.failed) << out.message;  // NaN steps pass the check
+        EXPECT_FALSE(out.failed) << out.message;
     }
+    // A NaN or infinite order is no step of 1 either: a member must never be labelled with an
+    // order it was not evaluated at (J "[0 nan 100]" once gave J0, J1, J2).
     for (auto orders : {std::vector<double>{0, 1, 3}, {1, 0}, {0, 1, 1}, {0.1, 1.2},
-                        {1e16, 1e16 + 2}}) {
+                        {1e16, 1e16 + 2}, {0, nan, 100}, {0, 1, nan}, {nan, 7, 8}, {nan, nan},
+                        {inf, inf}, {0, inf}, {-inf, 1}}) {
         Array nu = quorvane::host::make_array(static_cast<int>(orders.size()), 1, false);
         vq_handle h = nu.get();
         for (std::size_t i = 0; i < orders.size(); ++i) VQGETPR(&h)[i] = orders[i];
