@@ -29,7 +29,7 @@ complex single_value(int code, double order, complex z, Scaling scaling, Flag* f
     complex result[1] = {}, first[1] = {}, second[1] = {}, scratch[1] = {};
     int error_flag = 0;
     int member_flag[1] = {0};
-    detail::dispatch_element(code, z, order, true, scaling_selector(scaling), 1, 1, result, first,
+    detail::dispatch_element(code, z, order, true, scaling_selector(scaling), 1, 1, 1, result, first,
                              second, scratch, error_flag, member_flag);
     int written = member_flag[0];
     const complex value = detail::finish_member(code, z, result[0], written);
@@ -83,7 +83,7 @@ Flag sequence(int code, double order, complex z, std::span<complex> out, Scaling
     for (complex& v : out) v = complex();
     SequenceStore store(out.size());
     int error_flag = 0;
-    detail::dispatch_element(code, z, order, true, scaling_selector(scaling), count, 1,
+    detail::dispatch_element(code, z, order, true, scaling_selector(scaling), count, 1, 1,
                              out.data(), store.first(), store.second(), store.scratch(),
                              error_flag, store.flags());
     for (int i = 0; i < count; ++i) {

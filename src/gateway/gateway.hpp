@@ -24,7 +24,9 @@ bool code_uses_order(int code);
 
 // Evaluates element `position` (counted from 1 in column order) for `code` at z and `order`
 // into result[0..count-1] (members the evaluation does not write keep their contents),
-// sets error_flag and member_flags[0..count-1] (the flag of each member).
+// sets error_flag (the largest member flag) and member_flags[0..count-1] (the flag of each
+// member). Member i stands for the order order + i; for code 68 its output position is
+// position + i·position_step (in a table, the step between columns).
 // order_available = false marks an element that has no order (an elementwise call with fewer
 // orders than arguments): codes that read the order answer it with flag 1, the others as
 // usual. An element whose z has a NaN part is not evaluated (flag 0 here; finish_member turns
@@ -32,9 +34,9 @@ bool code_uses_order(int code);
 // answers flag 1. A scaling selector other than 1 (plain) and 2 (scaled) answers flag 1 for
 // every code that reads an order (the function codes), whatever z is.
 void dispatch_element(int code, complex z, double order, bool order_available, int scaling,
-                      int count, int position, complex* result, complex* first_term,
-                      complex* second_term, complex* scratch, int& error_flag,
-                      int* member_flags);
+                      int count, int position, int position_step, complex* result,
+                      complex* first_term, complex* second_term, complex* scratch,
+                      int& error_flag, int* member_flags);
 
 // The value written out for one member evaluated with `flag` at z: flags 1 and 5 give complex
 // NaN, flag 2 +inf + 0i, flags 3 and 4 leave the value; a NaN part in z gives NaN and flag 5;

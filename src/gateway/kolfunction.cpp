@@ -198,7 +198,7 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
         }
         const complex zk(read_element(z_real, k), z_complex ? read_element(z_imag, k) : 0.0);
         int error_flag = 0;
-        dispatch_element(code, zk, order, order_available, scaling, count, k + 1,
+        dispatch_element(code, zk, order, order_available, scaling, count, k + 1, argument_count,
                          result_sequence, first_term_sequence, second_term_sequence,
                          scratch_sequence, error_flag, member_flags);
         for (std::int32_t i = 0; i < count; ++i) {

@@ -8,10 +8,10 @@
 //   except that off the Hankel codes the imaginary part is exactly 0 on the positive real axis;
 // - a NaN in z gives flag 5 (whatever the code); otherwise an unlisted code gives 0 + 0i
 //   with flag 0;
-// - code 68 gives the five machine constants exactly, flag 1 beyond the fifth element;
+// - code 68 gives the five machine constants exactly at output positions 1..5 (column
+//   order, table columns included), flag 1 beyond;
 // - a value with flag 0 or 3 is neither NaN nor infinite, except at z = 0 (whose special
-//   values are infinite for some codes and NaN for the Hankel functions) and in the Airy
-//   table columns that the call does not compute;
+//   values are infinite for some codes);
 // - conjugate symmetry holds (a second call at conj Z, the Hankel kinds swapped);
 // - every array and VQCALLOC block of the call is released.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -238,28 +238,28 @@ void check_outcome(int asked, const std::vector<Input>& inputs, const CallOutcom
             const double f = fl[p];
             CHECK(f == 0.0 || f == 1.0 || f == 2.0 || f == 3.0 || f == 4.0 || f == 5.0, where);
             if (z_nan) CHECK(f == 5.0, where);
-            if (code == 68 && !z_nan && i == 0 && k >= 5) {
+            // Code 68: the constant of the member's own output position p (column order).
+            if (code == 68 && !z_nan && p >= 5) {
                 CHECK(f == 1.0, where);  // no constant beyond position 5
             }
             if (f == 1.0 || f == 5.0) {
                 CHECK(std::isnan(vr) && (clean_imag || std::isnan(vi)), where);
             } else if (f == 2.0) {
                 CHECK(vr == inf && vi == 0.0, where);
-            } else if (code == 68 && !z_nan && i == 0) {
+            } else if (code == 68 && !z_nan) {
                 // The machine constants at positions 1..5; none beyond.
                 static constexpr double constants[] = {2.2250738585072014e-308, 1.7976931348623157e308,
                                                        1.1102230246251565e-16, 2.220446049250313e-16,
                                                        0.30102999566398120};
-                CHECK(k < 5 && f == 0.0 && vr == constants[k] && vi == 0.0, where);
+                CHECK(p < 5 && f == 0.0 && vr == constants[p] && vi == 0.0, where);
             } else {
                 const bool z_zero = zr == 0.0 && zi == 0.0;
                 // An infinite part with flag 0 or 3 is a special value at z = 0 (the
                 // overflow of a value is flag 2).
                 if (!z_zero) CHECK(std::isfinite(vr) || std::isnan(vr) || f == 4.0, "infinite value " + where);
                 if (!z_zero) CHECK(std::isfinite(vi) || std::isnan(vi) || f == 4.0, "infinite value " + where);
-                const bool airy_other_column = (code == 65 || code == 66) && i > 0;
                 // Flag 4 says the value has no significance left: NaN is allowed there.
-                if (f != 4.0 && !(hankel && z_zero) && !airy_other_column)
+                if (f != 4.0)
                     CHECK(!std::isnan(vr) && !std::isnan(vi), "NaN value with flag " + text(f) + " " + where);
             }
         }

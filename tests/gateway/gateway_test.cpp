@@ -166,17 +166,28 @@ TEST_F(Gateway, Code68GivesTheMachineConstantsWhateverNuAndZ) {
             EXPECT_EQ(real_value(out.outputs[1], k), 0.0);
         }
     }
-    // Table case: column 1 holds the constants, the further columns stay 0.
+    // Table case: every member is the constant of its own output position (column order), as
+    // in the elementwise case; positions beyond 5 are NaN with flag 1.
     Array nu_table = real_array(1, 3, {0, 1, 2});
     CallOutcome table = call(2, {&d, &nu_table, &z});
     ASSERT_FALSE(table.failed);
     EXPECT_EQ(shape(table.outputs[0]), (Shape{5, 3, true}));
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(value(table.outputs[0], k), cplx(machine_constants[k], 0.0));
-        for (int column = 1; column < 3; ++column) {
-            EXPECT_EQ(value(table.outputs[0], k + 5 * column), cplx(0, 0));
-            EXPECT_EQ(real_value(table.outputs[1], k + 5 * column), 0.0);
-        }
+        EXPECT_EQ(real_value(table.outputs[1], k), 0.0);
+    }
+    for (int p = 5; p < 15; ++p) {
+        EXPECT_TRUE(std::isnan(value(table.outputs[0], p).real())) << p;
+        EXPECT_EQ(real_value(table.outputs[1], p), 1.0) << p;
+    }
+    Array nu_row5 = real_array(1, 5, {0, 1, 2, 3, 4});
+    Array z_scalar = scalar(2);
+    CallOutcome row = call(2, {&d, &nu_row5, &z_scalar});
+    ASSERT_FALSE(row.failed);
+    EXPECT_EQ(shape(row.outputs[0]), (Shape{1, 5, true}));
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(value(row.outputs[0], k), cplx(machine_constants[k], 0.0)) << k;
+        EXPECT_EQ(real_value(row.outputs[1], k), 0.0);
     }
 }
 
@@ -413,15 +424,36 @@ TEST_F(Gateway, AiryDerivativeSelectorIsTheTruncatedOrder) {
     }
 }
 
-TEST_F(Gateway, TableCaseOfAiryComputesColumnOneOnly) {
+// In a table every Airy column is evaluated with its own selector trunc(NU(1) + j − 1): the
+// function, the derivative, then input errors.
+TEST_F(Gateway, TableCaseOfAiryEvaluatesEachColumnWithItsSelector) {
     ASSERT_TRUE(computed(element(65, 0.0, cplx(0.5, 0.5)))) << "airy_ai answers flag 5";
-    Array a = scalar(65);
-    Array nu = real_array(1, 3, {0, 1, 2});
-    Array z = complex_array(2, 1, {cplx(0.5, 0.5), cplx(-1, 2)});
-    CallOutcome out = call(2, {&a, &nu, &z});
-    ASSERT_FALSE(out.failed);
-    EXPECT_EQ(value(out.outputs[0], 0), element(65, 0.0, cplx(0.5, 0.5)).first);
-    for (int k = 2; k < 6; ++k) EXPECT_EQ(value(out.outputs[0], k), cplx(0, 0));
+    const std::vector<cplx> zs = {cplx(0.5, 0.5), cplx(-1, 2)};
+    for (double code : {65.0, 66.0}) {
+        for (double first : {0.0, 0.5, -0.5}) {
+            Array a = scalar(code);
+            Array nu = real_array(1, 3, {first, first + 1, first + 2});
+            Array z = complex_array(2, 1, {zs[0], zs[1]});
+            CallOutcome out = call(2, {&a, &nu, &z});
+            ASSERT_FALSE(out.failed);
+            for (int k = 0; k < 2; ++k) {
+                for (int j = 0; j < 3; ++j) {
+                    const auto single = element(code, first + j, zs[k]);
+                    const cplx v = value(out.outputs[0], k + 2 * j);
+                    const int flag = static_cast<int>(real_value(out.outputs[1], k + 2 * j));
+                    EXPECT_EQ(flag, single.second) << code << " " << first << " " << j;
+                    const double selector = std::trunc(first + j);  // 0 or 1 valid
+                    EXPECT_EQ(flag, selector == 0.0 || selector == 1.0 ? 0 : 1)
+                        << code << " " << first << " " << j;
+                    if (flag == 1) {
+                        EXPECT_TRUE(std::isnan(v.real()));
+                    } else {
+                        EXPECT_EQ(v, single.first) << code << " " << first << " " << j;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Row k of a table holds the orders NU(1), NU(1)+1, ... at Z(k), as separate calls give them
