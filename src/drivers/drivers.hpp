@@ -60,6 +60,11 @@ int i_j_request_flag(complex z, double order, int scaling, int count);
 bool i_evaluate_for_driver(complex zeta, double order, int scaling, int count, complex* values,
                            int& underflow_count, int& error_flag);
 
+// J(ν, z) = I(ν, z) for a negative non-integer ν at 0 < |z| <= √(underflow limit), where the
+// series is its leading term (one value, plain or scaled alike). error_flag 0, or 2 for overflow
+// (+∞ + 0i).
+void j_i_negative_order_tiny_z(complex z, double order, complex& value, int& error_flag);
+
 // Shared by bessel_k, hankel_h and bessel_y.
 // The input check: z != 0, order finite and >= 0, scaling 1 or 2, count >= 1.
 bool valid_k_h_y_request(complex z, double order, int scaling, int count);

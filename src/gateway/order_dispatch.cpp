@@ -54,6 +54,14 @@ void sin_cos_pi(double x, double& s, double& c) {
     c = sign * std::cos(pi * r);
 }
 
+// |z| at most the square root of the underflow limit (4.7e-153): the series of J and I of a
+// negative order is its first term there, taken directly (j_i_negative_order_tiny_z), so that
+// the refusals of K and Y at such |z| (flag 2 below the underflow limit, and the overflow
+// pre-tests' margin) do not reach a representable J or I.
+bool series_is_first_term(complex z) {
+    return complex_abs(z) <= std::sqrt(precision_parameters().underflow_limit);
+}
+
 bool is_odd(double integer_value) { return std::fmod(integer_value, 2.0) != 0.0; }
 
 // A flag that leaves nothing usable to combine: input error, overflow, no convergence.
@@ -124,6 +132,10 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                     flag = 0;
                     return;
                 }
+                if (is_j && series_is_first_term(z)) {
+                    j_i_negative_order_tiny_z(z, nu, r[0], flag);  // count is 1 here
+                    return;
+                }
                 if (half_odd) {
                     if (is_j) {
                         bessel_y(z, mu, scaling, count, r, underflow_count, s, flag);
@@ -167,6 +179,10 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 if (zero_argument) {
                     fill(r, count, minus_infinity);
                     flag = 0;
+                    return;
+                }
+                if (series_is_first_term(z)) {
+                    j_i_negative_order_tiny_z(z, nu, r[0], flag);  // count is 1 here
                     return;
                 }
                 int flag_i = 0;

@@ -4,9 +4,11 @@
 // The two highest members are summed directly; the lower ones follow from the backward
 // recurrence I(μ−1) = (2μ/z)·I(μ) + I(μ+1) (DLMF 10.29.1), stable in this direction.
 // The leading coefficient is formed from its logarithm, so a member whose exponent falls below
-// −exp_limit is counted as underflowing and zeroed, and the computation restarts one member
-// lower; an exponent between −exp_limit and −exp_limit_reduced is carried times 1/tolerance and
-// scaled back when stored. Scaling 2 multiplies by exp(−Re z) inside the exponent.
+// ln 2^−1075 (the value would round to 0 even as a subnormal) is counted as underflowing and
+// zeroed, and the computation restarts one member lower; an exponent below −exp_limit_reduced
+// is carried times 1/tolerance and scaled back when stored, so that every member down to the
+// subnormal range comes back (exp_limit, the normal-range limit, is not needed). Scaling 2
+// multiplies by exp(−Re z) inside the exponent.
 // underflow_count:
 //   >= 0  that many highest members are zero (underflow), the others are computed;
 //   <  0  an underflowing member had order below |z/2|²: |underflow_count| highest members are
@@ -25,10 +27,44 @@ namespace {
 // Terms of one series. Inside the callers' regions (|z/2|² <= max(1, μ+1)) about 30 suffice;
 // the bound only stops runaway sums far outside them.
 constexpr int max_series_terms = 1000;
+
+// e^x · s, the carried size of a leading coefficient. With s = 1/tol (the rescaled band, where
+// e^x may be subnormal) the factor e^44 is moved from s into the exponential, so that e^x is
+// never formed on its own: x + 44 is exact (44 is a multiple of the spacing of x, |x| >= 512
+// there) and e^(x + 44) is a normal number for every x above the underflow exponent.
+double carried_exp(double x, double s) {
+    if (s == 1.0) return std::exp(x);
+    return std::exp(x + 44.0) * (s * std::exp(-44.0));
+}
+// Members at 0 < |z| < 2·smallest normal, where z/2 would lose digits or vanish: the series is
+// its leading coefficient (z/2)^μ/Γ(μ+1) (scaled alike, e^(−Re z) = 1), whose exponent is taken
+// at 2^64·z/2 and moved back by 64·μ·ln 2 (only μ below about 1.05 is above the underflow
+// exponent, so that costs a few ε). Zeroed members are counted in underflow_count.
+void subnormal_argument_members(complex z, double nu, int n, complex* values,
+                                int& underflow_count) {
+    const double underflow_exponent = std::log(machine_real(1)) + std::log(machine_real(3));
+    const double lift = 18446744073709551616.0;  // 2^64
+    const complex lifted_half(0.5 * (z.real() * lift), 0.5 * (z.imag() * lift));
+    for (int j = 0; j < n; ++j) {
+        const double mu = nu + j;
+        complex high, low;
+        series_exponent(lifted_half, mu, 0.0, high, low);
+        const double re = high.real() - mu * 44.361419555836500;  // 64·ln 2
+        if (mu == 0.0) {
+            values[j] = complex(1.0, 0.0);
+        } else if (re <= underflow_exponent) {
+            values[j] = complex(0.0, 0.0);
+            ++underflow_count;
+        } else {
+            values[j] = std::exp(complex(re, high.imag())) * complex(1.0 + low.real(), low.imag());
+        }
+    }
+}
+
 }  // namespace
 
 void i_power_series(complex z, double order, int scaling, int count, complex* values,
-                    int& underflow_count, double tolerance, double exp_limit,
+                    int& underflow_count, double tolerance, [[maybe_unused]] double exp_limit,
                     double exp_limit_reduced) {
     underflow_count = 0;
     if (count < 1) return;
@@ -37,14 +73,22 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
     const double tol = tolerance;
     const double a = complex_abs(z);
 
-    // z = 0, or |z| so small that every member of positive order underflows.
-    const double small = 1000.0 * machine_real(1);
-    if (a == 0.0 || a < small) {
+    // z = 0: I(0, 0) = 1, every member of positive order is 0.
+    if (a == 0.0) {
         values[0] = complex(nu == 0.0 ? 1.0 : 0.0, 0.0);
         for (int j = 1; j < n; ++j) values[j] = complex(0.0, 0.0);
-        if (a != 0.0) underflow_count = (nu == 0.0) ? n - 1 : n;
         return;
     }
+    // Half of z is not a normal number: each member is its leading coefficient alone.
+    if (a < 2.0 * machine_real(1)) {
+        subnormal_argument_members(z, nu, n, values, underflow_count);
+        return;
+    }
+    const double small = 1000.0 * machine_real(1);
+    // A member underflows when its leading coefficient lies below half the smallest subnormal
+    // (2^−1075): down to there the value is representable, in the normal range with full
+    // precision, and the carried form (times 1/tol) is still a normal number.
+    const double underflow_exponent = std::log(machine_real(1)) + std::log(machine_real(3));
 
     const complex h(0.5 * z.real(), 0.5 * z.imag());
     // Below sqrt(small) the square would underflow; the series is then its first term.
@@ -64,7 +108,7 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
     while (m > 0) {
         const double mu = nu + (m - 1);
         const double mu1 = mu + 1.0;
-        double failed_order = mu;
+        const double failed_order = mu;
 
         // Leading coefficient (z/2)^μ / Γ(μ+1), from its logarithm.
         int lg_flag = 0;
@@ -72,7 +116,7 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
         double re_t = t.real() - log_gamma(mu1, lg_flag);
         if (scaling == 2) re_t -= z.real();
         bool underflow = false;
-        if (re_t <= -exp_limit) {
+        if (re_t <= underflow_exponent) {
             underflow = true;
         } else {
             if (re_t <= -exp_limit_reduced && !rescaled) {
@@ -82,18 +126,16 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
                 bound = small * s;
             }
             // The value takes the exponent in double-double arithmetic where its size,
-            // μ·|ln(z/2)| + ln Γ(μ+1), would cost more than about 64 ε in double; not in the
-            // rescaled band near underflow, whose component test is tuned to the double form.
+            // μ·|ln(z/2)| + ln Γ(μ+1), would cost more than about 64 ε in double.
             complex k;
-            if (!rescaled &&
-                std::fabs(t.real()) + std::fabs(t.imag()) + std::fabs(re_t - t.real()) > 64.0) {
+            if (std::fabs(t.real()) + std::fabs(t.imag()) + std::fabs(re_t - t.real()) > 64.0) {
                 complex high, low;
                 series_exponent(h, mu, scaling == 2 ? -z.real() : 0.0, high, low);
-                const double e = std::exp(high.real()) * s;
+                const double e = carried_exp(high.real(), s);
                 k = complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
                     complex(1.0 + low.real(), low.imag());
             } else {
-                const double e = std::exp(re_t) * s;
+                const double e = carried_exp(re_t, s);
                 k = complex(e * std::cos(t.imag()), e * std::sin(t.imag()));
             }
             const double atol = tol * ac / mu1;
@@ -127,17 +169,11 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
                         beta = beta * ac * q;
                     } while (beta > atol);
                 }
+                // The carried value v is a normal number with full precision; the stored one may
+                // be subnormal (the true value is), and the recurrence below runs on the carried
+                // values, so no member above the underflow exponent is given up.
                 const complex v = sum * k;
                 w[i - 1] = v;
-                if (rescaled) {
-                    int flag = 0;
-                    underflow_check(v, flag, bound, tol);
-                    if (flag != 0) {
-                        underflow = true;
-                        failed_order = mu_i;
-                        break;
-                    }
-                }
                 values[p - 1] = v * r;
                 if (i < direct) k = (mu_i * k) / h;
             }

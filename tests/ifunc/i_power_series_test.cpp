@@ -109,16 +109,31 @@ TEST(IPowerSeries, ZeroArgument) {
     for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
 }
 
-// Below the underflow limit (1000 x smallest normal) every member of positive order underflows
-// and is counted; I(0) = 1 is kept.
+// Below the underflow limit (1000 x smallest normal), and at subnormal arguments, the members
+// that are representable come back (values against mpmath: the table's tiny |z| band); only
+// those below the subnormal range are zeroed and counted.
 TEST(IPowerSeries, ArgumentBelowUnderflowLimit) {
-    complex v[3];
-    EXPECT_EQ(series({1e-306, 1e-307}, 0.0, 1, 3, v), 2);
-    EXPECT_EQ(v[0], complex(1.0, 0.0));
-    EXPECT_EQ(v[1], complex(0.0, 0.0));
-    EXPECT_EQ(v[2], complex(0.0, 0.0));
-    EXPECT_EQ(series({0.0, 2e-306}, 0.25, 2, 3, v), 3);
-    for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
+    struct Case {
+        complex z;
+        double nu;
+        int scaling, count, zeroed;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{1e-306, 1e-307}, 0.0, 1, 3, 1, "I(1) = 5e-307(1 + i/10) kept, I(2) zeroed"},
+        {{0.0, 2e-306}, 0.25, 2, 3, 2, "I(0.25) ~ 3e-77 kept"},
+        {{1e-305, 0.0}, 1.0, 1, 2, 1, "I(1) = 5e-306 kept"},
+        {{1e-310, 0.0}, 0.0, 1, 3, 1, "subnormal z: I(1) = 5e-311 kept"},
+        {{4.9406564584124654e-324, 0.0}, 1e-300, 1, 2, 1, "smallest subnormal z"},
+    };
+    for (const Case& c : cases) {
+        complex v[3];
+        EXPECT_EQ(series(c.z, c.nu, c.scaling, c.count, v), c.zeroed) << c.what;
+        for (int j = 0; j < c.count - c.zeroed; ++j)
+            EXPECT_NE(v[j], complex(0.0, 0.0)) << c.what << ", member " << j;
+        for (int j = c.count - c.zeroed; j < c.count; ++j)
+            EXPECT_EQ(v[j], complex(0.0, 0.0)) << c.what << ", member " << j;
+    }
 }
 
 // The underflow counts at the tabulated boundary sequences: how many highest members go, and
@@ -131,23 +146,24 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
         const char* what;
     };
     const Case cases[] = {
-        // Exponent of orders 149.. below -exp_limit; 143..148 in the rescaled band.
-        {{1.0, 0.0}, 138.0, 1, 16, 5, "real z, restart after five members"},
+        // Exponent of orders 157.. below ln 2^-1075; 143..156 in the rescaled band, 149..156
+        // of them below the normal range (kept, subnormal or 0 where their value is).
+        {{1.0, 0.0}, 138.0, 1, 26, 7, "real z, restart after seven members"},
+        {{1.0, 0.0}, 138.0, 1, 16, 0, "the same sequence ending in the subnormal range"},
         {{1.0, 0.0}, 138.0, 1, 11, 0, "the same sequence ending in the rescaled band"},
-        {{0.0, 2.0}, 155.0, 1, 18, 10, "imaginary axis"},
-        // Order 151.5: exponent -700.66, above -exp_limit, but its real component 2.2e-305 would
-        // not survive the scaling back: zeroed by the component test.
-        {{1.0, 0.5}, 145.5, 1, 7, 1, "component underflow of the top member"},
-        // Order 103 passes, order 102 fails the component test: the top member is zeroed with
-        // it and the series restarts at 101.
-        {{0.0625, 0.0625}, 100.0, 1, 4, 2, "component underflow one below the top"},
+        {{0.0, 2.0}, 155.0, 1, 28, 5, "imaginary axis"},
+        // Order 151.5: exponent -700.66, real component 2.2e-305: a normal number that keeps
+        // its digits when scaled back, so the member is kept.
+        {{1.0, 0.5}, 145.5, 1, 7, 0, "small component of the top member"},
+        {{0.0625, 0.0625}, 100.0, 1, 4, 0, "small component one below the top"},
         // Scaling moves the boundary by Re z: nothing of orders 150..165 underflows at z = 2
         // scaled, though the exponent reaches the rescaled band.
         {{2.0, 0.0}, 150.0, 2, 16, 0, "scaled, rescaled band only"},
         // Orders 381..420 at z = 40 (|z/2|² = 400): 400..420 are zeroed with restarts, 399
         // underflows below |z/2|², so the count turns negative and 381..398 stay open.
         {{40.0, 0.0}, 381.0, 1, 40, -22, "underflow below |z/2|^2"},
-        {{3e-160, 2e-160}, 0.0, 1, 3, 1, "c = 0 band, order 2 underflows"},
+        {{3e-160, 2e-160}, 0.0, 1, 3, 0, "c = 0 band, order 2 subnormal"},
+        {{3e-160, 2e-160}, 0.0, 1, 4, 1, "c = 0 band, order 3 underflows"},
     };
     for (const Case& c : cases) {
         complex v[64];

@@ -37,18 +37,25 @@ for x, y in ((3e-160, 2e-160), (1e-100, 1e-100), (0.0, 1e-200), (1e-200, 0.0)):
     for nu in (0.0, 0.5, 1.0):
         add(nu, x, y, 3)
 
-# Members near the underflow boundary of the leading coefficient: the top ones underflow, the
-# next ones fall in the rescaled band (exponent between -exp_limit and -exp_limit_reduced).
+# Below the underflow limit (1000 x smallest normal) and at subnormal arguments: members of
+# order up to about 1 are representable.
+for x, y in ((1e-306, 1e-307), (0.0, 2e-306), (1e-305, 0.0), (1e-310, 0.0), (3e-320, 1e-320)):
+    for nu in (0.0, 1e-5, 0.5, 1.0):
+        add(nu, x, y, 3)
+
+# Members near the underflow boundary of the leading coefficient: the top ones underflow (below
+# the subnormal range), the next ones fall in the rescaled band (exponent below
+# -exp_limit_reduced).
+add(138.0, 1.0, 0.0, 26)
 add(138.0, 1.0, 0.0, 16)
 add(123.5, 0.5, 0.0, 14)
-add(155.0, 0.0, 2.0, 18)
+add(155.0, 0.0, 2.0, 28)
 add(115.0, 0.75, 0.5, 40)
 add(155.25, 1.5, -1.25, 20)
 add(58.0, 1e-3, 0.0, 8)
 # Scaled only: the factor exp(-Re z) moves the boundary down by Re z.
 add(150.0, 2.0, 0.0, 16, scalings=(1,))
-# A member in the rescaled band whose smaller component would not survive the scaling back
-# (it is zeroed although its exponent is above -exp_limit), on top and one below the top.
+# A member in the rescaled band with a component near 2e-305, on top and one below the top.
 add(145.5, 1.0, 0.5, 7)
 add(100.0, 0.0625, 0.0625, 4)
 # An underflowing member of order below |z/2|² (the series hands the lower members back).
