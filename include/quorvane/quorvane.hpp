@@ -93,4 +93,7 @@ QUORVANE_API Flag hankel2(double nu, std::complex<double> z, std::span<std::comp
 
 }  // namespace quorvane
 
+// Derivatives, spherical Bessel and Riccati–Bessel functions.
+#include "quorvane/spherical.hpp"
+
 #endif  // C++20

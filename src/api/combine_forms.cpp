@@ -1,0 +1,77 @@
+// combine_forms: a derivative from three neighbouring members, by whichever of its equivalent
+// recurrence forms loses least. The forms (e.g. for J: (J(ν−1) − J(ν+1))/2, J(ν−1) − (ν/z)J(ν),
+// (ν/z)J(ν) − J(ν+1)) are equal in exact arithmetic; in floating point each has a rounding error
+// of about ε times the sum of the magnitudes of its terms, so the form with the smallest such sum
+// is taken. That avoids the cancellation of one form where another has none (e.g. (ν/z)Y(ν) −
+// Y(ν+1) against (Y(ν−1) − Y(ν+1))/2 at small |z|) and forms whose members overflowed, failed or
+// whose coefficient ν/z is out of range. A term with a zero coefficient is left out, with its
+// member and flag (J0' = −J1 exactly, whatever J(−1)·0 would give).
+#include <cmath>
+
+#include "api/derived.hpp"
+
+namespace quorvane::derived {
+
+namespace {
+
+struct Candidate {
+    complex value;
+    double bound = 0.0;
+    Flag flag = Flag::normal;
+    bool usable = true;
+};
+
+double magnitude(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
+
+bool finite(complex v) { return std::isfinite(v.real()) && std::isfinite(v.imag()); }
+
+void add_term(Candidate& c, const Term& t, complex member, Flag member_flag, complex z) {
+    if (t.coefficient == complex()) return;
+    c.flag = worse(c.flag, member_flag);
+    if (unusable(member_flag) || !finite(member)) {
+        c.usable = false;
+        return;
+    }
+    complex term = t.coefficient * member;
+    if (t.over_z) term /= z;
+    if (!finite(term)) {
+        c.usable = false;
+        if (!unusable(c.flag)) c.flag = Flag::overflow;
+        return;
+    }
+    c.value += term;
+    c.bound += magnitude(term);
+}
+
+}  // namespace
+
+complex combine_forms(std::span<const Form> forms, complex z, const Neighbours& n, Flag& flag) {
+    const Candidate* best = nullptr;
+    Candidate candidates[3];
+    Flag least_failure = Flag::input_error;
+    for (std::size_t f = 0; f < forms.size() && f < 3; ++f) {
+        Candidate& c = candidates[f];
+        add_term(c, forms[f].lo, n.lo, n.flag_lo, z);
+        add_term(c, forms[f].mid, n.mid, n.flag_mid, z);
+        add_term(c, forms[f].hi, n.hi, n.flag_hi, z);
+        if (c.usable && !finite(c.value)) {
+            c.usable = false;
+            c.flag = Flag::overflow;
+        }
+        if (!c.usable) {
+            if (worse(least_failure, c.flag) == least_failure) least_failure = c.flag;
+            continue;
+        }
+        if (best == nullptr || c.bound < best->bound) best = &c;
+    }
+    if (best == nullptr) {
+        // The least severe of the failures; a form that failed only through precision flags
+        // does not exist here (those are usable), so this is overflow, no_convergence or input.
+        flag = unusable(least_failure) ? least_failure : Flag::overflow;
+        return failure_value(flag);
+    }
+    flag = best->flag;
+    return best->value;
+}
+
+}  // namespace quorvane::derived

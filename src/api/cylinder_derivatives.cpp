@@ -1,0 +1,69 @@
+// Derivatives of the Bessel and Hankel functions with respect to z (DLMF 10.6.2, 10.29.2), from
+// the members ν−1, ν, ν+1 of one sequence of the public functions:
+//   C'(ν) = σ_lo·C(ν−1) − (ν/z)·C(ν) = σ_hi·C(ν+1) + (ν/z)·C(ν) = (σ_lo·C(ν−1) + σ_hi·C(ν+1))/2
+// (signs of derived.hpp), the form chosen by combine_forms. Scaled: the members are scaled by
+// the family's factor, which does not depend on ν, so the result is C'(ν, z)·factor. z = 0: the
+// exact limits of zero_argument_limit.
+#include "api/derived.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using derived::complex;
+using derived::Family;
+using derived::Form;
+
+void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
+                         std::span<complex> out, std::span<Flag> flags) {
+    if (derived::zero_argument(z)) {
+        derived::zero_argument_members(family, 0, nu, true, out, flags);
+        return;
+    }
+    const std::size_t count = out.size();
+    derived::Workspace members(count + 2);
+    const auto m = members.values();
+    const auto mf = members.flags();
+    derived::cylinder_members(family, nu - 1.0, z, scaling, m, mf);
+    const double sl = derived::sigma_lower(family);
+    const double su = derived::sigma_upper(family);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double order = nu + static_cast<double>(k);
+        const Form forms[3] = {
+            {{sl * 0.5, false}, {0.0, false}, {su * 0.5, false}},
+            {{sl, false}, {-order, true}, {0.0, false}},
+            {{0.0, false}, {order, true}, {su, false}},
+        };
+        const derived::Neighbours n{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
+        Flag flag = Flag::normal;
+        const complex value = derived::combine_forms(forms, z, n, flag);
+        out[k] = derived::real_axis(family, z, value);
+        flags[k] = flag;
+    }
+}
+
+}  // namespace
+
+#define QUORVANE_DERIVATIVE(name, family)                                                      \
+    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
+        return derived::single_call(flag, scaling, [&](std::span<complex> o, std::span<Flag> f) {      \
+            cylinder_derivative(family, nu, z, scaling, o, f);                                 \
+        });                                                                                    \
+    }                                                                                          \
+    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
+              Scaling scaling, std::span<Flag> flags) {                                        \
+        return derived::sequence_call(out, flags, scaling, [&](std::span<complex> o, std::span<Flag> f) { \
+            cylinder_derivative(family, nu, z, scaling, o, f);                                 \
+        });                                                                                    \
+    }
+
+QUORVANE_DERIVATIVE(besselj_prime, Family::j)
+QUORVANE_DERIVATIVE(bessely_prime, Family::y)
+QUORVANE_DERIVATIVE(besseli_prime, Family::i)
+QUORVANE_DERIVATIVE(besselk_prime, Family::k)
+QUORVANE_DERIVATIVE(hankel1_prime, Family::h1)
+QUORVANE_DERIVATIVE(hankel2_prime, Family::h2)
+
+#undef QUORVANE_DERIVATIVE
+
+}  // namespace quorvane

@@ -1,0 +1,78 @@
+// Riccati–Bessel functions ψn(z) = z·jn(z) and ξn(z) = z·h1n(z) and their derivatives:
+//   ψn' = z·j(n−1) − n·jn = (n+1)·jn − z·j(n+1) = jn + z·(n·j(n−1) − (n+1)·j(n+1))/(2n+1)
+// (from DLMF 10.51.2; the same with h1 for ξ), the form chosen by combine_forms (the last only
+// where 2n+1 != 0). The values are spherical_members times z (the product formed before the
+// exponential factor is put back, so it overflows only where ψ, ξ do); scaled with the factor
+// of j (ψ) and h1 (ξ). z = 0: the exact limits of zero_argument_limit.
+#include "api/derived.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using derived::complex;
+using derived::Family;
+using derived::Form;
+
+void riccati_function(Family family, double n, complex z, Scaling scaling,
+                      std::span<complex> out, std::span<Flag> flags) {
+    if (derived::zero_argument(z)) {
+        derived::zero_argument_members(family, 2, n, false, out, flags);
+        return;
+    }
+    derived::spherical_members(family, n, z, scaling, true, out, flags);
+}
+
+void riccati_derivative(Family family, double n0, complex z, Scaling scaling,
+                        std::span<complex> out, std::span<Flag> flags) {
+    if (derived::zero_argument(z)) {
+        derived::zero_argument_members(family, 2, n0, true, out, flags);
+        return;
+    }
+    const std::size_t count = out.size();
+    derived::Workspace members(count + 2);
+    const auto m = members.values();
+    const auto mf = members.flags();
+    derived::spherical_members(family, n0 - 1.0, z, scaling, false, m, mf);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double n = n0 + static_cast<double>(k);
+        const double d = 2.0 * n + 1.0;
+        Form forms[3] = {
+            {{z, false}, {-n, false}, {0.0, false}},
+            {{0.0, false}, {n + 1.0, false}, {-z, false}},
+            {{0.0, false}, {0.0, false}, {0.0, false}},
+        };
+        std::size_t used = 2;
+        if (d != 0.0) forms[used++] = {{z * (n / d), false}, {1.0, false}, {-z * ((n + 1.0) / d), false}};
+        const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
+        Flag flag = Flag::normal;
+        const complex value =
+            derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);
+        out[k] = derived::real_axis(family, z, value);
+        flags[k] = flag;
+    }
+}
+
+}  // namespace
+
+#define QUORVANE_RICCATI(name, unit, family)                                                   \
+    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
+        return derived::single_call(flag, scaling, [&](std::span<complex> o, std::span<Flag> f) {      \
+            unit(family, nu, z, scaling, o, f);                                                \
+        });                                                                                    \
+    }                                                                                          \
+    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
+              Scaling scaling, std::span<Flag> flags) {                                        \
+        return derived::sequence_call(out, flags, scaling, [&](std::span<complex> o, std::span<Flag> f) { \
+            unit(family, nu, z, scaling, o, f);                                                \
+        });                                                                                    \
+    }
+
+QUORVANE_RICCATI(riccati_psi, riccati_function, Family::j)
+QUORVANE_RICCATI(riccati_xi, riccati_function, Family::h1)
+QUORVANE_RICCATI(riccati_psi_prime, riccati_derivative, Family::j)
+QUORVANE_RICCATI(riccati_xi_prime, riccati_derivative, Family::h1)
+
+#undef QUORVANE_RICCATI
+
+}  // namespace quorvane

@@ -1,0 +1,88 @@
+// Spherical Bessel functions and their derivatives (DLMF 10.47.3–10.47.9, 10.51.2, 10.51.5):
+//   fn(z) = √(π/(2z))·C(n + ½, z) by spherical_members, and
+//   fn' = σ_lo·f(n−1) − ((n+1)/z)·fn = σ_hi·f(n+1) + (n/z)·fn
+//       = (σ_lo·n·f(n−1) + σ_hi·(n+1)·f(n+1))/(2n+1)
+// from the members n−1, n, n+1, the form chosen by combine_forms (the last one only where
+// 2n+1 != 0). z = 0: the exact limits of zero_argument_limit.
+#include "api/derived.hpp"
+
+namespace quorvane {
+
+namespace {
+
+using derived::complex;
+using derived::Family;
+using derived::Form;
+
+void spherical_function(Family family, double n, complex z, Scaling scaling,
+                        std::span<complex> out, std::span<Flag> flags) {
+    if (derived::zero_argument(z)) {
+        derived::zero_argument_members(family, 1, n, false, out, flags);
+        return;
+    }
+    derived::spherical_members(family, n, z, scaling, false, out, flags);
+}
+
+void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
+                          std::span<complex> out, std::span<Flag> flags) {
+    if (derived::zero_argument(z)) {
+        derived::zero_argument_members(family, 1, n0, true, out, flags);
+        return;
+    }
+    const std::size_t count = out.size();
+    derived::Workspace members(count + 2);
+    const auto m = members.values();
+    const auto mf = members.flags();
+    derived::spherical_members(family, n0 - 1.0, z, scaling, false, m, mf);
+    const double sl = derived::sigma_lower(family);
+    const double su = derived::sigma_upper(family);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double n = n0 + static_cast<double>(k);
+        const double d = 2.0 * n + 1.0;
+        Form forms[3] = {
+            {{sl, false}, {-(n + 1.0), true}, {0.0, false}},
+            {{0.0, false}, {n, true}, {su, false}},
+            {{0.0, false}, {0.0, false}, {0.0, false}},
+        };
+        std::size_t used = 2;
+        if (d != 0.0) forms[used++] = {{sl * n / d, false}, {0.0, false}, {su * (n + 1.0) / d, false}};
+        const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
+        Flag flag = Flag::normal;
+        const complex value =
+            derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);
+        out[k] = derived::real_axis(family, z, value);
+        flags[k] = flag;
+    }
+}
+
+}  // namespace
+
+#define QUORVANE_SPHERICAL(name, unit, family)                                                 \
+    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
+        return derived::single_call(flag, scaling, [&](std::span<complex> o, std::span<Flag> f) {      \
+            unit(family, nu, z, scaling, o, f);                                                \
+        });                                                                                    \
+    }                                                                                          \
+    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
+              Scaling scaling, std::span<Flag> flags) {                                        \
+        return derived::sequence_call(out, flags, scaling, [&](std::span<complex> o, std::span<Flag> f) { \
+            unit(family, nu, z, scaling, o, f);                                                \
+        });                                                                                    \
+    }
+
+QUORVANE_SPHERICAL(sph_besselj, spherical_function, Family::j)
+QUORVANE_SPHERICAL(sph_bessely, spherical_function, Family::y)
+QUORVANE_SPHERICAL(sph_besseli, spherical_function, Family::i)
+QUORVANE_SPHERICAL(sph_besselk, spherical_function, Family::k)
+QUORVANE_SPHERICAL(sph_hankel1, spherical_function, Family::h1)
+QUORVANE_SPHERICAL(sph_hankel2, spherical_function, Family::h2)
+QUORVANE_SPHERICAL(sph_besselj_prime, spherical_derivative, Family::j)
+QUORVANE_SPHERICAL(sph_bessely_prime, spherical_derivative, Family::y)
+QUORVANE_SPHERICAL(sph_besseli_prime, spherical_derivative, Family::i)
+QUORVANE_SPHERICAL(sph_besselk_prime, spherical_derivative, Family::k)
+QUORVANE_SPHERICAL(sph_hankel1_prime, spherical_derivative, Family::h1)
+QUORVANE_SPHERICAL(sph_hankel2_prime, spherical_derivative, Family::h2)
+
+#undef QUORVANE_SPHERICAL
+
+}  // namespace quorvane

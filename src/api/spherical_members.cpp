@@ -1,0 +1,52 @@
+// spherical_members: consecutive orders of a spherical Bessel family (DLMF 10.47.3–10.47.9), or
+// of the Riccati–Bessel form z·fn(z):
+//   fn(z) = √(π/(2z))·C(n + ½, z),   C = J, Y, I, K, H1, H2.
+// The cylinder members are taken scaled, multiplied by the prefactor (and by z), and a plain
+// value gets its exponential factor back by times_exponential: e^|Im z| (say) can overflow while
+// the spherical value, smaller by √|z|, is representable. A result that leaves the double range
+// is an overflow (+inf + 0i). Where jn or in of integer order come back below ~1e-290 from an
+// argument |z|² <= n + 3/2, the cylinder member was at or below the bottom of the double range
+// while the spherical value need not be (the prefactor lifts it by up to 1e162): those members
+// are recomputed by tiny_argument_series.
+#include <cmath>
+
+#include "api/derived.hpp"
+
+namespace quorvane::derived {
+
+namespace {
+bool near_underflow(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()) < 1e-290; }
+}  // namespace
+
+void spherical_members(Family family, double first, complex z, Scaling scaling, bool riccati,
+                       std::span<complex> values, std::span<Flag> flags) {
+    cylinder_members(family, first + 0.5, z, Scaling::scaled, values, flags);
+    const complex prefactor = riccati ? spherical_prefactor(z) * z : spherical_prefactor(z);
+    const complex exponent = unscaling_exponent(family, z);
+    const bool series_family = family == Family::j || family == Family::i;
+    const double abs_z = std::hypot(z.real(), z.imag());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (unusable(flags[k])) {
+            values[k] = real_axis(family, z, failure_value(flags[k]));
+            continue;
+        }
+        const double n = first + static_cast<double>(k);
+        complex v;
+        if (series_family && flags[k] == Flag::normal && near_underflow(values[k]) && n >= 0.0 &&
+            n <= 2000.0 && std::trunc(n) == n && abs_z * abs_z <= n + 1.5) {
+            v = tiny_argument_series(family == Family::i, n, z, scaling);
+            if (riccati) v *= z;
+        } else {
+            v = values[k] * prefactor;
+            if (scaling == Scaling::plain) v = times_exponential(v, exponent);
+        }
+        if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) {
+            flags[k] = Flag::overflow;
+            values[k] = failure_value(Flag::overflow);
+            continue;
+        }
+        values[k] = real_axis(family, z, v);
+    }
+}
+
+}  // namespace quorvane::derived
