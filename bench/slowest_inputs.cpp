@@ -46,7 +46,8 @@ void evaluate(const Point& p) {
                      error_flag, flags);
     for (int i = 0; i < p.count; ++i) {
         int flag = flags[i];
-        benchmark::DoNotOptimize(finish_member(p.code, p.z, result[i], flag));
+        benchmark::DoNotOptimize(
+            finish_member(p.code, p.order + i, p.scaling, p.z, result[i], flag));
     }
 }
 

@@ -9,11 +9,16 @@
 // side (arg z = π). Scaled forms multiply by: J, Y e^(-|Im z|); I e^(-|Re z|); K e^z;
 // H1 e^(-iz); H2 e^(iz); Ai, Ai' e^ζ; Bi, Bi' e^(-|Re ζ|), ζ = (2/3) z^(3/2).
 //
-// Flags: see Flag. On the positive real axis (Re z > 0, Im z = +0 or -0) the imaginary part of
-// every function except H1 and H2 is exactly 0, whatever the flag. Values of flags input_error
-// and no_convergence are NaN + NaN i, except there (and for z with a NaN real part and
-// Im z = 0), where they are NaN + 0i; H1 and H2 give NaN + NaN i everywhere. Overflow is
-// +inf + 0i. An invalid `Scaling` (a value other than plain and scaled) is an input error.
+// Real axis (Im z = +0 or -0): where a function is real, the imaginary part of its value is
+// exactly +0, whatever the flag. That is every function except H1 and H2 for Re z > 0; for
+// Re z <= 0 Ai, Ai', Bi, Bi' (scaled Bi, Bi' too; scaled Ai, Ai' only at z = 0, since e^ζ is
+// complex for z < 0) and J and I of integer order, plain or scaled. Y, K, H and J, I of other
+// orders are complex on the negative axis.
+//
+// Flags: see Flag. Values of flags input_error and no_convergence are NaN + NaN i, except
+// where the imaginary part is +0 as above (and for z with a NaN real part and Im z = 0, H1 and
+// H2 excepted): NaN + 0i. Overflow is +inf + 0i. An invalid `Scaling` (a value other than
+// plain and scaled) is an input error.
 #pragma once
 
 // The API uses C++20 (std::span): an older standard gets this one message and nothing else of

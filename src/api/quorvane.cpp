@@ -32,7 +32,8 @@ complex single_value(int code, double order, complex z, Scaling scaling, Flag* f
     detail::dispatch_element(code, z, order, true, scaling_selector(scaling), 1, 1, 1, result, first,
                              second, scratch, error_flag, member_flag);
     int written = member_flag[0];
-    const complex value = detail::finish_member(code, z, result[0], written);
+    const complex value =
+        detail::finish_member(code, order, scaling_selector(scaling), z, result[0], written);
     if (flag != nullptr) *flag = static_cast<Flag>(written);
     return value;
 }
@@ -88,7 +89,8 @@ Flag sequence(int code, double order, complex z, std::span<complex> out, Scaling
                              error_flag, store.flags());
     for (int i = 0; i < count; ++i) {
         int written = store.flags()[i];
-        out[i] = detail::finish_member(code, z, out[i], written);
+        out[i] = detail::finish_member(code, order + i, scaling_selector(scaling), z, out[i],
+                                       written);
         store.flags()[i] = written;
         if (!flags.empty()) flags[i] = static_cast<Flag>(written);
     }

@@ -38,10 +38,13 @@ void dispatch_element(int code, complex z, double order, bool order_available, i
                       complex* first_term, complex* second_term, complex* scratch,
                       int& error_flag, int* member_flags);
 
-// The value written out for one member evaluated with `flag` at z: flags 1 and 5 give complex
-// NaN, flag 2 +inf + 0i, flags 3 and 4 leave the value; a NaN part in z gives NaN and flag 5;
-// except for the Hankel codes 72 and 144 the imaginary part becomes exactly 0 on the positive
-// real axis (and for a NaN z with Im z = 0). `flag` is updated to the flag written out.
-complex finish_member(int code, complex z, complex value, int& flag);
+// The value written out for one member of order `order` (the member's own order; the Airy
+// derivative selector for 65 and 66) evaluated with `scaling` and `flag` at z: flags 1 and 5
+// give complex NaN, flag 2 +inf + 0i, flags 3 and 4 leave the value; a NaN part in z gives NaN
+// and flag 5. On the real axis, where the function is real, the imaginary part becomes exactly
+// +0 whatever the flag: every code but the Hankel codes 72 and 144 for Re z > 0 (and for a NaN
+// z with Im z = 0); for Re z <= 0 the Airy codes (scaled Ai and Ai' only at z = 0) and J and I
+// of integer order. `flag` is updated to the flag written out.
+complex finish_member(int code, double order, int scaling, complex z, complex value, int& flag);
 
 }  // namespace quorvane::detail

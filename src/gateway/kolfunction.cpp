@@ -203,7 +203,7 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
                          scratch_sequence, error_flag, member_flags);
         for (std::int32_t i = 0; i < count; ++i) {
             int flag = member_flags[i];
-            const complex v = finish_member(code, zk, result_sequence[i], flag);
+            const complex v = finish_member(code, order + i, scaling, zk, result_sequence[i], flag);
             const std::int64_t position = k + static_cast<std::int64_t>(i) * argument_count;
             write_element(values_real, position, v.real());
             write_element(values_imag, position, v.imag());

@@ -94,13 +94,22 @@ TEST_F(ApiTest, SequencesMatchTheModuleTableCase) {
             }
 }
 
-// The value of an input error: NaN, with an imaginary part of exactly 0 where the function is
-// real (the positive real axis, all but the Hankel functions), else NaN.
-void expect_input_error(const char* name, bool hankel, cplx z, cplx v, Flag flag) {
+// Whether the imaginary part is set to +0 at z: on the real axis where the function is real
+// (Re z > 0: all but the Hankel functions; Re z <= 0: the Airy functions, with an invalid
+// scaling taken as plain, and J and I of integer order).
+bool real_there(int code, double nu, cplx z) {
+    if (z.imag() != 0.0) return false;
+    if (code == 65 || code == 66) return true;
+    if (z.real() > 0.0) return code != 72 && code != 144;
+    return (code == 74 || code == 73) && std::trunc(nu) == nu;
+}
+
+// The value of an input error: NaN, with an imaginary part of exactly +0 where the function is
+// real (real_there), else NaN.
+void expect_input_error(const char* name, bool real, cplx z, cplx v, Flag flag) {
     EXPECT_EQ(flag, Flag::input_error) << name << " at " << z << ": " << v;
     EXPECT_TRUE(std::isnan(v.real())) << name << " at " << z << ": " << v;
-    const bool real_there = !hankel && z.real() > 0.0 && z.imag() == 0.0;
-    if (real_there) {
+    if (real) {
         EXPECT_TRUE(v.imag() == 0.0 && !std::signbit(v.imag())) << name << " at " << z << ": " << v;
     } else {
         EXPECT_TRUE(std::isnan(v.imag())) << name << " at " << z << ": " << v;
@@ -115,25 +124,58 @@ TEST(ApiScaling, AValueOutsideTheEnumIsAnInputErrorForEveryFunction) {
     for (Scaling s : invalid)
         for (cplx z : points) {
             for (const Family& f : families) {
-                const bool hankel = f.code == 72 || f.code == 144;
                 for (double nu : {0.0, -0.5, 2.0, 85.5}) {
                     Flag flag = Flag::normal;
                     const cplx v = f.single(nu, z, s, &flag);
-                    expect_input_error(f.name, hankel, z, v, flag);
+                    expect_input_error(f.name, real_there(f.code, nu, z), z, v, flag);
                     std::vector<cplx> out(3);
                     std::vector<Flag> flags(3, Flag::normal);
                     EXPECT_EQ(f.sequence(nu, z, out, s, flags), Flag::input_error) << f.name;
-                    for (int k = 0; k < 3; ++k) expect_input_error(f.name, hankel, z, out[k], flags[k]);
+                    for (int k = 0; k < 3; ++k)
+                        expect_input_error(f.name, real_there(f.code, nu + k, z), z, out[k],
+                                           flags[k]);
                 }
             }
             for (int d = 0; d <= 1; ++d) {
                 Flag fa = Flag::normal, fb = Flag::normal;
                 const cplx ai = quorvane::airyai(z, d, s, &fa);
                 const cplx bi = quorvane::airybi(z, d, s, &fb);
-                expect_input_error("Ai", false, z, ai, fa);
-                expect_input_error("Bi", false, z, bi, fb);
+                expect_input_error("Ai", real_there(65, d, z), z, ai, fa);
+                expect_input_error("Bi", real_there(66, d, z), z, bi, fb);
             }
         }
+}
+
+bool plus_zero(double x) { return x == 0.0 && !std::signbit(x); }
+
+TEST(ApiRealAxis, RealFunctionsAreExactlyRealThere) {
+    // The Airy functions on linspace(-10, -0.1, 100) (86 of these points carried an imaginary
+    // part), scaled Bi and Bi' too; scaled Ai is complex for z < 0.
+    for (int k = 0; k < 100; ++k) {
+        const cplx z(-10.0 + k * (9.9 / 99.0), k % 2 == 0 ? 0.0 : -0.0);
+        for (int d = 0; d <= 1; ++d) {
+            EXPECT_TRUE(plus_zero(quorvane::airyai(z, d).imag())) << "Ai " << d << " " << z;
+            EXPECT_TRUE(plus_zero(quorvane::airybi(z, d).imag())) << "Bi " << d << " " << z;
+            EXPECT_TRUE(plus_zero(quorvane::airybi(z, d, Scaling::scaled).imag())) << z;
+            EXPECT_NE(quorvane::airyai(z, d, Scaling::scaled).imag(), 0.0) << z;
+        }
+    }
+    // J and I sequences: integer orders from -3 are real on the negative axis, orders from
+    // 0.5 are not.
+    for (const cplx z : {cplx(-2.7, 0.0), cplx(-2.7, -0.0), cplx(-40.25, 0.0)})
+        for (const Family& f : {families[0], families[2]})
+            for (Scaling s : {Scaling::plain, Scaling::scaled}) {
+                std::vector<cplx> integer(7), fractional(7);
+                f.sequence(-3.0, z, integer, s, {});
+                f.sequence(0.5, z, fractional, s, {});
+                for (int k = 0; k < 7; ++k) {
+                    EXPECT_TRUE(plus_zero(integer[k].imag())) << f.name << " " << k - 3 << " " << z;
+                    const cplx single = f.single(k - 3.0, z, s, nullptr);
+                    EXPECT_TRUE(plus_zero(single.imag())) << f.name << " " << k - 3 << " " << z;
+                    EXPECT_LE(std::abs(integer[k] - single), 1e-13 * std::abs(single)) << f.name;
+                    EXPECT_NE(fractional[k].imag(), 0.0) << f.name << " " << k + 0.5 << " " << z;
+                }
+            }
 }
 
 TEST(ApiSequence, FlagSpanOfTheWrongSizeIsAnInputError) {

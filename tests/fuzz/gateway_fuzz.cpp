@@ -5,7 +5,9 @@
 // - an argument error ends the call with its exact message and leaves no output and no block;
 // - outputs have the shapes the pairing of NU with Z gives (table or elementwise);
 // - every flag is an integer in 0..5; flags 1 and 5 show complex NaN and flag 2 +inf + 0i,
-//   except that off the Hankel codes the imaginary part is exactly 0 on the positive real axis;
+//   except that the imaginary part is exactly 0 on the real axis where the function is real
+//   (Re z > 0 off the Hankel codes; Re z <= 0 the Airy codes, scaled Ai and Ai' at 0 only,
+//   and J and I of integer order) and for a NaN z with Im z = 0 off the Hankel codes;
 // - a NaN in z gives flag 5 (whatever the code); otherwise an unlisted code gives 0 + 0i
 //   with flag 0;
 // - code 68 gives the five machine constants exactly at output positions 1..5 (column
@@ -210,6 +212,10 @@ void check_outcome(int asked, const std::vector<Input>& inputs, const CallOutcom
     if (two) CHECK(VQGETM(&flags) == rows && VQGETN(&flags) == columns && VQISCOMPLEX(&flags) == 0);
     const int code = truncated_code(inputs[0].re[0]);
     const bool hankel = code == 72 || code == 144;
+    // Scaled when the scaling argument truncates, with 1 added, to the selector 2.
+    const double scaling_argument =
+        inputs.size() == 4 && !inputs[3].re.empty() ? inputs[3].re[0] + 1.0 : 1.0;
+    const bool scaled = scaling_argument >= 2.0 && scaling_argument < 3.0;
     const std::int32_t count = table ? order_count : 1;
     const double* re = VQGETPR(&values);
     const double* im = VQGETPI(&values);
@@ -227,7 +233,18 @@ void check_outcome(int asked, const std::vector<Input>& inputs, const CallOutcom
                                       (inputs.size() == 4 && !inputs[3].re.empty() ? text(inputs[3].re[0]) : std::string("-")) +
                                       " element " + std::to_string(k) + " member " + std::to_string(i) + " z=(" +
                                       text(zr) + "," + text(zi) + ") value=(" + text(vr) + "," + text(vi) + ")";
-            const bool clean_imag = !hankel && ((zr > 0.0 && zi == 0.0) || (z_nan && zi == 0.0));
+            // The order the gateway gives an element that has none is 0.
+            const double member_order =
+                !table && order_count > 1 && k >= order_count ? 0.0 : order;
+            bool real_function = false;
+            if (zi == 0.0 && !z_nan) {
+                if (zr > 0.0) real_function = !hankel;
+                else if (code == 66) real_function = true;
+                else if (code == 65) real_function = !scaled || zr == 0.0;
+                else if (code == 74 || code == 73)
+                    real_function = std::trunc(member_order) == member_order;
+            }
+            const bool clean_imag = real_function || (!hankel && z_nan && zi == 0.0);
             if (clean_imag) CHECK(vi == 0.0, where);
             if (!listed(code) && !z_nan) {
                 CHECK(vr == 0.0 && vi == 0.0, where);
