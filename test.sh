@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 need=()
-for pkg in g++ cmake make binutils libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath \
+for pkg in g++ cmake make binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath \
            python3-dev python3-numpy python3-pytest python3-matplotlib \
            clang-14 libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")

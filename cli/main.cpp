@@ -83,7 +83,8 @@ algorithm's termination condition was not met, or z has a NaN part (value NaN).
                    standard error with its line number; a blank line is answered blank.
 --module-dir DIR   load DIR/quorvane.so (DIR/quorvane.dll on Windows). Without it:
                    $QUORVANE_MODULE_DIR, else the module directory of the build tree
-                   (../module beside the executable), else the executable's own directory.
+                   (../module beside the executable), else the install tree's (../lib/quorvane),
+                   else the executable's own directory.
 --help, -h         this text
 
 Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), or
@@ -121,6 +122,9 @@ std::unique_ptr<Module> load_module(const std::string& option_dir, std::string& 
     } else {
         const std::string here = executable_directory();
         candidates.push_back(here + "/../module");
+#if defined(QUORVANE_INSTALLED_MODULE_DIR)  // the install tree's module directory (lib/quorvane)
+        candidates.push_back(here + "/" QUORVANE_INSTALLED_MODULE_DIR);
+#endif
         candidates.push_back(here);
     }
     const std::string file = quorvane::host::module_file_name("quorvane");

@@ -15,7 +15,7 @@ def test_installed_package_works_on_its_own(tmp_path):
     prefix = tmp_path / "prefix"
     subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], check=True,
                    capture_output=True)
-    packages = glob.glob(str(prefix / "lib" / "python3*" / "site-packages"))
+    packages = glob.glob(str(prefix / "lib" / "python3*" / "*-packages"))
     assert len(packages) == 1
     script = (
         "import numpy as np, quorvane as qv\n"
