@@ -34,7 +34,7 @@ BatchReader::BatchReader(const quorvane::host::Module& module, Writer write_outp
 }
 
 void BatchReader::feed(std::string_view chunk) {
-    for (;;) {
+    while (!output_failed_) {
         const std::size_t newline = chunk.find('\n');
         if (newline == std::string_view::npos) {
             if (!overlong_) pending_.append(chunk);
@@ -61,6 +61,7 @@ void BatchReader::feed(std::string_view chunk) {
 }
 
 void BatchReader::finish() {
+    if (output_failed_) return;
     if (overlong_) {
         report(++line_number_, "line longer than " + std::to_string(max_line) + " characters");
         overlong_ = false;
@@ -72,8 +73,8 @@ void BatchReader::finish() {
 }
 
 void BatchReader::flush() {
-    if (out_.empty()) return;
-    write_output_(out_);
+    if (out_.empty() || output_failed_) return;
+    output_failed_ = !write_output_(out_);
     out_.clear();
 }
 

@@ -20,11 +20,14 @@ int letter_code(std::string_view text);
 
 class BatchReader {
 public:
-    using Writer = std::function<void(std::string_view)>;
+    // A writer returns false when the text could not be written.
+    using Writer = std::function<bool(std::string_view)>;
 
     // `write_output` receives whole answered lines, `write_error` whole diagnostic lines
-    // ("quorvane: line N: reason\n"). Output is buffered; it is handed over before each
-    // diagnostic, when the buffer grows large, and by flush().
+    // ("quorvane: line N: reason\n"). Output is buffered;
+    // it is handed over before each diagnostic, when the buffer grows large, and by flush().
+    // Once write_output has returned false the reader answers nothing more: feed(), finish()
+    // and flush() then return at once, and output_failed() says so.
     BatchReader(const quorvane::host::Module& module, Writer write_output, Writer write_error);
 
     // The next piece of input (any length, split anywhere).
@@ -35,6 +38,8 @@ public:
     void flush();
     // Whether any line was malformed (or refused by the module).
     bool malformed() const { return malformed_; }
+    // Whether write_output has failed (and the reader stopped).
+    bool output_failed() const { return output_failed_; }
 
     // A line of five numbers needs far less; a longer one is malformed and is not kept.
     static constexpr std::size_t max_line = 1 << 16;
@@ -53,6 +58,7 @@ private:
     bool overlong_ = false;  // the current line has outgrown max_line and is being skipped
     std::int64_t line_number_ = 0;
     bool malformed_ = false;
+    bool output_failed_ = false;
 };
 
 }  // namespace quorvane::cli

@@ -9,11 +9,13 @@
 #endif
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits.h>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "format.hpp"
 #include "host.hpp"
 #include "literal.hpp"
+#include "output.hpp"
 
 namespace {
 
@@ -29,15 +32,20 @@ using quorvane::host::Array;
 using quorvane::host::CallOutcome;
 using quorvane::host::Module;
 using quorvane::cli::letter_code;
+using quorvane::cli::OutputStream;
 
-constexpr int exit_gateway_error = 1;
+constexpr int exit_gateway_error = 1;  // also a malformed batch line, and memory running out
 constexpr int exit_usage = 2;
 constexpr int exit_no_module = 3;
+constexpr int exit_io_error = 4;
 
-constexpr const char* help_text = R"help(usage: quorvane FUNC NU Z [SCALE] [--flags] [--json] [--module-dir DIR]
+constexpr const char* usage_text = R"usage(usage: quorvane FUNC NU Z [SCALE] [--flags] [--json] [--module-dir DIR]
        quorvane --batch [--module-dir DIR] < lines
        quorvane --help
+)usage";
 
+// Printed after usage_text by --help.
+constexpr const char* help_text = R"help(
 Evaluates a Bessel-family function through the plug-in module `quorvane` (entry point
 KOLFUNCTION), as the host environment would call it.
 
@@ -87,12 +95,32 @@ algorithm's termination condition was not met, or z has a NaN part (value NaN).
                    else the executable's own directory.
 --help, -h         this text
 
-Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), or
-a malformed line in --batch mode; 2 an unreadable argument or option; 3 the module could not
-be loaded.
+Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), a
+malformed line in --batch mode, or memory ran out ("quorvane: Out of memory."); 2 an
+unreadable argument or option; 3 the module could not be loaded;
+4 standard output could not be written or standard input could not be read (with
+--batch, the lines after a failed write are not evaluated).
 )help";
 
-void print_stderr(const std::string& text) { std::fputs(text.c_str(), stderr); }
+// "quorvane: MESSAGE" on standard error. A failure to write standard error cannot be
+// reported anywhere, so it is not checked.
+void print_error(std::string_view message) {
+    const std::string line = "quorvane: " + std::string(message) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// Reports a failed write of standard output; the exit status for it.
+int output_failure(const OutputStream& out) {
+    print_error(quorvane::cli::system_error_text("cannot write the output", out.error_number()));
+    return exit_io_error;
+}
+
+// Writes `text` to standard output and closes it; the exit status.
+int print_text(const char* text) {
+    OutputStream out(STDOUT_FILENO);
+    out.buffer() = text;
+    return out.close() ? 0 : output_failure(out);
+}
 
 std::string executable_directory() {
 #if defined(_WIN32)
@@ -154,70 +182,84 @@ std::string argument_name(std::size_t index) {
     return name;
 }
 
-void append_matrix_text(std::string& out, vq_handle values, vq_handle flags) {
+// Writes the value matrix (and the flag matrix, when `flags` is not null), a row per line, as
+// it is formatted; false once a write failed.
+bool write_matrix_text(OutputStream& out, vq_handle values, vq_handle flags) {
+    std::string& text = out.buffer();
     const std::int32_t rows = VQGETM(&values);
     const std::int32_t columns = VQGETN(&values);
     if (rows == 0 || columns == 0) {
-        out += "[] (" + std::to_string(rows) + "x" + std::to_string(columns) + ")\n";
-        return;
+        text += "[] (" + std::to_string(rows) + "x" + std::to_string(columns) + ")\n";
+        return out.written();
     }
     const double* re = VQGETPR(&values);
     const double* im = VQGETPI(&values);
     for (std::int32_t r = 0; r < rows; ++r) {
         for (std::int32_t c = 0; c < columns; ++c) {
             const std::size_t k = static_cast<std::size_t>(c) * rows + r;
-            if (c > 0) out += ' ';
-            quorvane::cli::append_complex(out, re[k], im != nullptr ? im[k] : 0.0);
+            if (c > 0) text += ' ';
+            quorvane::cli::append_complex(text, re[k], im != nullptr ? im[k] : 0.0);
+            if (!out.written()) return false;
         }
-        out += '\n';
+        text += '\n';
     }
-    if (flags == nullptr) return;
+    if (flags == nullptr) return out.written();
     const double* f = VQGETPR(&flags);
     for (std::int32_t r = 0; r < rows; ++r) {
         for (std::int32_t c = 0; c < columns; ++c) {
-            if (c > 0) out += ' ';
-            quorvane::cli::append_real(out, f[static_cast<std::size_t>(c) * rows + r]);
+            if (c > 0) text += ' ';
+            quorvane::cli::append_real(text, f[static_cast<std::size_t>(c) * rows + r]);
+            if (!out.written()) return false;
         }
-        out += '\n';
+        text += '\n';
     }
+    return out.written();
 }
 
-void append_matrix_json(std::string& out, vq_handle values, vq_handle flags) {
+// Writes {"rows":R,"cols":C,"values":[...],"flags":[...]} as it is formatted; false once a
+// write failed.
+bool write_matrix_json(OutputStream& out, vq_handle values, vq_handle flags) {
+    std::string& text = out.buffer();
     const std::int32_t rows = VQGETM(&values);
     const std::int32_t columns = VQGETN(&values);
     const double* re = VQGETPR(&values);
     const double* im = VQGETPI(&values);
-    out += "{\"rows\":" + std::to_string(rows) + ",\"cols\":" + std::to_string(columns) +
-           ",\"values\":[";
+    text += "{\"rows\":" + std::to_string(rows) + ",\"cols\":" + std::to_string(columns) +
+            ",\"values\":[";
     for (std::int32_t r = 0; r < rows; ++r) {
-        out += r > 0 ? ",[" : "[";
+        text += r > 0 ? ",[" : "[";
         for (std::int32_t c = 0; c < columns; ++c) {
             const std::size_t k = static_cast<std::size_t>(c) * rows + r;
-            out += c > 0 ? ",[" : "[";
-            quorvane::cli::append_json_real(out, re[k]);
-            out += ',';
-            quorvane::cli::append_json_real(out, im != nullptr ? im[k] : 0.0);
-            out += ']';
+            text += c > 0 ? ",[" : "[";
+            quorvane::cli::append_json_real(text, re[k]);
+            text += ',';
+            quorvane::cli::append_json_real(text, im != nullptr ? im[k] : 0.0);
+            text += ']';
+            if (!out.written()) return false;
         }
-        out += ']';
+        text += ']';
     }
-    out += ']';
+    text += ']';
     if (flags != nullptr) {
         const double* f = VQGETPR(&flags);
-        out += ",\"flags\":[";
+        text += ",\"flags\":[";
         for (std::int32_t r = 0; r < rows; ++r) {
-            out += r > 0 ? ",[" : "[";
+            text += r > 0 ? ",[" : "[";
             for (std::int32_t c = 0; c < columns; ++c) {
-                if (c > 0) out += ',';
-                quorvane::cli::append_json_real(out, f[static_cast<std::size_t>(c) * rows + r]);
+                if (c > 0) text += ',';
+                quorvane::cli::append_json_real(text, f[static_cast<std::size_t>(c) * rows + r]);
+                if (!out.written()) return false;
             }
-            out += ']';
+            text += ']';
         }
-        out += ']';
+        text += ']';
     }
-    out += "}\n";
+    text += "}\n";
+    return out.written();
 }
 
+// One call of the module with the arguments of the command line; the values (and with
+// --flags the flags) are written as they are formatted.
 int run_single(const Module& module, const std::vector<std::string>& arguments, bool want_flags,
                bool json) {
     std::vector<Array> arrays;
@@ -230,66 +272,66 @@ int run_single(const Module& module, const std::vector<std::string>& arguments, 
             literal.real.assign(1, static_cast<double>(code));
         } else if (!quorvane::cli::parse_literal(arguments[i], literal, reason)) {
             if (i == 0) reason += " (nor a function letter J Y I K H H1 H2 A B D)";
-            print_stderr("quorvane: " + argument_name(i) + " \"" + arguments[i] + "\": " + reason +
-                         "\n");
+            print_error(argument_name(i) + " \"" + arguments[i] + "\": " + reason);
             return exit_usage;
         }
         Array array = to_array(literal);
-        if (!array) {
-            print_stderr("quorvane: " + argument_name(i) + ": out of memory\n");
-            return exit_usage;
-        }
+        if (!array) throw std::bad_alloc();  // the literal was read, so its size is allowed
         inputs.push_back(array.get());
         arrays.push_back(std::move(array));
     }
     const CallOutcome outcome = module.call(want_flags ? 2 : 1, inputs);
     if (outcome.failed) {
-        print_stderr("quorvane: " + outcome.message + "\n");
+        print_error(outcome.message);
         return exit_gateway_error;
     }
     vq_handle values = outcome.outputs[0].get();
     vq_handle flags = want_flags ? outcome.outputs[1].get() : nullptr;
-    std::string out;
-    if (json) {
-        append_matrix_json(out, values, flags);
-    } else {
-        append_matrix_text(out, values, flags);
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    OutputStream out(STDOUT_FILENO);
+    out.buffer().reserve(OutputStream::chunk + 4096);
+    const bool written = json ? write_matrix_json(out, values, flags)
+                              : write_matrix_text(out, values, flags);
+    if (!written || !out.close()) return output_failure(out);
     return 0;
 }
 
-// --batch: one call per line of standard input, streamed; output is flushed before blocking
-// for more input.
+// --batch: one call per line of standard input, streamed; output is written before blocking
+// for more input. A failed write stops the reading and evaluating at once; a failed read ends
+// the input (the lines answered so far are written, an incomplete last line is not answered).
 int run_batch(const Module& module) {
+    OutputStream out(STDOUT_FILENO);
     quorvane::cli::BatchReader reader(
-        module,
+        module, [&out](std::string_view text) { return out.write(text); },
         [](std::string_view text) {
-            std::fwrite(text.data(), 1, text.size(), stdout);
-            std::fflush(stdout);
-        },
-        [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
+            std::fwrite(text.data(), 1, text.size(), stderr);
+            return true;
+        });
     char buffer[1 << 16];
+    int read_error = 0;
     for (;;) {
         reader.flush();  // before blocking for more input
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (reader.output_failed()) break;
+        const long n = quorvane::cli::read_some(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0) {
+            read_error = errno != 0 ? errno : EIO;
+            break;
+        }
+        if (n == 0) {
+            reader.finish();
+            break;
+        }
         reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
-    reader.finish();
+    if (reader.output_failed() || !out.close()) return output_failure(out);
+    if (read_error != 0) {
+        print_error(quorvane::cli::system_error_text("cannot read the input", read_error));
+        return exit_io_error;
+    }
     return reader.malformed() ? exit_gateway_error : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-#if defined(_WIN32)
-    // Bytes in, bytes out, as on Linux: no CR-LF translation of the standard streams.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+// The command, options first. Memory running out anywhere below ends in the handler of main.
+int run(int argc, char** argv) {
     bool want_flags = false;
     bool json = false;
     bool batch = false;
@@ -322,27 +364,46 @@ int main(int argc, char** argv) {
         } else if (arg.compare(0, 13, "--module-dir=") == 0) {
             module_dir = arg.substr(13);
         } else {
-            print_stderr("quorvane: unknown option " + arg + " (see quorvane --help)\n");
+            print_error("unknown option " + arg + " (see quorvane --help)");
             return exit_usage;
         }
     }
     if (help) {
-        std::fputs(help_text, stdout);
-        return 0;
+        const std::string text = std::string(usage_text) + help_text;
+        return print_text(text.c_str());
     }
     if (batch && (!arguments.empty() || want_flags || json)) {
-        print_stderr("quorvane: --batch reads its input from standard input and takes no FUNC, "
-                     "NU, Z, --flags or --json\n");
+        print_error("--batch reads its input from standard input and takes no FUNC, NU, Z, "
+                    "--flags or --json");
         return exit_usage;
     }
     std::string error;
     std::unique_ptr<Module> module = load_module(module_dir, error);
     if (!module) {
-        print_stderr("quorvane: " + error + "\n");
+        print_error(error);
         return exit_no_module;
     }
     if (batch) {
         return run_batch(*module);
     }
     return run_single(*module, arguments, want_flags, json);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Bytes in, bytes out, as on Linux: no CR-LF translation of the standard streams.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+    quorvane::cli::plug_closed_standard_descriptors();
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // A fixed text: nothing more may be allocated here.
+        std::fputs("quorvane: Out of memory.\n", stderr);
+        return exit_gateway_error;
+    }
 }

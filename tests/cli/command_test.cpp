@@ -1,5 +1,6 @@
 // The quorvane command end to end: output formats, the module's messages with exit status 1,
-// unreadable arguments with exit status 2, and --batch.
+// unreadable arguments with exit status 2, --batch, failed reads and writes (exit status 4)
+// and memory running out.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -45,6 +46,18 @@ Result run(const std::vector<std::string>& args, const std::string& input = "",
     const int raw = std::system(command.c_str());
     Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
     for (const char* ext : {".in", ".out", ".err"}) std::remove((base + ext).c_str());
+    return r;
+}
+
+// Runs `script` with sh, the command's path in $Q; the script's exit status and what the
+// script as a whole wrote.
+Result run_shell(const std::string& script) {
+    const std::string base = testing::TempDir() + "quorvane_sh." + std::to_string(getpid());
+    const std::string command = "Q=" + shell_quote(QUORVANE_CLI) + " sh -c " + shell_quote(script) +
+                                " </dev/null >" + base + ".out 2>" + base + ".err";
+    const int raw = std::system(command.c_str());
+    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
+    for (const char* ext : {".out", ".err"}) std::remove((base + ext).c_str());
     return r;
 }
 
@@ -229,6 +242,85 @@ TEST(Command, HelpAndModuleLocation) {
     EXPECT_EQ(run({"--module-dir", "/nonexistent", "D", "0", "1"}).status, 3);
     const Result batch_args = run({"--batch", "J"});
     EXPECT_EQ(batch_args.status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Command, FailedWritesAndReadsExitWithStatus4) {
+    struct Case {
+        const char* script;
+        const char* out;
+        const char* err;  // the whole of standard error
+    };
+    const Case cases[] = {
+        {"\"$Q\" J 0.5 3+4i >/dev/full", "",
+         "quorvane: cannot write the output: No space left on device\n"},
+        {"\"$Q\" 88 0 0:99999 --json >/dev/full", "",  // streamed: the first piece fails
+         "quorvane: cannot write the output: No space left on device\n"},
+        {"\"$Q\" --help >/dev/full", "", "quorvane: cannot write the output: No space left on device\n"},
+        {"printf '74 0 1 0 0\\n' | \"$Q\" --batch >/dev/full", "",
+         "quorvane: cannot write the output: No space left on device\n"},
+        {"\"$Q\" J 0.5 3+4i >&-", "", "quorvane: cannot write the output: Bad file descriptor\n"},
+        {"\"$Q\" --batch <&-", "", "quorvane: cannot read the input: Bad file descriptor\n"},
+        {"\"$Q\" --batch </", "", "quorvane: cannot read the input: Is a directory\n"},
+        // With SIGPIPE ignored, the first failed write stops an endless input (the timeout only
+        // keeps a broken build from hanging the test).
+        {"trap '' PIPE; yes '74 0 1 0 0' 2>/dev/null | "
+         "{ timeout 300 \"$Q\" --batch; echo \"status $?\" >&2; } | head -n 1",
+         "0.7651976865579666 0 0\n", "quorvane: cannot write the output: Broken pipe\nstatus 4\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run_shell(c.script);
+        EXPECT_EQ(r.out, c.out) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+        if (std::string(c.script).find("status") == std::string::npos) {
+            EXPECT_EQ(r.status, 4) << c.script;
+        }
+    }
+    // Without the stand-in for a closed standard output, the module's file could take its
+    // number and receive the output.
+    EXPECT_EQ(run_shell("\"$Q\" J 0 1 >&- 2>&-; echo $?").out, "4\n");
+}
+
+TEST(Command, LongOutputIsStreamedWhole) {
+    // Many pieces of output: every element arrives, in order.
+    std::string row;
+    for (int k = 0; k < 100000; ++k) row += k > 0 ? " 0+0i" : "0+0i";
+    EXPECT_EQ(run({"88", "0", "0:99999"}).out, row + "\n");
+    const Result table = run({"88", "0:99999", "1", "--flags"});
+    std::string flags_row;
+    for (int k = 0; k < 100000; ++k) flags_row += k > 0 ? " 0" : "0";
+    EXPECT_EQ(table.out, row + "\n" + flags_row + "\n");
+}
+
+TEST(Command, MemoryRunningOutIsReported) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#else
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* err;
+    };
+    // Under a 120 MB address-space limit (the command and its module take about 30 MB).
+    const Case cases[] = {
+        // 3e6 values stream out in pieces (the whole text would take another 70 MB or more).
+        {"J 0 0:2999999 --flags", 0, ""},
+        {"J 0 0:2999999 --json --flags", 0, ""},
+        // The literal, the module's arrays and the output each run out somewhere.
+        {"J 0 0:29999999", 1, "quorvane: Out of memory.\n"},
+        {"J 0 [0:9999999,0:9999999,0:9999999]", 1, "quorvane: Out of memory.\n"},
+        {"J 0 0:4999999 --flags", 1, "quorvane: Out of memory.\n"},
+        {"J 0:4999999 1 --json", 1, "quorvane: Out of memory.\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run_shell(std::string("ulimit -v 120000; \"$Q\" ") + c.arguments + " >/dev/null");
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        EXPECT_EQ(r.err, c.err) << c.arguments;
+    }
+#endif
 }
 
 }  // namespace

@@ -55,8 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string out, err;
     {
         quorvane::cli::BatchReader reader(
-            *module_, [&out](std::string_view t) { out.append(t); },
-            [&err](std::string_view t) { err.append(t); });
+            *module_,
+            [&out](std::string_view t) {
+                out.append(t);
+                return true;
+            },
+            [&err](std::string_view t) {
+                err.append(t);
+                return true;
+            });
         for (std::size_t p = 0; p < input.size(); p += chunk) reader.feed(input.substr(p, chunk));
         reader.finish();
         CHECK(reader.malformed() == !err.empty());
