@@ -82,7 +82,8 @@ void BatchReader::report(std::int64_t line_number, const std::string& reason) {
     out_ += "error\n";
     malformed_ = true;
     flush();  // keep the output and the diagnostics in step
-    write_error_("quorvane: line " + std::to_string(line_number) + ": " + reason + "\n");
+    write_error_("quorvane: line " + std::to_string(line_number) + ": " + printable(reason) +
+                 "\n");
 }
 
 void BatchReader::answer(std::string_view line, std::int64_t line_number) {

@@ -24,7 +24,7 @@ public:
     using Writer = std::function<bool(std::string_view)>;
 
     // `write_output` receives whole answered lines, `write_error` whole diagnostic lines
-    // ("quorvane: line N: reason\n"). Output is buffered;
+    // ("quorvane: line N: reason\n", bytes from the input shown escaped). Output is buffered;
     // it is handed over before each diagnostic, when the buffer grows large, and by flush().
     // Once write_output has returned false the reader answers nothing more: feed(), finish()
     // and flush() then return at once, and output_failed() says so.

@@ -38,4 +38,57 @@ void append_json_real(std::string& out, double x) {
     out += '"';
 }
 
+std::string printable(std::string_view text) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte <= 0x7e) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 15];
+        }
+    }
+    return shown;
+}
+
+std::string flag_summary(const double* flags, std::size_t count) {
+    static const char* meanings[] = {"", "input error", "overflow", "reduced precision",
+                                     "no significance", "no convergence"};
+    std::size_t per_flag[6] = {0, 0, 0, 0, 0, 0};
+    std::size_t other = 0;  // a value outside 1..5 (none is produced today)
+    for (std::size_t k = 0; k < count; ++k) {
+        const double f = flags[k];
+        if (f == 0.0) continue;
+        bool listed = false;
+        for (int code = 1; code <= 5; ++code)
+            if (f == code) {
+                ++per_flag[code];
+                listed = true;
+            }
+        if (!listed) ++other;
+    }
+    std::size_t flagged = other;
+    for (int code = 1; code <= 5; ++code) flagged += per_flag[code];
+    if (flagged == 0) return std::string();
+    std::string text = std::to_string(flagged) + " of " + std::to_string(count) +
+                       (count == 1 ? " element carries" : " elements carry") +
+                       (flagged == 1 ? " a flag: " : " flags: ");
+    bool first = true;
+    for (int code = 1; code <= 5; ++code) {
+        if (per_flag[code] == 0) continue;
+        if (!first) text += ", ";
+        first = false;
+        text += std::to_string(per_flag[code]) + " flag " + std::to_string(code) + " (" +
+                meanings[code] + ")";
+    }
+    if (other > 0) text += std::string(first ? "" : ", ") + std::to_string(other) + " another flag";
+    return text + "; --flags shows them";
+}
+
 }  // namespace quorvane::cli

@@ -1,7 +1,9 @@
 // Output formats of the quorvane command: doubles in shortest round-trip form.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quorvane::cli {
 
@@ -15,5 +17,15 @@ void append_complex(std::string& out, double re, double im);
 
 // A JSON value for x: a number, or the string "nan", "inf" or "-inf".
 void append_json_real(std::string& out, double x);
+
+// `text` fit for a terminal: every byte outside printable ASCII (0x20..0x7e) as \xHH and the
+// backslash as \\, so that bytes echoed from the input in a message can neither move the
+// cursor nor set the title, and the text shown still says which bytes were there.
+std::string printable(std::string_view text);
+
+// The one-line note on the flags of `count` elements that the command prints when the flags
+// themselves are not shown: "3 of 10 elements carry flags: 2 flag 2 (overflow), 1 flag 3
+// (reduced precision); --flags shows them". Empty when every flag is 0.
+std::string flag_summary(const double* flags, std::size_t count);
 
 }  // namespace quorvane::cli

@@ -25,6 +25,7 @@
 #include "host.hpp"
 #include "literal.hpp"
 #include "output.hpp"
+#include "table_orders.hpp"
 
 namespace {
 
@@ -58,7 +59,8 @@ FUNC   the function: J (Bessel J), Y (Bessel Y), I (modified Bessel I), K (modif
 NU     the orders. For A and B the derivative selector: 0 the function, 1 its derivative.
        NU must be real. One order for every element of Z; one order per element of Z; or, when
        NU is a row and Z a column (or the reverse, or Z a scalar), consecutive orders
-       n, n+1, ...: the result then has a row per element of Z and a column per order.
+       n, n+1, ...: the result then has a row per element of Z and a column per order (other
+       orders are refused, naming the first one out of step).
 Z      the complex arguments.
 SCALE  0 plain values (the default), 1 exponentially scaled values (J, Y: e^-|Im z|;
        I: e^-|Re z|; K: e^z; H1: e^-iz; H2: e^iz; Ai, Ai': e^zeta; Bi, Bi': e^-|Re zeta|).
@@ -80,8 +82,11 @@ form that reads back to the same double; an empty result prints "[] (RxC)". With
 flag matrix follows, one row per line. Flags: 0 normal; 1 input error (value NaN); 2 overflow
 or |z| too small (value +inf+0i); 3 reduced precision; 4 no significance left; 5 an
 algorithm's termination condition was not met, or z has a NaN part (value NaN).
+Messages go to standard error as "quorvane: <message>"; bytes of the input outside printable
+ASCII are shown there as \xHH (and \ as \\).
 
---flags            also ask for the flags (the module is called with two outputs)
+--flags            also print the flags (without it, when an element has a flag other than 0,
+                   a line on standard error counts the elements per flag)
 --json             print {"rows":R,"cols":C,"values":[[[re,im],...],...],"flags":[[...],...]}
                    instead ("flags" only with --flags; nan, inf, -inf as strings)
 --batch            read lines "CODE NU ZRE ZIM SCALING" (whitespace separated numbers; CODE
@@ -97,15 +102,16 @@ algorithm's termination condition was not met, or z has a NaN part (value NaN).
 
 Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), a
 malformed line in --batch mode, or memory ran out ("quorvane: Out of memory."); 2 an
-unreadable argument or option; 3 the module could not be loaded;
+unreadable argument or option, or no arguments at all; 3 the module could not be loaded;
 4 standard output could not be written or standard input could not be read (with
 --batch, the lines after a failed write are not evaluated).
 )help";
 
-// "quorvane: MESSAGE" on standard error. A failure to write standard error cannot be
+// "quorvane: MESSAGE" on standard error, with any non-printable byte of the message (bytes
+// from the input among them) shown escaped. A failure to write standard error cannot be
 // reported anywhere, so it is not checked.
 void print_error(std::string_view message) {
-    const std::string line = "quorvane: " + std::string(message) + "\n";
+    const std::string line = "quorvane: " + quorvane::cli::printable(message) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -258,8 +264,28 @@ bool write_matrix_json(OutputStream& out, vq_handle values, vq_handle flags) {
     return out.written();
 }
 
+// A table (NU a row and Z a column, or the reverse, or Z a scalar) whose orders are not
+// consecutive: the message naming the first order out of step, or empty. The module refuses
+// such a call with its fixed message about sizes; this says which rule failed.
+std::string table_order_message(const std::vector<vq_handle>& inputs) {
+    if (inputs.size() < 3 || inputs.size() > 4 || VQISCOMPLEX(&inputs[1]) == 1) return {};
+    vq_handle nu = inputs[1];
+    vq_handle z = inputs[2];
+    const double* orders = VQGETPR(&nu);
+    const std::int64_t j = quorvane::cli::first_nonconsecutive_order(
+        VQGETM(&nu), VQGETN(&nu), orders, VQGETM(&z), VQGETN(&z));
+    if (j < 0) return {};
+    std::string previous, current;
+    quorvane::cli::append_real(previous, orders[j - 1]);
+    quorvane::cli::append_real(current, orders[j]);
+    return "table orders must be consecutive (n, n+1, n+2, ...), but NU element " +
+           std::to_string(j + 1) + " is " + current + " after " + previous +
+           " (a table: NU a row and Z a column or a scalar, or NU a column and Z a row)";
+}
+
 // One call of the module with the arguments of the command line; the values (and with
-// --flags the flags) are written as they are formatted.
+// --flags the flags) are written as they are formatted. Without --flags the flags are asked
+// for all the same, and a line on standard error counts the elements that carry one.
 int run_single(const Module& module, const std::vector<std::string>& arguments, bool want_flags,
                bool json) {
     std::vector<Array> arrays;
@@ -280,18 +306,28 @@ int run_single(const Module& module, const std::vector<std::string>& arguments, 
         inputs.push_back(array.get());
         arrays.push_back(std::move(array));
     }
-    const CallOutcome outcome = module.call(want_flags ? 2 : 1, inputs);
+    if (const std::string message = table_order_message(inputs); !message.empty()) {
+        print_error(message);
+        return exit_gateway_error;
+    }
+    const CallOutcome outcome = module.call(2, inputs);
     if (outcome.failed) {
         print_error(outcome.message);
         return exit_gateway_error;
     }
     vq_handle values = outcome.outputs[0].get();
-    vq_handle flags = want_flags ? outcome.outputs[1].get() : nullptr;
+    vq_handle flags = outcome.outputs[1].get();
     OutputStream out(STDOUT_FILENO);
     out.buffer().reserve(OutputStream::chunk + 4096);
-    const bool written = json ? write_matrix_json(out, values, flags)
-                              : write_matrix_text(out, values, flags);
+    const bool written = json ? write_matrix_json(out, values, want_flags ? flags : nullptr)
+                              : write_matrix_text(out, values, want_flags ? flags : nullptr);
     if (!written || !out.close()) return output_failure(out);
+    if (!want_flags) {
+        const std::size_t count = static_cast<std::size_t>(VQGETM(&flags)) *
+                                  static_cast<std::size_t>(VQGETN(&flags));
+        const std::string summary = quorvane::cli::flag_summary(VQGETPR(&flags), count);
+        if (!summary.empty()) print_error(summary);
+    }
     return 0;
 }
 
@@ -359,10 +395,15 @@ int run(int argc, char** argv) {
             batch = true;
         } else if (arg == "--help") {
             help = true;
-        } else if (arg == "--module-dir" && i + 1 < argc) {
-            module_dir = argv[++i];
-        } else if (arg.compare(0, 13, "--module-dir=") == 0) {
-            module_dir = arg.substr(13);
+        } else if (arg == "--module-dir" || arg.compare(0, 13, "--module-dir=") == 0) {
+            const bool attached = arg.size() > 12;
+            if (!attached && i + 1 < argc) module_dir = argv[++i];
+            if (attached) module_dir = arg.substr(13);
+            if (module_dir.empty()) {
+                print_error("--module-dir needs a directory: --module-dir DIR or "
+                            "--module-dir=DIR");
+                return exit_usage;
+            }
         } else {
             print_error("unknown option " + arg + " (see quorvane --help)");
             return exit_usage;
@@ -375,6 +416,13 @@ int run(int argc, char** argv) {
     if (batch && (!arguments.empty() || want_flags || json)) {
         print_error("--batch reads its input from standard input and takes no FUNC, NU, Z, "
                     "--flags or --json");
+        return exit_usage;
+    }
+    if (!batch && arguments.empty()) {
+        std::fputs(usage_text, stderr);
+        std::fputs("Example: quorvane J 0.5 3+4i (Bessel J of order 0.5 at 3+4i); "
+                   "quorvane --help tells more.\n",
+                   stderr);
         return exit_usage;
     }
     std::string error;

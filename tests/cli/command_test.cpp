@@ -79,11 +79,13 @@ TEST(Command, ModuleMessagesExitWithStatus1) {
     const Case cases[] = {
         {{"J", "0", "1", "0", "7"}, "Too many input arguments."},
         {{"J", "0"}, "Not enough input arguments."},
-        {{}, "Not enough input arguments."},
         {{"J", "1i", "2"}, "NU must be real."},
         {{"J", "[1+0i]", "2"}, "NU must be real."},
         {{"J", "-2-0i", "2", "--flags"}, "NU must be real."},
-        {{"J", "[0 2 3]", "[1;2;3;4]"}, "NU must be the same size as Z or a scalar."},
+        // The command's own check of a table's orders, before the module's message on sizes.
+        {{"J", "[0 2 3]", "[1;2;3;4]"},
+         "table orders must be consecutive (n, n+1, n+2, ...), but NU element 2 is 2 after 0 "
+         "(a table: NU a row and Z a column or a scalar, or NU a column and Z a row)"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
@@ -109,6 +111,10 @@ TEST(Command, UnreadableArgumentsExitWithStatus2) {
         {{"J", "0", ""}, "argument 3 (Z)"},
         {{"J", "0", "1 2"}, "argument 3 (Z)"},
         {{"J", "0", "1", "--bogus"}, "unknown option --bogus"},
+        {{"J", "0", "1", "--module-dir"},
+         "--module-dir needs a directory: --module-dir DIR or --module-dir=DIR"},
+        {{"--module-dir=", "J", "0", "1"}, "--module-dir needs a directory"},
+        {{"--batch", "--module-dir"}, "--module-dir needs a directory"},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);
@@ -247,6 +253,119 @@ TEST(Command, HelpAndModuleLocation) {
 }  // namespace
 
 namespace {
+
+TEST(Command, NoArgumentsPrintTheUsage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--flags"}, {"--json", "--module-dir", "/nonexistent"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("usage: quorvane FUNC NU Z [SCALE]", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("quorvane --batch"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("quorvane --help"), std::string::npos) << r.err;
+    }
+    // The same lines open --help.
+    const std::string usage = run({}).err;
+    const std::string help = run({"--help"}).out;
+    EXPECT_EQ(help.compare(0, usage.find("Example"), usage, 0, usage.find("Example")), 0) << help;
+}
+
+TEST(Command, TableOrdersMustBeConsecutive) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* broken;  // "element K is X after Y", or null: the call goes through
+    };
+    const Case cases[] = {
+        {{"J", "[0 2 5]", "1"}, "element 2 is 2 after 0"},
+        {{"J", "[0;1;3]", "[1 2]"}, "element 3 is 3 after 1"},
+        {{"K", "[0.5 1.5 2.4]", "[1;2]", "1"}, "element 3 is 2.4 after 1.5"},
+        {{"Y", "[3 2]", "2-1i"}, "element 2 is 2 after 3"},
+        {{"I", "[-inf 0]", "2"}, "element 2 is 0 after -inf"},
+        {{"J", "[0 nan 100]", "1"}, "element 2 is nan after 0"},
+        {{"J", "[1;inf]", "[1 2]"}, "element 2 is inf after 1"},
+        {{"J", "[0 1 2]", "1"}, nullptr},
+        {{"J", "[-2.5;-1.5]", "[1 2 3]"}, nullptr},
+        {{"J", "[0 2]", "[1 2]"}, nullptr},    // both rows: elementwise, no table
+        {{"J", "[0 2 5]", "[]"}, nullptr},     // no arguments: an empty result
+        {{"J", "[0 2]", "1", "0", "0"}, nullptr},  // five inputs: the module's message on counts
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        if (c.broken == nullptr) {
+            EXPECT_EQ(r.err.find("table orders"), std::string::npos) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << c.broken;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("quorvane: table orders must be consecutive (n, n+1, n+2, "
+                                     "...), but NU ") +
+                             c.broken +
+                             " (a table: NU a row and Z a column or a scalar, or NU a column "
+                             "and Z a row)\n");
+    }
+}
+
+TEST(Command, MessagesShowInputBytesEscaped) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        const char* message;  // the whole of standard error
+    };
+    const Case cases[] = {
+        {{"J", "0", "\033]0;owned\007"}, "",
+         "quorvane: argument 3 (Z) \"\\x1b]0;owned\\x07\": "},
+        {{"J\xff", "0", "1"}, "", "quorvane: argument 1 (FUNC) \"J\\xff\": "},
+        {{"J", "0", "1", "--\033[2J"}, "", "quorvane: unknown option --\\x1b[2J (see quorvane --help)\n"},
+        {{"J", "0", "a\\b"}, "", "quorvane: argument 3 (Z) \"a\\\\b\": "},
+        {{"--batch"}, "J 0 \033]0;owned\007 0 0\n74 \x9b" "1m 1 0 0\n",
+         "quorvane: line 1: ZRE \"\\x1b]0;owned\\x07\" is not a number\n"
+         "quorvane: line 2: NU \"\\x9b1m\" is not a number\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args, c.input);
+        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.err.compare(0, std::string(c.message).size(), c.message), 0) << r.err;
+        for (const char ch : r.err) {
+            const unsigned char byte = static_cast<unsigned char>(ch);
+            EXPECT_TRUE(ch == '\n' || (byte >= 0x20 && byte <= 0x7e)) << r.err;
+        }
+    }
+}
+
+TEST(Command, FlagsNotShownAreCountedOnStandardError) {
+    struct Case {
+        std::vector<std::string> args;  // without --flags
+        const char* note;               // the line on standard error, or "" for none
+    };
+    const Case cases[] = {
+        {{"K", "0", "[1e-320 nan 1]"},
+         "2 of 3 elements carry flags: 1 flag 2 (overflow), 1 flag 5 (no convergence)"},
+        {{"J", "0", "[4e4 1e17 1; 1 1 4e4]"},
+         "3 of 6 elements carry flags: 2 flag 3 (reduced precision), 1 flag 4 (no significance)"},
+        {{"J", "1", "2", "7"}, "1 of 1 element carries a flag: 1 flag 1 (input error)"},
+        {{"J", "0:2", "[1;nan]", "0", "--json"},
+         "3 of 6 elements carry flags: 3 flag 5 (no convergence)"},
+        {{"J", "0.5", "3+4i"}, ""},
+        {{"J", "0:2", "[]"}, ""},
+    };
+    for (const Case& c : cases) {
+        const Result plain = run(c.args);
+        EXPECT_EQ(plain.status, 0) << plain.err;
+        EXPECT_EQ(plain.err, *c.note ? std::string("quorvane: ") + c.note + "; --flags shows them\n"
+                                     : std::string());
+        // Standard output is what it is with --flags, less the flags.
+        std::vector<std::string> with_flags = c.args;
+        with_flags.push_back("--flags");
+        const Result flagged = run(with_flags);
+        EXPECT_EQ(flagged.err, "");
+        const bool json = plain.out.front() == '{';
+        if (json) {
+            EXPECT_EQ(flagged.out.compare(0, plain.out.size() - 2, plain.out, 0, plain.out.size() - 2), 0);
+        } else {
+            EXPECT_EQ(flagged.out.compare(0, plain.out.size(), plain.out), 0) << plain.out;
+        }
+    }
+}
 
 TEST(Command, FailedWritesAndReadsExitWithStatus4) {
     struct Case {

@@ -138,6 +138,23 @@ TEST(Format, ShortestRoundTrip) {
     EXPECT_EQ(j, "\"inf\"\"-inf\"\"nan\"-1.5e-07");
 }
 
+TEST(Format, PrintableEscapesEveryByteOutsidePrintableAscii) {
+    struct Case {
+        std::string text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"J 0.5 3+4i ~", "J 0.5 3+4i ~"},  // 0x20..0x7e pass unchanged
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\t\r\n\x1f", "\\x09\\x0d\\x0a\\x1f"},
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+        {"\x7f\x80\x9b\xc3\xa9\xff", "\\x7f\\x80\\x9b\\xc3\\xa9\\xff"},
+        {"\\x1b", "\\\\x1b"},  // a typed backslash stays distinct from an escape
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quorvane::cli::printable(c.text), c.shown) << c.shown;
+}
+
 }  // namespace
 
 namespace {
