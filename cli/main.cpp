@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include <quorvane/version.hpp>
+
 #include "batch.hpp"
 #include "format.hpp"
 #include "host.hpp"
@@ -42,7 +44,7 @@ constexpr int exit_io_error = 4;
 
 constexpr const char* usage_text = R"usage(usage: quorvane FUNC NU Z [SCALE] [--flags] [--json] [--module-dir DIR]
        quorvane --batch [--module-dir DIR] < lines
-       quorvane --help
+       quorvane --help | --version
 )usage";
 
 // Printed after usage_text by --help.
@@ -99,6 +101,8 @@ ASCII are shown there as \xHH (and \ as \\).
                    (../module beside the executable), else the install tree's (../lib/quorvane),
                    else the executable's own directory.
 --help, -h         this text
+--version          print "quorvane VERSION" (the version of the project the command was built
+                   with)
 
 Exit status: 0 success; 1 the module reported an error (printed as "quorvane: <message>"), a
 malformed line in --batch mode, or memory ran out ("quorvane: Out of memory."); 2 an
@@ -372,6 +376,7 @@ int run(int argc, char** argv) {
     bool json = false;
     bool batch = false;
     bool help = false;
+    bool version = false;
     std::string module_dir;
     std::vector<std::string> arguments;
     bool options_done = false;
@@ -395,6 +400,8 @@ int run(int argc, char** argv) {
             batch = true;
         } else if (arg == "--help") {
             help = true;
+        } else if (arg == "--version") {
+            version = true;
         } else if (arg == "--module-dir" || arg.compare(0, 13, "--module-dir=") == 0) {
             const bool attached = arg.size() > 12;
             if (!attached && i + 1 < argc) module_dir = argv[++i];
@@ -413,6 +420,7 @@ int run(int argc, char** argv) {
         const std::string text = std::string(usage_text) + help_text;
         return print_text(text.c_str());
     }
+    if (version) return print_text("quorvane " QUORVANE_VERSION "\n");
     if (batch && (!arguments.empty() || want_flags || json)) {
         print_error("--batch reads its input from standard input and takes no FUNC, NU, Z, "
                     "--flags or --json");

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <quorvane/version.hpp>
+
 namespace {
 
 struct Result {
@@ -239,13 +241,22 @@ TEST(Command, BatchMatchesSingleCalls) {
 TEST(Command, HelpAndModuleLocation) {
     const Result help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* topic : {"--flags", "--json", "--batch", "--module-dir", "QUORVANE_MODULE_DIR",
+    for (const char* topic : {"--flags", "--json", "--batch", "--module-dir", "--version", "QUORVANE_MODULE_DIR",
                               "0:0.5:2", "H2", "Exit status"})
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     const Result missing = run({"D", "0", "1"}, "", "QUORVANE_MODULE_DIR=/nonexistent ");
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("/nonexistent/quorvane.so"), std::string::npos) << missing.err;
     EXPECT_EQ(run({"--module-dir", "/nonexistent", "D", "0", "1"}).status, 3);
+    // --version: the project's version, as the C++ API and the Python package give it.
+    for (const char* option : {"--version", "--help"}) {
+        EXPECT_EQ(run({option, "--module-dir", "/nonexistent"}).status, 0) << option;  // no module needed
+    }
+    const Result version = run({"--version"});
+    EXPECT_EQ(version.out, "quorvane " QUORVANE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(std::string(QUORVANE_VERSION).find_first_not_of("0123456789."), std::string::npos);
+    EXPECT_EQ(run_shell("\"$Q\" --version >/dev/full").status, 4);
     const Result batch_args = run({"--batch", "J"});
     EXPECT_EQ(batch_args.status, 2);
 }
