@@ -101,7 +101,7 @@ void BatchReader::answer(std::string_view line, std::int64_t line_number) {
         ++count;
         p = end;
     }
-    if (count == 0) {
+    if (count == 0 || fields[0].front() == '#') {  // blank, or a comment
         out_ += '\n';
         return;
     }

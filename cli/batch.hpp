@@ -1,6 +1,7 @@
 // The line reader of `quorvane --batch`: each input line "CODE NU ZRE ZIM SCALING" is one call
 // of the module, answered by one output line "VRE VIM FLAG" (or "error" for a malformed line,
-// a blank line for a blank one). Input arrives in chunks split anywhere; output and
+// a blank line for a blank one and for a comment, a line whose first non-blank character is
+// #: output line k always answers input line k). Input arrives in chunks split anywhere; output and
 // diagnostics go to the writers given, so the reader runs on standard input in the command and
 // on memory in tests and fuzzing.
 #pragma once

@@ -209,6 +209,34 @@ TEST(Command, BatchAnswersEveryLine) {
     EXPECT_EQ(long_line.err, "quorvane: line 1: line longer than 65536 characters\n");
 }
 
+TEST(Command, BatchCommentsAreAnsweredBlank) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"# J at 1", ""},
+        {"#74 0 1 0 0", ""},
+        {"   \t# indented", ""},
+        {"#", ""},
+        {"#\r", ""},
+        {"74 0 1 0 0", "0.7651976865579666 0 0"},
+        {"74 0 1 0 0 # a comment after a request is a sixth field", "error"},
+        {"74 # 1 0 0", "error"},
+    };
+    std::string input, expected;
+    for (const Case& c : cases) {
+        input += std::string(c.line) + "\n";
+        expected += std::string(c.answer) + "\n";
+    }
+    const Result r = run({"--batch"}, input);
+    EXPECT_EQ(r.out, expected);  // output line k answers input line k
+    EXPECT_EQ(r.err,
+              "quorvane: line 7: expected 5 fields CODE NU ZRE ZIM SCALING, found 15\n"
+              "quorvane: line 8: NU \"#\" is not a number\n");
+    EXPECT_EQ(run({"--batch"}, "# only comments\n#\n").status, 0);
+}
+
 TEST(Command, BatchMatchesSingleCalls) {
     // Each batch line is the call of the single-call form with a complex scalar Z.
     const char* lines[][5] = {{"74", "0.5", "3", "4", "0"}, {"73", "1", "-2", "0.5", "1"},

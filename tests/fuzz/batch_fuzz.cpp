@@ -1,8 +1,9 @@
 // Fuzz target: the reader of `quorvane --batch`, calling the real module through the host
 // layer, on any bytes fed in chunks split where the input says. Checked: one output line per
 // input line (a last line without a newline counts), each output line either blank (for a
-// blank input line), "error", or three fields; a diagnostic exactly for each "error"; nothing
-// left alive in the host afterwards.
+// blank input line or a comment), "error", or three fields; a diagnostic exactly for each
+// "error"; nothing left alive in the host afterwards; and, with an output writer that fails,
+// that the reader stops writing at the failure.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,12 @@ bool blank(std::string_view line) {
     for (char c : line)
         if (c != ' ' && c != '\t' && c != '\r') return false;
     return true;
+}
+
+// A comment: the first character that is not a blank is #.
+bool comment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    return first != std::string_view::npos && line[first] == '#';
 }
 
 }  // namespace
@@ -87,14 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         CHECK(in_pos <= input.size(), "more output lines than input lines");
         const std::string_view line = input.substr(in_pos, in_end - in_pos);
         if (answer == "error") {
+            CHECK(!comment(line) || line.size() > quorvane::cli::BatchReader::max_line,
+                  "a comment answered error");
             ++errors;
         } else if (answer.empty()) {
-            CHECK(blank(line), "blank answer to a line that is not blank");
+            CHECK(blank(line) || comment(line), "blank answer to a line neither blank nor a comment");
         } else {
             std::size_t spaces = 0;
             for (char c : answer) spaces += c == ' ';
             CHECK(spaces == 2, std::string(answer));
-            CHECK(!blank(line));
+            CHECK(!blank(line) && !comment(line));
         }
         ++output_lines;
         out_pos = out_end + 1;
@@ -103,5 +112,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CHECK(output_lines == input_lines,
           std::to_string(output_lines) + " output lines for " + std::to_string(input_lines) + " input lines");
     CHECK(errors == diagnostics);
+
+    // The same input with an output writer that fails at its second write: no write after it.
+    int writes = 0, writes_after_failure = 0;
+    {
+        quorvane::cli::BatchReader reader(
+            *module_,
+            [&writes, &writes_after_failure](std::string_view) {
+                writes_after_failure += writes >= 2;
+                return ++writes < 2;
+            },
+            [](std::string_view) { return true; });
+        for (std::size_t p = 0; p < input.size(); p += chunk) reader.feed(input.substr(p, chunk));
+        reader.finish();
+        CHECK(reader.output_failed() == (writes >= 2));
+    }
+    CHECK(writes_after_failure == 0, "output written after a failed write");
+    CHECK(quorvane::host::live_arrays() == arrays_before && quorvane::host::live_blocks() == blocks_before,
+          "host objects left alive after a failed write");
     return 0;
 }
