@@ -12,6 +12,7 @@
 // the Debye polynomials and the Airy coefficients λ_s, μ_s. No error is reported; an argument
 // tiny against the order returns exponent parts whose difference is −2·|ln(1000·tiny)|.
 #include <cmath>
+#include <limits>
 
 #include "uniform/uniform.hpp"
 #include "uniform/uniform_tables.hpp"
@@ -50,9 +51,13 @@ void airy_type_expansion(complex z, double order, int exponent_only, double tole
     // else): on the real axis b > 1 the fourth-quadrant branch is √w2 = +i·√(b² − 1), which the
     // principal root gives only for +0; with −0 it gives the conjugate, and the clamp of q
     // below would then wipe it out.
-    const complex w2(1.0 - (b.real() * b.real() - b.imag() * b.imag()),
-                     -2.0 * b.real() * b.imag() + 0.0);
-    const double a2 = complex_abs(w2);
+    // Beyond |b| ≈ 1.3e154 (huge |z| at a small order) b² overflows: there √w2 = i·b to
+    // rounding (1/b² < 1e-300; the fourth-quadrant branch) and w2 is never formed.
+    const bool huge_b = std::fabs(b.real()) > 1e150 || std::fabs(b.imag()) > 1e150;
+    const complex w2 = huge_b ? complex(0.0, 0.0)
+                              : complex(1.0 - (b.real() * b.real() - b.imag() * b.imag()),
+                                        -2.0 * b.real() * b.imag() + 0.0);
+    const double a2 = huge_b ? std::numeric_limits<double>::infinity() : complex_abs(w2);
 
     if (a2 <= 0.25) {
         // Turning-point regime: powers of w2 until their modulus falls below tolerance.
@@ -129,7 +134,7 @@ void airy_type_expansion(complex z, double order, int exponent_only, double tole
 
     // Away from the turning point: closed form of ζ, kept on the branches of the fourth
     // quadrant when rounding pushes q, e or ζ across.
-    complex q = std::sqrt(w2);
+    complex q = huge_b ? complex(-b.imag(), b.real()) : std::sqrt(w2);
     if (q.real() < 0.0) q.real(0.0);
     if (q.imag() < 0.0) q.imag(0.0);
     complex e = std::log((1.0 + q) / b);
@@ -166,7 +171,8 @@ void airy_type_expansion(complex z, double order, int exponent_only, double tole
     const complex tau = complex(rho, 0.0) / q;
     const complex kappa = complex(rho, 0.0) / theta;
     const complex e1 = airy_lambda[1] * kappa;
-    const complex t2 = complex(1.0, 0.0) / w2;
+    const complex t2 = huge_b ? (complex(1.0, 0.0) / q) * (complex(1.0, 0.0) / q)
+                              : complex(1.0, 0.0) / w2;
     complex u[14];
     u[0] = complex(1.0, 0.0);
     u[1] = (t2 * d[1] + d[2]) * tau;

@@ -18,7 +18,8 @@
 //                                                          + Âi′·(Q + point_low·P))
 // is right to about ε: exponent_low includes √point·point_low, the change of ζ between the
 // rounded and the true point, and Ai″ = w·Ai gives the other terms.
-// For an argument tiny against the order (the kernel's special exit), beyond |z|, ν = 1e100,
+// For an argument tiny against the order (the kernel's special exit), beyond |z|, ν = 1e100
+// (in double arithmetic; beyond 1e150 the root at the arguments divided by the largest of them),
 // or for a rounded argument that does not match the accurate one (a rounding across a
 // branch), point_low is zero (and so exponent_low in the first two cases).
 #include <cmath>
@@ -46,8 +47,12 @@ void airy_type_exponent(complex z, double order, int function_selector, complex 
     }
     const double nu = order;
     if (!(std::fabs(z.real()) < 1e100 && std::fabs(z.imag()) < 1e100 && nu < 1e100)) {
-        complex q2 = nu * nu - z * z;
-        const complex root = std::sqrt(complex(q2.real(), q2.imag() + 0.0));
+        // Beyond 1e150 the squares would overflow: the root is formed at z/m, ν/m (m the
+        // largest of |Re z|, |Im z|, ν; a positive factor leaves the branch as it is).
+        const double m = std::fmax(std::fmax(std::fabs(z.real()), std::fabs(z.imag())), nu);
+        const double f = m > 1e150 ? m : 1.0;
+        complex q2 = (nu / f) * (nu / f) - (z / f) * (z / f);
+        const complex root = f * std::sqrt(complex(q2.real(), q2.imag() + 0.0));
         const complex log_part = nu * std::log((nu + root) / z);
         exponent = (k_form ? log_part - root : root - log_part) + shift;
         return;

@@ -37,9 +37,19 @@ void debye_expansion(complex z, double order, int function_selector, int exponen
 
         const double rho = 1.0 / order;
         const complex s = rho * z;
-        const complex q(1.0 + s.real() * s.real() - s.imag() * s.imag(),
-                        2.0 * s.real() * s.imag());
-        const complex r = std::sqrt(q);
+        // q = 1 + s² would overflow beyond |s| ≈ 1.3e154 (huge |z| at a small order): there
+        // r = √q equals ±s to rounding (1/s² < 1e-300), the sign that of √ on q's half-plane,
+        // and 1/q is t².
+        const bool huge_s = std::fabs(s.real()) > 1e150 || std::fabs(s.imag()) > 1e150;
+        complex q(1.0 + s.real() * s.real() - s.imag() * s.imag(), 2.0 * s.real() * s.imag());
+        complex r;
+        if (huge_s) {
+            r = s;
+            if (s.real() == 0.0 && std::signbit(q.imag()) != std::signbit(s.imag())) r = -s;
+            if (s.real() < 0.0) r = -s;
+        } else {
+            r = std::sqrt(q);
+        }
         log_term = order * std::log((1.0 + r) / s);
         root_term = order * r;
 
@@ -51,7 +61,7 @@ void debye_expansion(complex z, double order, int function_selector, int exponen
 
         // Terms T_k = u_(k-1)(t)/ν^(k-1): Horner's scheme in t² over the falling powers of
         // u_(k-1), times (t/ν)^(k-1). Stop once ν^-(k-1) and the term are below tolerance.
-        const complex t2 = complex(1.0, 0.0) / q;
+        const complex t2 = huge_s ? t * t : complex(1.0, 0.0) / q;
         term_buffer[0] = complex(1.0, 0.0);
         complex power(1.0, 0.0);
         double bound = 1.0;

@@ -13,7 +13,8 @@
 // Meant for Re z >= 0, as the kernel. For z tiny against the order (the kernel's special exit,
 // |Re z|, |Im z| <= 1000·tiny·ν) the kernel's stand-in exponent −2·|ln(1000·tiny)| is returned;
 // callers never form a value there. Beyond |z|, ν = 1e100 (squares near the double range) the
-// exponent comes from double arithmetic, with exponent_low = 0.
+// exponent comes from double arithmetic, with exponent_low = 0 (beyond 1e150 the square root at
+// the arguments divided by the largest of them).
 #include <cmath>
 
 #include "uniform/double_double.hpp"
@@ -32,7 +33,11 @@ void debye_exponent(complex z, double order, complex shift, complex& exponent,
     }
     const double nu = order;
     if (!(std::fabs(z.real()) < 1e100 && std::fabs(z.imag()) < 1e100 && nu < 1e100)) {
-        const complex root = std::sqrt(nu * nu + z * z);
+        // Beyond 1e150 the squares would overflow: the root is formed at z/m, ν/m (m the
+        // largest of |Re z|, |Im z|, ν; a positive factor leaves the branch as it is).
+        const double m = std::fmax(std::fmax(std::fabs(z.real()), std::fabs(z.imag())), nu);
+        const complex root = m > 1e150 ? m * std::sqrt((nu / m) * (nu / m) + (z / m) * (z / m))
+                                       : std::sqrt(nu * nu + z * z);
         exponent = nu * (nu / (z + root)) - nu * std::log((nu + root) / z) + shift;
         return;
     }
