@@ -6,10 +6,11 @@ Usage (Debian's python3-mpmath, run with /usr/bin/python3):
     /usr/bin/python3 tools/mie_ref.py tests/data/mie.csv tests/data/mie_coefficients.csv [--jobs N]
 
 For each sphere of the table CASES (size parameter x, relative refractive index m, Im m >= 0,
-time factor e^(-i omega t)) it computes, with the series cut at the same order as the example,
-n_max = floor(x + 4 x^(1/3) + 2):
+time factor e^(-i omega t)) it computes, with the series summed to convergence (to
+floor(x + 16 x^(1/3) + 40), where the terms are below 1e-60 of the sums; the verification pass
+sums 20 terms more):
 
-    a_n, b_n      the Mie coefficients, n = 1 .. n_max
+    a_n, b_n      the Mie coefficients
     Q_ext         (2/x^2) sum (2n+1) Re(a_n + b_n)
     Q_sca         (2/x^2) sum (2n+1) (|a_n|^2 + |b_n|^2)
     Q_back        (1/x^2) |sum (2n+1) (-1)^n (a_n - b_n)|^2
@@ -18,20 +19,22 @@ n_max = floor(x + 4 x^(1/3) + 2):
 
 and writes them with the condition numbers of the two sums that cancel (sum of the moduli of
 the terms over the modulus of the sum: the relative error of the sum in units of the relative
-error of its terms), and a_n, b_n at n = 1, n_max/2 and n_max.
+error of its terms), and a_n, b_n at n = 1, n_max/2 and n_max, where n_max =
+floor(x + 8 x^(1/3) + 3) is the example's cut-off (written too). It prints, for information,
+how far the sums cut at n_max are from the converged ones.
 
 Method, independent of the double code under test and of any Bessel-function code:
-* psi_n(x) = x j_n(x) and zeta_n(x) = x y_n(x) of the real x by the upward recurrence
-  f_{n+1} = (2n+1)/x f_n - f_{n-1} (DLMF 10.51.1) from psi_{-1} = cos x, psi_0 = sin x,
-  zeta_{-1} = sin x, zeta_0 = -cos x; xi_n = psi_n + i zeta_n. Upward is unstable for psi
-  beyond n ~ x; the working precision covers the loss (at most ~20 digits for these cases).
+* psi_n(x) = x j_n(x) and zeta_n(x) = x y_n(x) of the real x by the recurrence
+  f_{n+1} = (2n+1)/x f_n - f_{n-1} (DLMF 10.51.1): zeta upward from zeta_{-1} = sin x,
+  zeta_0 = -cos x; psi downward (Miller) from far above and normalized to psi_{-1} = cos x,
+  psi_0 = sin x; xi_n = psi_n + i zeta_n.
 * D_n(z) = psi_n'(z)/psi_n(z) of z = m x by the downward recurrence
   D_{n-1} = n/z - 1/(D_n + n/z), started from D = 0 far above max(n_max, |z|), where the error
   of the start is damped by (psi_N/psi_n)^2 to far below the working precision.
 * a_n = ((D_n/m + n/x) psi_n - psi_{n-1}) / ((D_n/m + n/x) xi_n - xi_{n-1}),
   b_n = ((m D_n + n/x) psi_n - psi_{n-1}) / ((m D_n + n/x) xi_n - xi_{n-1}).
-Every case is computed twice: at DPS digits with one start order of the D recurrence, and at
-DPS + EXTRA digits with a start order 50 % farther out; a case is written only when both passes
+Every case is computed twice: at DPS digits with one start order of the downward recurrences,
+and at DPS + EXTRA digits with start orders 50 % farther out and 20 more terms; a case is written only when both passes
 agree to AGREEMENT relative in every written quantity. The recurrences are also spot-checked
 against mpmath's own besselj at half-integer orders (psi_n(x) and D_n(m x) at n = 1 and
 n = min(n_max, 30), where |m x| <= 2000), to 1e-25 relative.
@@ -70,7 +73,7 @@ CASES = [
 
 def n_max_of(x):
     """The series cut-off of the example, from the double x."""
-    return int(x + 4.0 * x ** (1.0 / 3.0) + 2.0)
+    return int(x + 8.0 * x ** (1.0 / 3.0) + 3.0)
 
 
 def start_order(n_max, z, stretch):
@@ -80,19 +83,28 @@ def start_order(n_max, z, stretch):
     return base + int(stretch * (25 * float((abs(z) / 2) ** (mpf(1) / 3)) + 60))
 
 
-def riccati_real(x, n_max):
-    """psi_n(x) and zeta_n(x) for n = 0 .. n_max (index n), by the upward recurrence."""
-    psi = [mpmath.sin(x)]
+def riccati_real(x, n_max, stretch):
+    """psi_n(x) and zeta_n(x) for n = 0 .. n_max (index n). zeta by the upward recurrence
+    (it grows, or oscillates, with n); psi by the downward one (Miller's method: psi is the
+    minimal solution), started from 0 and 1 at the order of the D recurrence and normalized to
+    psi_0 = sin x, psi_{-1} = cos x in the least-squares sense (exact where either is small)."""
     zeta = [-mpmath.cos(x)]
-    psi_prev, zeta_prev = mpmath.cos(x), mpmath.sin(x)
+    zeta_prev = mpmath.sin(x)
     for n in range(0, n_max):
-        factor = (2 * n + 1) / x
-        psi_next = factor * psi[n] - psi_prev
-        zeta_next = factor * zeta[n] - zeta_prev
-        psi_prev, zeta_prev = psi[n], zeta[n]
-        psi.append(psi_next)
+        zeta_next = (2 * n + 1) / x * zeta[n] - zeta_prev
+        zeta_prev = zeta[n]
         zeta.append(zeta_next)
-    return psi, zeta
+    top = start_order(n_max, x, stretch)
+    above, current = mpf(0), mpf(1)
+    psi = [None] * (n_max + 1)
+    for n in range(top, -1, -1):        # current = f_n, above = f_{n+1}
+        if n <= n_max:
+            psi[n] = current
+        below = (2 * n + 1) / x * current - above
+        above, current = current, below
+    f0, fm1 = psi[0], current            # f_0 and f_{-1}
+    scale = (mpmath.sin(x) * f0 + mpmath.cos(x) * fm1) / (f0 ** 2 + fm1 ** 2)
+    return [scale * v for v in psi], zeta
 
 
 def log_derivative(z, n_max, start):
@@ -108,49 +120,49 @@ def log_derivative(z, n_max, start):
     return out
 
 
-def mie_quantities(x, m, stretch):
-    """Everything written for one sphere, at the current precision."""
-    n_max = n_max_of(float(x))
+def mie_coefficients(x, m, terms, stretch):
+    """a_n, b_n for n = 1 .. terms (index n), psi_n(x) and D_n(m x), at the current precision."""
     z = m * x
-    psi, zeta = riccati_real(x, n_max)
+    psi, zeta = riccati_real(x, terms, stretch)
     xi = [p + 1j * q for p, q in zip(psi, zeta)]
-    d = log_derivative(z, n_max, start_order(n_max, z, stretch))
+    d = log_derivative(z, terms, start_order(terms, z, stretch))
     a = [None]
     b = [None]
-    for n in range(1, n_max + 1):
+    for n in range(1, terms + 1):
         ta = d[n] / m + n / x
         tb = m * d[n] + n / x
         a.append((ta * psi[n] - psi[n - 1]) / (ta * xi[n] - xi[n - 1]))
         b.append((tb * psi[n] - psi[n - 1]) / (tb * xi[n] - xi[n - 1]))
+    return a, b, psi, d
+
+
+def mie_sums(x, a, b, terms):
+    """Q_ext, Q_sca, Q_back, g and the condition numbers from a_n, b_n, n = 1 .. terms."""
     ext = mpf(0)
     sca = mpf(0)
     back = mpc(0)
     back_abs = mpf(0)
     g_terms = []
-    for n in range(1, n_max + 1):
+    for n in range(1, terms + 1):
         w = 2 * n + 1
         ext += w * (a[n] + b[n]).real
         sca += w * (abs(a[n]) ** 2 + abs(b[n]) ** 2)
         term = w * (-1) ** n * (a[n] - b[n])
         back += term
         back_abs += abs(term)
-        if n < n_max:
+        if n < terms:
             g_terms.append(mpf(n * (n + 2)) / (n + 1)
                            * (a[n] * mpmath.conj(a[n + 1]) + b[n] * mpmath.conj(b[n + 1])).real)
         g_terms.append(mpf(w) / (n * (n + 1)) * (a[n] * mpmath.conj(b[n])).real)
     g_sum = mpmath.fsum(g_terms)
     g_abs = mpmath.fsum(abs(t) for t in g_terms)
-    picks = sorted({1, max(1, n_max // 2), n_max})
     return {
-        "n_max": n_max,
         "qext": 2 * ext / x ** 2,
         "qsca": 2 * sca / x ** 2,
         "qback": abs(back) ** 2 / x ** 2,
         "g": 4 * g_sum / (x ** 2 * (2 * sca / x ** 2)),
         "cond_back": back_abs / abs(back),
         "cond_g": g_abs / abs(g_sum),
-        "coefficients": [(n, a[n], b[n]) for n in picks],
-        "psi": psi, "d": d,
     }
 
 
@@ -174,14 +186,28 @@ def spot_check(x, m, result):
         raise RuntimeError(f"spot check of x={x} m={m}: {mpmath.nstr(worst, 3)}")
 
 
+def sum_length(x):
+    """Terms of the converged sums: 16 x^(1/3) + 40 beyond x, where the terms are below
+    1e-60 of the sums (the verification pass adds 20 more)."""
+    return int(x + 16.0 * x ** (1.0 / 3.0) + 40.0)
+
+
 def compute(case):
     x_in, m_re, m_im = case
+    n_max = n_max_of(x_in)
     passes = []
-    for dps, stretch in ((DPS, 1.0), (DPS + EXTRA, 1.5)):
+    for dps, stretch, extra in ((DPS, 1.0, 0), (DPS + EXTRA, 1.5, 20)):
         mp.dps = dps
         x = mpf(x_in)
         m = mpc(mpf(m_re), mpf(m_im))
-        result = mie_quantities(x, m, stretch)
+        terms = sum_length(x_in) + extra
+        a, b, psi, d = mie_coefficients(x, m, terms, stretch)
+        result = mie_sums(x, a, b, terms)
+        result["coefficients"] = [(n, a[n], b[n]) for n in sorted({1, max(1, n_max // 2), n_max})]
+        result["psi"], result["d"], result["n_max"] = psi, d, n_max
+        # The remainder of the example's cut-off (printed, not written).
+        truncated = mie_sums(x, a, b, n_max)
+        result["remainder"] = max(relative(truncated[k], result[k]) for k in ("qext", "qsca"))
         passes.append(result)
     low, high = passes
     spot_check(mpf(x_in), mpc(mpf(m_re), mpf(m_im)), high)
@@ -190,7 +216,7 @@ def compute(case):
         worst = max(worst, relative(a0, a1), relative(b0, b1))
     if worst > AGREEMENT:
         raise RuntimeError(f"x={x_in} m={m_re}+{m_im}i: passes differ by {mpmath.nstr(worst, 3)}")
-    return case, high, float(worst)
+    return case, high, float(worst), float(high["remainder"])
 
 
 def main():
@@ -206,21 +232,21 @@ def main():
     with open(args.efficiencies, "w") as out:
         out.write(header)
         out.write("x,mre,mim,nmax,qext,qsca,qback,g,cond_back,cond_g\n")
-        for (x, m_re, m_im), r, _ in results:
+        for (x, m_re, m_im), r, _, _ in results:
             values = [r[k] for k in ("qext", "qsca", "qback", "g", "cond_back", "cond_g")]
             out.write(",".join([repr(x), repr(m_re), repr(m_im), str(r["n_max"])]
                                + [repr(float(v)) for v in values]) + "\n")
     with open(args.coefficients, "w") as out:
         out.write(header)
         out.write("x,mre,mim,n,are,aim,bre,bim\n")
-        for (x, m_re, m_im), r, _ in results:
+        for (x, m_re, m_im), r, _, _ in results:
             for n, a, b in r["coefficients"]:
                 parts = [float(a.real), float(a.imag), float(b.real), float(b.imag)]
                 out.write(",".join([repr(x), repr(m_re), repr(m_im), str(n)]
                                    + [repr(v) for v in parts]) + "\n")
-    for (x, m_re, m_im), r, worst in results:
+    for (x, m_re, m_im), r, worst, remainder in results:
         print(f"x={x:g} m={m_re:g}+{m_im:g}i n_max={r['n_max']} Q_ext={float(r['qext']):.6g} "
-              f"passes agree to {worst:.1e}", file=sys.stderr)
+              f"passes agree to {worst:.1e}; the sums cut at n_max differ by {remainder:.1e}", file=sys.stderr)
 
 
 if __name__ == "__main__":

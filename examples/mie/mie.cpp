@@ -96,7 +96,7 @@ Flag sequence_flag(std::span<const Flag> flags) {
 
 int series_length(double x) {
     if (!(x > 0 && x <= max_size)) return 0;
-    return static_cast<int>(x + 4.0 * std::cbrt(x) + 2.0);
+    return static_cast<int>(x + 8.0 * std::cbrt(x) + 3.0);
 }
 
 Flag coefficients(double x, complex m, Workspace& work, std::span<const complex>& a,

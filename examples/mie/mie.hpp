@@ -11,7 +11,10 @@
 //   Q_back = (1/x²) |Σ (2n+1) (−1)ⁿ (aₙ − bₙ)|²
 //   g      = (4/(x² Q_sca)) [Σ n(n+2)/(n+1) Re(aₙ a*ₙ₊₁ + bₙ b*ₙ₊₁) + Σ (2n+1)/(n(n+1)) Re(aₙ b*ₙ)]
 //
-// summed over n = 1 … n_max, n_max = ⌊x + 4x^(1/3) + 2⌋.
+// summed over n = 1 … n_max, n_max = ⌊x + 8x^(1/3) + 3⌋. The usual cut-off x + 4x^(1/3) + 2
+// leaves out terms of up to 2e-10 of Q_ext for an absorbing sphere (where Re aₙ falls off like
+// |aₙ|, not like |aₙ|² as for a real m); the terms past ⌊x + 8x^(1/3) + 3⌋ are below 1e-22 of
+// the sums for every sphere of the reference table (tools/mie_ref.py prints the remainder).
 #pragma once
 
 #include <complex>
@@ -42,7 +45,7 @@ struct Workspace {
     std::vector<Flag> flags;
 };
 
-// The series cut-off ⌊x + 4x^(1/3) + 2⌋ (0 for an x outside (0, max_size]).
+// The series cut-off ⌊x + 8x^(1/3) + 3⌋ (0 for an x outside (0, max_size]).
 int series_length(double x);
 
 // aₙ and bₙ, n = 1 … n_max, into a[n-1] and b[n-1] (the spans of work.a and work.b, which

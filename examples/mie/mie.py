@@ -2,7 +2,8 @@
 
 The same computation as mie.cpp (which explains the method): a sphere of size parameter x and
 relative refractive index m (time factor e^(-i omega t), so Im m >= 0 absorbs); the
-coefficients a_n, b_n, n = 1 .. n_max = floor(x + 4 x^(1/3) + 2), and the efficiencies
+coefficients a_n, b_n, n = 1 .. n_max = floor(x + 8 x^(1/3) + 3) (where the usual cut-off
+x + 4 x^(1/3) + 2 leaves out up to 2e-10 of Q_ext for absorbing spheres), and the efficiencies
 
     Q_ext  = (2/x^2) sum (2n+1) Re(a_n + b_n)
     Q_sca  = (2/x^2) sum (2n+1) (|a_n|^2 + |b_n|^2)
@@ -46,8 +47,8 @@ def _worst(flags):
 
 
 def series_length(x):
-    """The series cut-off floor(x + 4 x^(1/3) + 2)."""
-    return int(x + 4.0 * x ** (1.0 / 3.0) + 2.0)
+    """The series cut-off floor(x + 8 x^(1/3) + 3)."""
+    return int(x + 8.0 * x ** (1.0 / 3.0) + 3.0)
 
 
 def _check(x, m):

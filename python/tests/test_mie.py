@@ -1,5 +1,6 @@
 """The Mie example in Python (examples/mie/mie.py) against the committed mpmath table
-(tests/data/mie.csv and mie_coefficients.csv, made by tools/mie_ref.py), with the tolerances
+(tests/data/mie.csv and mie_coefficients.csv, made by tools/mie_ref.py, summed to convergence),
+with the tolerances
 of the C++ program's check (examples/mie/main.cpp)."""
 
 import csv
@@ -85,8 +86,8 @@ def test_rejects_spheres_outside_the_range(mie, x, m):
 def test_command_line(mie, capsys):
     assert mie.main(["mie.py", "100", "1.5", "0.1"]) == 0
     lines = dict(line.split() for line in capsys.readouterr().out.splitlines())
-    assert int(lines["n_max"]) == 120 and lines["flag"] == "0"
     row = next(r for r in table("mie.csv") if (r["x"], r["mre"], r["mim"]) == ("100.0", "1.5", "0.1"))
+    assert lines["n_max"] == row["nmax"] and lines["flag"] == "0"
     assert relative(float(lines["Q_ext"]), float(row["qext"])) <= 1e-12
     assert mie.main(["mie.py", "1", "1.5", "-1"]) == 1
     assert mie.main(["mie.py", "1"]) == 2
