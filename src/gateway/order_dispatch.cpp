@@ -50,6 +50,16 @@ void sin_cos_pi(double x, double& s, double& c) {
         c = 0.0;
         return;
     }
+    // Near ±1/2 cos(πr) is small and cos of a rounded πr would be right only absolutely
+    // (1e-16), a relative error 3e-17/d at r = ±(1/2 − d): both are formed from the exact
+    // complement h = 1/2 − |r| instead (Sterbenz: exact for |r| >= 1/4), cos(πr) = sin(πh) and
+    // sin(πr) = ±cos(πh), so that each keeps its relative accuracy.
+    const double h = 0.5 - std::fabs(r);
+    if (h < 0.25) {
+        s = std::copysign(std::cos(pi * h), r);
+        c = sign * std::sin(pi * h);
+        return;
+    }
     s = std::sin(pi * r);
     c = sign * std::cos(pi * r);
 }
