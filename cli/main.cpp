@@ -95,8 +95,8 @@ ASCII are shown there as \xHH (and \ as \\).
                    may also be a function letter; SCALING is the fourth argument, 0 or 1) from
                    standard input and write one line "VRE VIM FLAG" per line, each line one
                    call of the module. A malformed line is answered "error" and reported on
-                   standard error with its line number; a blank line, and a comment (a line
-                   whose first non-blank character is #), is answered blank.
+                   standard error with its line number; a blank line or a comment (a line
+                   whose first non-blank character is #) is answered with an empty line.
 --module-dir DIR   load DIR/quorvane.so (DIR/quorvane.dll on Windows). Without it:
                    $QUORVANE_MODULE_DIR, else the module directory of the build tree
                    (../module beside the executable), else the install tree's (../lib/quorvane),
