@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 need=()
 for pkg in g++ cmake make binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath \
            python3-dev python3-numpy python3-pytest python3-matplotlib \
+           python3-dask python3-distributed python3-xarray \
            clang-14 libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done

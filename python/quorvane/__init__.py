@@ -2,24 +2,32 @@
 
     >>> import numpy as np, quorvane as qv
     >>> qv.besselj(0.5, np.array([1.0, 3 + 4j]))          # J_0.5 at 1 and 3+4i
+    >>> qv.besselj(0, np.linspace(0, 10, 5))               # real x: float64
     >>> values, flags = qv.besselk_flags(0, [0.0, 1.0])    # with the per-element flags
+    >>> qv.besselj_seq(0, 10, 20 + 1j)                     # J_0 .. J_9 at one z, together
 
-Ufuncs (each broadcasts nu and z, takes float or complex z, returns complex128, and accepts
-the usual ufunc keywords such as ``out=`` and ``where=``):
+Ufuncs (each broadcasts nu and z, takes float or complex z and accepts the usual ufunc
+keywords such as ``out=`` and ``where=``):
 
     besselj, bessely, besseli, besselk, hankel1, hankel2         f(nu, z), any real order nu
     airyai, airyai_prime, airybi, airybi_prime                   f(z)
 
+A complex z gives complex128. A real x gives float64 for every function but the Hankel
+functions (complex128): NaN with flag 1 where the value is not real (x < 0 for Y and K, and
+for J and I at a non-integer order); pass a complex z (x + 0j) for the complex value there.
+
 Each has a scaled twin (``besselj_scaled``: the function times the family's factor, see its
 docstring) and a twin returning ``(values, flags)`` (``besselj_flags``,
-``besselj_scaled_flags``); the flag meanings are the members of :class:`Flag`.
+``besselj_scaled_flags``); the flag meanings are the members of :class:`Flag`. The Bessel
+and Hankel functions also come as sequences of consecutive orders (``besselj_seq(nu0, n,
+z)``, shape ``z.shape + (n,)``, with the same twins). :class:`errstate` turns flags into
+warnings (:class:`QuorvaneWarning`); by default the functions are silent.
 
-Branch cut: the negative real axis; Im z = -0 counts as the upper side (arg z = pi), so a
-negative float z gives the value from above.
+Branch cut: the negative real axis; Im z = -0 counts as the upper side (arg z = pi).
 
 Large inputs are evaluated on several threads with the GIL released; the count is
 :func:`set_num_threads` (default: the cores available, or the environment variable
-``QUORVANE_NUM_THREADS``). The split never changes a result.
+``QUORVANE_NUM_THREADS``). The split never changes a result. Ctrl-C stops a long call.
 
 :func:`call` calls the plug-in module ``quorvane`` through the host layer, with exactly the
 host's semantics.
@@ -34,9 +42,12 @@ from . import _quorvane
 from ._version import __version__
 from ._quorvane import HostError, ModuleLoadError, get_num_threads, set_num_threads
 
+from ._errstate import QuorvaneWarning, errstate, geterrstate
+from . import _dask, _sequences
+
 __all__ = [
-    "Flag", "HostError", "ModuleLoadError", "call", "module_dir", "set_num_threads",
-    "get_num_threads",
+    "Flag", "HostError", "ModuleLoadError", "QuorvaneWarning", "call", "errstate",
+    "geterrstate", "module_dir", "set_num_threads", "get_num_threads",
 ]
 
 _FUNCTIONS = ("besselj", "bessely", "besseli", "besselk", "hankel1", "hankel2",
@@ -45,7 +56,12 @@ for _name in _FUNCTIONS:
     for _suffix in ("", "_scaled", "_flags", "_scaled_flags"):
         globals()[_name + _suffix] = getattr(_quorvane, _name + _suffix)
         __all__.append(_name + _suffix)
-del _name, _suffix
+for _name, _function in _sequences.make_all().items():
+    globals()[_name] = _function
+    __all__.append(_name)
+del _name, _suffix, _function
+_dask.install([globals()[name] for name in __all__ if name.endswith("_flags")
+               and not name.endswith("_seq_flags")])
 
 
 class Flag(_enum.IntEnum):

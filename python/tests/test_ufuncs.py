@@ -46,36 +46,84 @@ def test_values_and_flags_equal_the_module(name, scaled, points):
     np.testing.assert_array_equal(flags, module_flags.astype(np.int8))
 
 
-@pytest.mark.parametrize("name", ["besselj", "besselk", "hankel1", "airyai", "airybi_prime"])
-def test_real_argument_equals_complex_with_zero_imaginary_part(name, points):
+# Where each function (plain, scaled) is real on the real axis: "all" every x, "x>=0" only
+# there, "int" also at x < 0 for integer orders, None complex (real x gives complex values).
+REAL_AXIS = {
+    "besselj": ("int", "int"), "besseli": ("int", "int"),
+    "bessely": ("x>=0", "x>=0"), "besselk": ("x>=0", "x>=0"),
+    "hankel1": (None, None), "hankel2": (None, None),
+    "airyai": ("all", "x>=0"), "airyai_prime": ("all", "x>=0"),
+    "airybi": ("all", "all"), "airybi_prime": ("all", "all"),
+}
+
+
+@pytest.mark.parametrize("scaled", [False, True])
+@pytest.mark.parametrize("name", FUNCTIONS)
+def test_real_loops_give_the_complex_paths_real_parts(name, scaled, points):
+    # Real x (both signs, signed zeros, infinities, NaN, tiny and huge) at every kind of order:
+    # where the function is real there the real loop gives the real part of the complex
+    # loop's value at x + 0i bit for bit, with its flag; elsewhere NaN with flag 1.
     nu, z = points
-    x = np.concatenate([z.real, -np.abs(z.real)])
-    nu = np.concatenate([nu, nu])
-    ufunc = getattr(qv, name + "_flags")
-    args_real = (x,) if name in AIRY else (nu, x)
-    args_complex = (x + 0j,) if name in AIRY else (nu, x + 0j)
-    real_values, real_flags = ufunc(*args_real)
-    complex_values, complex_flags = ufunc(*args_complex)
-    assert_same_bits(real_values, complex_values)
-    np.testing.assert_array_equal(real_flags, complex_flags)
+    x = np.concatenate([z.real, -np.abs(z.real), [0.0, -0.0, 5e-324, -5e-324, np.inf, -np.inf,
+                                                   np.nan, 1e300, -1e300, -3.0, -2.5]])
+    nu = np.resize(np.concatenate([nu, np.round(nu[:50]), [0, 1, 2, -3]]), x.size)
+    ufunc = getattr(qv, name + ("_scaled" if scaled else "") + "_flags")
+    real_args = (x,) if name in AIRY else (nu, x)
+    complex_args = (x.astype(np.complex128),) if name in AIRY else (nu, x.astype(np.complex128))
+    values, flags = ufunc(*real_args)
+    complex_values, complex_flags = ufunc(*complex_args)
+    axis = REAL_AXIS[name][scaled]
+    if axis is None:
+        assert values.dtype == np.complex128
+        assert_same_bits(values, complex_values)
+        np.testing.assert_array_equal(flags, complex_flags)
+        return
+    assert values.dtype == np.float64
+    real = {"all": np.ones(x.size, bool), "x>=0": ~(x < 0),
+            "int": ~(x < 0) | (nu == np.floor(nu))}[axis]
+    assert_same_bits(values[real], np.ascontiguousarray(complex_values.real[real]))
+    np.testing.assert_array_equal(flags[real], complex_flags[real])
+    assert np.all(np.isnan(values[~real])) and np.all(flags[~real] == qv.Flag.INPUT_ERROR)
+    # The values-only ufunc gives the same values.
+    plain = getattr(qv, name + ("_scaled" if scaled else ""))
+    assert_same_bits(plain(*real_args), values)
+    if axis != "all":
+        assert (~real).sum() > 10
+
+
+def test_real_loops_at_integer_orders_on_the_negative_axis():
+    # J_n(-x) = (-1)^n J_n(x) and I_n(-x) = (-1)^n I_n(x): real values with flag 0.
+    x = np.array([0.5, 2.0, 7.25, 30.0])
+    for n in (0, 1, 2, 5):
+        for ufunc in (qv.besselj_flags, qv.besseli_flags):
+            values, flags = ufunc(n, -x)
+            expected, _ = ufunc(n, x)
+            np.testing.assert_allclose(values, (-1) ** n * expected, rtol=1e-14)
+            assert np.all(flags == 0)
 
 
 def test_loops_and_casting():
-    assert qv.besselj.types == ["dd->D", "dD->D"]
-    assert qv.besselj_flags.types == ["dd->Db", "dD->Db"]
-    assert qv.airyai.types == ["d->D", "D->D"]
-    assert qv.airyai_scaled_flags.types == ["d->Db", "D->Db"]
+    # The real loop comes first, so that NumPy picks it for real input.
+    assert qv.besselj.types == ["dd->d", "dD->D"]
+    assert qv.besselj_flags.types == ["dd->db", "dD->Db"]
+    assert qv.hankel1.types == ["dd->D", "dD->D"]
+    assert qv.hankel2_scaled_flags.types == ["dd->Db", "dD->Db"]
+    assert qv.airyai.types == ["d->d", "D->D"]
+    assert qv.airyai_scaled_flags.types == ["d->db", "D->Db"]
     assert (qv.besselj.nin, qv.besselj.nout, qv.besselj_flags.nout, qv.airyai.nin) == (2, 1, 2, 1)
     # Integer, float32 and complex64 inputs are cast to the double loops.
     expected = qv.besseli(np.array([0.0, 1.0, 2.0]), np.array([0.5, 1.5, 2.5]))
     got = qv.besseli(np.array([0, 1, 2]), np.array([0.5, 1.5, 2.5], dtype=np.float32))
-    assert got.dtype == np.complex128
+    assert got.dtype == np.float64
     assert_same_bits(got, expected)
+    assert_same_bits(qv.besseli(2, np.array([-3, 4], dtype=np.int32)),
+                     qv.besseli(2.0, np.array([-3.0, 4.0])))
     c = np.array([0.5 + 1j, -1.5 - 0.25j], dtype=np.complex64)
     assert_same_bits(qv.hankel2(3, c), qv.hankel2(3.0, c.astype(np.complex128)))
-    # Python scalars give NumPy scalars.
-    value = qv.besselk(0.5, 2.0)
-    assert isinstance(value, np.complex128)
+    # Python scalars give NumPy scalars; a complex scalar the complex loop.
+    assert isinstance(qv.besselk(0.5, 2.0), np.float64)
+    assert isinstance(qv.besselk(0.5, 2.0 + 0j), np.complex128)
+    assert isinstance(qv.hankel1(0.5, 2.0), np.complex128)
     # A complex order has no loop.
     with pytest.raises(TypeError):
         qv.besselj(1j, 1.0)
@@ -138,6 +186,9 @@ def test_nan_and_empty_inputs():
         args = (np.zeros(0),) if ufunc.nin == 1 else (np.zeros(0), np.zeros(0))
         result = ufunc(*args)
         first = result[0] if isinstance(result, tuple) else result
+        assert first.shape == (0,) and first.dtype == np.float64
+        complex_result = ufunc(*args[:-1], args[-1].astype(np.complex128))
+        first = complex_result[0] if isinstance(complex_result, tuple) else complex_result
         assert first.shape == (0,) and first.dtype == np.complex128
     assert qv.besselk(np.zeros((0, 3)), 1.0).shape == (0, 3)
 
@@ -179,8 +230,12 @@ def test_ufuncs_pickle_and_document_themselves():
             assert "negative real axis" in doc and "Im z = -0" in doc
             assert "multiplies" in doc or "multiplied" in doc
             assert "Flag" in doc
+            assert "Examples\n--------\n>>> " in doc and "See also\n--------\n" in doc
+            see_also = doc.split("See also\n--------\n")[1]
+            for other in see_also.replace(",", " ").split():
+                assert hasattr(qv, other.replace("quorvane.", "")), other
     for function in (qv.call, qv.module_dir, qv.set_num_threads, qv.get_num_threads, qv.Flag,
-                     qv.HostError):
+                     qv.HostError, qv.errstate, qv.QuorvaneWarning, qv.besselj_seq):
         assert function.__doc__
 
 
