@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "format.hpp"
 #include "literal.hpp"
@@ -136,6 +137,27 @@ TEST(Format, ShortestRoundTrip) {
     quorvane::cli::append_json_real(j, nan);
     quorvane::cli::append_json_real(j, -1.5e-7);
     EXPECT_EQ(j, "\"inf\"\"-inf\"\"nan\"-1.5e-07");
+}
+
+TEST(Format, FlagSummaryCountsEveryNonZeroFlag) {
+    struct Case {
+        std::vector<double> flags;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, ""},
+        {{}, ""},
+        {{2}, "1 of 1 element carries a flag: 1 flag 2 (overflow); --flags shows them"},
+        {{5, 0, 1, 5, 3, 4, 2},
+         "6 of 7 elements carry flags: 1 flag 1 (input error), 1 flag 2 (overflow), 1 flag 3 "
+         "(reduced precision), 1 flag 4 (no significance), 2 flag 5 (no convergence); --flags "
+         "shows them"},
+        {{0, 7, -0.0, std::nan(""), 3},  // values no flag has are still counted
+         "3 of 5 elements carry flags: 1 flag 3 (reduced precision), 2 with another value; --flags "
+         "shows them"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(quorvane::cli::flag_summary(c.flags.data(), c.flags.size()), c.summary);
 }
 
 TEST(Format, PrintableEscapesEveryByteOutsidePrintableAscii) {
