@@ -87,7 +87,8 @@ std::string flag_summary(const double* flags, std::size_t count) {
         text += std::to_string(per_flag[code]) + " flag " + std::to_string(code) + " (" +
                 meanings[code] + ")";
     }
-    if (other > 0) text += std::string(first ? "" : ", ") + std::to_string(other) + " with another value";
+    if (other > 0)
+        text += std::string(first ? "" : ", ") + std::to_string(other) + " with another value";
     return text + "; --flags shows them";
 }
 
