@@ -17,9 +17,10 @@ sums 20 terms more):
     g             (4/(x^2 Q_sca)) [sum n(n+2)/(n+1) Re(a_n a*_{n+1} + b_n b*_{n+1})
                                    + sum (2n+1)/(n(n+1)) Re(a_n b*_n)]
 
-and writes them with the condition numbers of the two sums that cancel (sum of the moduli of
-the terms over the modulus of the sum: the relative error of the sum in units of the relative
-error of its terms), and a_n, b_n at n = 1, n_max/2 and n_max, where n_max =
+and writes them with the condition numbers of the two sums that cancel (cond_back, cond_g:
+sum of the moduli of the terms over the modulus of the sum, the relative error of the sum in
+units of the relative error of its terms) and of every quantity with respect to the inputs
+(cin_*: the largest relative change per relative change of x, Re m or Im m), and a_n, b_n at n = 1, n_max/2 and n_max, where n_max =
 floor(x + 8 x^(1/3) + 3) is the example's cut-off (written too). It prints, for information,
 how far the sums cut at n_max are from the converged ones.
 
@@ -41,7 +42,9 @@ n = min(n_max, 30), where |m x| <= 2000), to 1e-25 relative.
 """
 
 import argparse
+import math
 import multiprocessing
+import random
 import sys
 
 import mpmath
@@ -50,6 +53,7 @@ from mpmath import mp, mpf, mpc
 DPS = 60
 EXTRA = 30
 AGREEMENT = mpf("1e-30")
+STEP = mpf("1e-25")
 
 # (x, Re m, Im m): exactly representable doubles, written as Python floats (converted exactly).
 CASES = [
@@ -69,6 +73,24 @@ CASES = [
     (500.0, 10.0, 10.0), (2000.0, 1.33, 0.0), (3000.0, 2.5, 1.0),
     (1e4, 1.33, 0.0), (1e4, 0.75, 0.0), (1e4, 0.9, 0.1), (1e4, 1.0, 0.001),
 ]
+
+
+def scattered_cases(count, seed):
+    """Spheres drawn across the accepted range: x log-uniform in [1e-3, 1e4], Re m
+    log-uniform in [0.05, 50], Im m 0 (a quarter of them) or log-uniform in [1e-8, 10], kept
+    when |m x| <= 1e4."""
+    rng = random.Random(seed)
+    cases = []
+    while len(cases) < count:
+        x = 10.0 ** rng.uniform(-3.0, 4.0)
+        m_re = 10.0 ** rng.uniform(math.log10(0.05), math.log10(50.0))
+        m_im = 0.0 if rng.random() < 0.25 else 10.0 ** rng.uniform(-8.0, 1.0)
+        if abs(complex(m_re, m_im)) * x <= 1e4:
+            cases.append((x, m_re, m_im))
+    return cases
+
+
+CASES += scattered_cases(20, 20261224)
 
 
 def n_max_of(x):
@@ -216,7 +238,41 @@ def compute(case):
         worst = max(worst, relative(a0, a1), relative(b0, b1))
     if worst > AGREEMENT:
         raise RuntimeError(f"x={x_in} m={m_re}+{m_im}i: passes differ by {mpmath.nstr(worst, 3)}")
+    input_conditions(case, high)
     return case, high, float(worst), float(high["remainder"])
+
+
+def input_conditions(case, result):
+    """The condition numbers of the written quantities with respect to the inputs: the largest
+    relative change per unit relative change of x, of Re m or of Im m (a resonance of a sphere
+    of high real index makes them large; the rounding of a computation acts like such changes),
+    by differences with the relative step STEP at DPS digits; into result["cin_<quantity>"]
+    and, for each written coefficient pair, as its fourth member."""
+    x_in, m_re, m_im = case
+    mp.dps = DPS
+    x = mpf(x_in)
+    m = mpc(mpf(m_re), mpf(m_im))
+    terms = sum_length(x_in)
+    picks = [n for n, _, _ in result["coefficients"]]
+    keys = ("qext", "qsca", "qback", "g")
+    worst = {k: mpf(0) for k in keys}
+    coefficient_worst = {n: mpf(0) for n in picks}
+    moves = [(x * (1 + STEP), m), (x, mpc(m.real * (1 + STEP), m.imag))]
+    if m.imag != 0:
+        moves.append((x, mpc(m.real, m.imag * (1 + STEP))))
+    for x_moved, m_moved in moves:
+        a, b, _, _ = mie_coefficients(x_moved, m_moved, terms, 1.0)
+        moved = mie_sums(x_moved, a, b, terms)
+        for k in keys:
+            worst[k] = max(worst[k], relative(moved[k], result[k]) / STEP)
+        for n, a0, b0 in result["coefficients"]:
+            scale = max(abs(a0), abs(b0))
+            change = max(abs(a[n] - a0), abs(b[n] - b0)) / scale if scale else mpf(0)
+            coefficient_worst[n] = max(coefficient_worst[n], change / STEP)
+    for k in keys:
+        result["cin_" + k] = worst[k]
+    result["coefficients"] = [(n, a0, b0, coefficient_worst[n])
+                              for n, a0, b0 in result["coefficients"]]
 
 
 def main():
@@ -231,17 +287,19 @@ def main():
              "tests/data/mie.csv tests/data/mie_coefficients.csv)\n"
     with open(args.efficiencies, "w") as out:
         out.write(header)
-        out.write("x,mre,mim,nmax,qext,qsca,qback,g,cond_back,cond_g\n")
+        out.write("x,mre,mim,nmax,qext,qsca,qback,g,cond_back,cond_g,"
+                  "cin_qext,cin_qsca,cin_qback,cin_g\n")
         for (x, m_re, m_im), r, _, _ in results:
-            values = [r[k] for k in ("qext", "qsca", "qback", "g", "cond_back", "cond_g")]
+            values = [r[k] for k in ("qext", "qsca", "qback", "g", "cond_back", "cond_g",
+                                     "cin_qext", "cin_qsca", "cin_qback", "cin_g")]
             out.write(",".join([repr(x), repr(m_re), repr(m_im), str(r["n_max"])]
                                + [repr(float(v)) for v in values]) + "\n")
     with open(args.coefficients, "w") as out:
         out.write(header)
-        out.write("x,mre,mim,n,are,aim,bre,bim\n")
+        out.write("x,mre,mim,n,are,aim,bre,bim,cin\n")
         for (x, m_re, m_im), r, _, _ in results:
-            for n, a, b in r["coefficients"]:
-                parts = [float(a.real), float(a.imag), float(b.real), float(b.imag)]
+            for n, a, b, cin in r["coefficients"]:
+                parts = [float(a.real), float(a.imag), float(b.real), float(b.imag), float(cin)]
                 out.write(",".join([repr(x), repr(m_re), repr(m_im), str(n)]
                                    + [repr(v) for v in parts]) + "\n")
     for (x, m_re, m_im), r, worst, remainder in results:

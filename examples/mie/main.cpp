@@ -6,18 +6,23 @@
 //                                      made by tools/mie_ref.py); exit status 1 when a value
 //                                      misses its tolerance
 //
-// Tolerances of --check, relative: Q_ext and Q_sca 1e-12; Q_back and g 1e-13 times the
-// condition number of their sums (the reference's sum of moduli over modulus of the sum), at
-// least 1e-12; aₙ and bₙ 1e-11 of max(|aₙ|, |bₙ|) where that is above 1e-30 (below, the
-// coefficient contributes nothing representable to the sums). The coefficients are looser:
-// where tψₙ − ψₙ₋₁ cancels (|bₙ| ≪ 1 below the turning point) they amplify the errors of
-// ψₙ(x) and Dₙ(mx) some 30 times, and at x ≳ 10³ the members of the J, Y sequences and the
-// long recurrence of Dₙ carry errors of 1e-14 … 2e-13.
+// Tolerances of --check, relative: Q_ext and Q_sca 1e-12; Q_back and g 1e-12, or 1e-13 times
+// the condition number of their sums where that is larger (the reference's sum of moduli over
+// modulus of the sum); aₙ and bₙ 1e-11 of max(|aₙ|, |bₙ|) where that is above 1e-30 (below,
+// the coefficient contributes nothing representable to the sums). The coefficients are
+// looser: where tψₙ − ψₙ₋₁ cancels (|bₙ| ≪ 1 below the turning point) they amplify the errors
+// of ψₙ(x) and Dₙ(mx) some 30 times, and at x ≳ 10³ the members of the J, Y sequences and the
+// long recurrence of Dₙ carry errors of 1e-14 … 2e-13. Every tolerance is at least 1e-14 times
+// the quantity's condition number with respect to x, Re m and Im m (from the reference): near a
+// sharp resonance of a sphere of high real index the rounding of any computation moves the
+// result as much as a change of the inputs in their last bits would.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,8 +92,8 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
     std::printf("%10s %22s %6s %9s %9s %9s %9s  flag\n", "x", "m", "n_max", "Q_ext", "Q_sca",
                 "Q_back", "g");
     for (const auto& row : spheres) {
-        if (row.size() != 10) {
-            std::fprintf(stderr, "mie: %s: a row without 10 fields\n", efficiencies_path);
+        if (row.size() != 14) {
+            std::fprintf(stderr, "mie: %s: a row without 14 fields\n", efficiencies_path);
             return 2;
         }
         const double x = row[0];
@@ -96,8 +101,9 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
         const mie::Efficiencies e = mie::efficiencies(x, m, work);
         const double err[4] = {relative(e.q_ext, row[4]), relative(e.q_sca, row[5]),
                                relative(e.q_back, row[6]), relative(e.g, row[7])};
-        const double tol[4] = {1e-12, 1e-12, std::max(1e-12, 1e-13 * row[8]),
-                               std::max(1e-12, 1e-13 * row[9])};
+        const double tol[4] = {std::max(1e-12, 1e-14 * row[10]), std::max(1e-12, 1e-14 * row[11]),
+                               std::max({1e-12, 1e-13 * row[8], 1e-14 * row[12]}),
+                               std::max({1e-12, 1e-13 * row[9], 1e-14 * row[13]})};
         bool ok = e.n_max == static_cast<int>(row[3]) && e.flag == quorvane::Flag::normal;
         for (int k = 0; k < 4; ++k) ok = ok && err[k] <= tol[k];
         std::printf("%10g %10g%+10gi %6d %9.1e %9.1e %9.1e %9.1e  %d%s\n", x, m.real(), m.imag(),
@@ -107,8 +113,8 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
     }
     double worst = 0;
     for (const auto& row : coefficients) {
-        if (row.size() != 8) {
-            std::fprintf(stderr, "mie: %s: a row without 8 fields\n", coefficients_path);
+        if (row.size() != 9) {
+            std::fprintf(stderr, "mie: %s: a row without 9 fields\n", coefficients_path);
             return 2;
         }
         const double x = row[0];
@@ -127,12 +133,39 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
         if (scale < 1e-30) continue;
         const double err = std::max(std::abs(a[n - 1] - a_ref), std::abs(b[n - 1] - b_ref)) / scale;
         worst = std::max(worst, err);
-        if (err > 1e-11) {
+        if (err > std::max(1e-11, 1e-14 * row[8])) {
             std::printf("coefficient n=%d of x=%g m=%g%+gi: error %.1e  FAIL\n", n, x, m.real(),
                         m.imag(), err);
             ++failures;
         }
     }
+    // Spheres across the whole accepted range (x from 1e-3 to 1e4, Re m from 0.05 to 50, Im m
+    // 0 or from 1e-8 to 10, |m x| <= 1e4): physical properties that any overflow, cancellation
+    // or lost term would break — flag normal, finite, 0 < Q_sca <= Q_ext (no negative
+    // absorption) with Q_ext = Q_sca for a real m, 0 <= Q_back, |g| <= 1.
+    std::mt19937_64 random(20261224);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    int swept = 0;
+    while (swept < 300) {
+        const double x = std::pow(10.0, -3.0 + 7.0 * uniform(random));
+        const double m_re = std::pow(10.0, std::log10(0.05) + std::log10(1000.0) * uniform(random));
+        const double m_im = uniform(random) < 0.25 ? 0.0 : std::pow(10.0, -8.0 + 9.0 * uniform(random));
+        const complex m(m_re, m_im);
+        if (std::abs(m) * x > 1e4) continue;
+        ++swept;
+        const mie::Efficiencies e = mie::efficiencies(x, m, work);
+        const bool finite = std::isfinite(e.q_ext) && std::isfinite(e.q_sca) &&
+                            std::isfinite(e.q_back) && std::isfinite(e.g);
+        const bool physical = e.q_sca > 0 && e.q_sca <= e.q_ext * (1 + 1e-12) &&
+                              e.q_back >= 0 && std::abs(e.g) <= 1 &&
+                              (m_im != 0 || std::abs(e.q_ext - e.q_sca) <= 1e-12 * e.q_ext);
+        if (e.flag != quorvane::Flag::normal || !finite || !physical) {
+            std::printf("x=%.17g m=%.17g%+.17gi: flag %d, Q_ext %g, Q_sca %g, Q_back %g, g %g  FAIL\n",
+                        x, m_re, m_im, static_cast<int>(e.flag), e.q_ext, e.q_sca, e.q_back, e.g);
+            ++failures;
+        }
+    }
+
     // Spheres outside the accepted range: input_error and NaN, never a number.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -154,8 +187,9 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
             ++failures;
         }
     }
-    std::printf("%zu spheres, %zu coefficient pairs: largest coefficient error %.1e, %d failures\n",
-                spheres.size(), coefficients.size(), worst, failures);
+    std::printf("%zu spheres, %zu coefficient pairs (largest coefficient error %.1e), %d swept "
+                "spheres, %zu rejected ones: %d failures\n",
+                spheres.size(), coefficients.size(), worst, swept, std::size(rejected), failures);
     return failures == 0 ? 0 : 1;
 }
 

@@ -37,9 +37,12 @@ def test_efficiencies_match_mpmath(mie):
     for row in table("mie.csv"):
         x, m = float(row["x"]), complex(float(row["mre"]), float(row["mim"]))
         e = mie.efficiencies(x, m)
-        checks = [("Q_ext", e.q_ext, "qext", 1e-12), ("Q_sca", e.q_sca, "qsca", 1e-12),
-                  ("Q_back", e.q_back, "qback", max(1e-12, 1e-13 * float(row["cond_back"]))),
-                  ("g", e.g, "g", max(1e-12, 1e-13 * float(row["cond_g"])))]
+        def tolerance(key, cond_sum=0.0):
+            return max(1e-12, 1e-13 * cond_sum, 1e-14 * float(row["cin_" + key]))
+        checks = [("Q_ext", e.q_ext, "qext", tolerance("qext")),
+                  ("Q_sca", e.q_sca, "qsca", tolerance("qsca")),
+                  ("Q_back", e.q_back, "qback", tolerance("qback", float(row["cond_back"]))),
+                  ("g", e.g, "g", tolerance("g", float(row["cond_g"])))]
         if e.n_max != int(row["nmax"]) or e.flag != 0:
             failures.append(f"x={x} m={m}: n_max {e.n_max}, flag {e.flag}")
         for label, got, key, tolerance in checks:
@@ -61,7 +64,7 @@ def test_coefficients_match_mpmath(mie):
             continue
         a, b, flag = mie.coefficients(x, m)
         error = max(abs(a[n - 1] - a_ref), abs(b[n - 1] - b_ref)) / scale
-        if flag != 0 or not error <= 1e-11:
+        if flag != 0 or not error <= max(1e-11, 1e-14 * float(row["cin"])):
             failures.append(f"x={x} m={m} n={n}: flag {flag}, error {error:.1e}")
     assert not failures, "\n".join(failures)
 
