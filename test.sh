@@ -9,6 +9,7 @@ need=()
 for pkg in g++ cmake make binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath \
            python3-dev python3-numpy python3-pytest python3-matplotlib \
            python3-dask python3-distributed python3-xarray \
+           python3-venv python3-pip python3-setuptools python3-wheel \
            clang-14 libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done

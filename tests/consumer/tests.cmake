@@ -25,3 +25,11 @@ add_test(NAME add_subdirectory_consumer
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/subproject.sh ${PROJECT_SOURCE_DIR}
                  $<TARGET_FILE:qv_consumer_reference>)
 set_tests_properties(add_subdirectory_consumer PROPERTIES TIMEOUT 900)
+
+# pip install of the source tree in a scratch virtual environment (skipped without venv or pip).
+if(QUORVANE_PYTHON)
+  add_test(NAME python_pip_install
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/pip_install.sh ${PROJECT_SOURCE_DIR} ${Python3_EXECUTABLE}
+                   $<TARGET_FILE:qv_consumer_reference>)
+  set_tests_properties(python_pip_install PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+endif()
