@@ -1,6 +1,7 @@
 """Mie scattering by a homogeneous sphere over the quorvane ufuncs.
 
-The same computation as mie.cpp (which explains the method): a sphere of size parameter x and
+The same computation as mie.cpp (which explains the method), over the sequence functions
+(besselj_seq, bessely_seq at the orders 1/2 .. n_max + 1/2): a sphere of size parameter x and
 relative refractive index m (time factor e^(-i omega t), so Im m >= 0 absorbs); the
 coefficients a_n, b_n, n = 1 .. n_max = floor(x + 8 x^(1/3) + 3) (where the usual cut-off
 x + 4 x^(1/3) + 2 leaves out up to 2e-10 of Q_ext for absorbing spheres), and the efficiencies
@@ -76,11 +77,10 @@ def _log_derivative(z, n_max):
 
 def _riccati(x, n_max):
     """psi_n(x) = x j_n(x) and zeta_n(x) = x y_n(x), n = 0 .. n_max, and their worst flag."""
-    orders = np.arange(n_max + 1) + 0.5
-    j, j_flags = qv.besselj_flags(orders, x)
-    y, y_flags = qv.bessely_flags(orders, x)
+    j, j_flags = qv.besselj_seq_flags(0.5, n_max + 1, x)   # J at the orders 1/2 .. n_max + 1/2
+    y, y_flags = qv.bessely_seq_flags(0.5, n_max + 1, x)
     s = math.sqrt(math.pi * x / 2.0)
-    return s * j.real, s * y.real, _worst(np.concatenate([j_flags, y_flags]))
+    return s * j, s * y, _worst(np.concatenate([j_flags, y_flags]))
 
 
 def coefficients(x, m):
