@@ -70,7 +70,7 @@ void airy_continuation(complex z, double order, int scaling, int rotation, int c
     complex i_factor;
     continuation_factors(z, order, scaling, rotation, k_factor, i_factor);
 
-    const double underflow_bound = 1000.0 * machine_real(1) / tolerance;
+    const double underflow_bound = 1000.0 * machine_real(1);
     int k_term_count = 0;
     for (int j = 0; j < n; ++j) {
         complex k_part = k_values[j];

@@ -50,6 +50,8 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
     continuation_factors(z, nu, scaling, rotation, cspn, csgn);
 
     const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
+    // A member is zeroed only when both its parts lie below 1000·smallest normal.
+    const double underflow_bound = 1000.0 * machine_real(1);
     int k_term_count = 0;
     int both = 0;
 
@@ -57,7 +59,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
     complex c1 = k_pair[0];
     complex c2 = values[0];
     if (scaling != 1) {
-        continuation_combine(zp, c1, c2, both, rescale_threshold, exp_limit_reduced,
+        continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
         underflow_count = both;
     }
@@ -71,7 +73,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
     complex sc1(0.0, 0.0);
     complex sc2(0.0, 0.0);
     if (scaling != 1) {
-        continuation_combine(zp, c1, c2, both, rescale_threshold, exp_limit_reduced,
+        continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
         underflow_count += both;
         sc2 = c1;
@@ -106,7 +108,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
         complex v = c1;
         c2 = values[i - 1];
         if (scaling != 1 && k_term_count >= 0) {
-            continuation_combine(zp, c1, c2, both, rescale_threshold, exp_limit_reduced,
+            continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                                  k_term_count);
             underflow_count += both;
             sc1 = sc2;

@@ -1,9 +1,10 @@
 // add_continuation_term: one member of the continued large-order K,
 //     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr)   (DLMF 10.34.2):
 // value holds the K part K(μ, zr) on entry and the member on return, sign_phase is e^(−imπμ),
-// i_part the I term −imπ·I(μ, zr). In the scaled form (scaling 2) a member whose K part and
-// I part both lie at or below bound (the underflow bound of the scaling ranges) is zero and
-// counted in underflow_count; the K part needs no further factor before that test.
+// i_part the I term −imπ·I(μ, zr), both true values. In the scaled form (scaling 2) a member
+// whose K part and I part both lie at or below bound (the callers pass 1000·smallest normal,
+// the range-1 threshold times tol) is zero and counted in underflow_count; the K part needs no
+// further factor before that test.
 #include "uniform/uniform.hpp"
 
 namespace quorvane::detail {

@@ -25,7 +25,7 @@ void continuation_backward_recurrence(complex rho, double nu0, double phi, int l
         s1 = prev;
         t -= 1.0;
         const complex u = s2 * sr.down[range];
-        add_continuation_term(u, sign_phase, scaling, sr.threshold, values[kk - 1],
+        add_continuation_term(u, sign_phase, scaling, sr.threshold * tolerance, values[kk - 1],
                               underflow_count);
         sign_phase = -sign_phase;
         if (range < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {

@@ -248,7 +248,8 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         }
         if (conjugate) v = std::conj(v);
         c[p - 1] = v;
-        add_continuation_term(v * g[level_i], cspn, scaling, b1, values[kk - 1], underflow_count);
+        add_continuation_term(v * g[level_i], cspn, scaling, b1 * tol, values[kk - 1],
+                              underflow_count);
         --kk;
         cspn = -cspn;
         cs_i = times_minus_i(cs_i);

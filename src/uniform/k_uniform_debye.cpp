@@ -204,7 +204,8 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
             }
         }
         c[p - 1] = v;
-        add_continuation_term(v * g[level_i], cspn, scaling, b1, values[kk - 1], underflow_count);
+        add_continuation_term(v * g[level_i], cspn, scaling, b1 * tol, values[kk - 1],
+                              underflow_count);
         --kk;
         cspn = -cspn;
         if (v == complex(0.0, 0.0)) {

@@ -94,3 +94,37 @@ TEST(ContinuationCombine, NaNIsNotTakenForUnderflow) {
     EXPECT_EQ(both, 0);
     EXPECT_TRUE(std::isnan(i_term.real()));
 }
+
+// With the bound the callers pass, 1000·smallest normal (2.2e-305), members between it and
+// the rescale threshold (1e-289) are kept: a K part whose factor takes it to e^(−690), and a
+// pair of parts of size 1e-295 (scaled large-order K and H came back as 0 there).
+TEST(ContinuationCombine, PartsAboveTheUnderflowLimitAreKept) {
+    struct Case {
+        complex z, k_term, i_term;
+        int both;
+    };
+    const double tiny = 1e-295;
+    const Case cases[] = {
+        {{345.0, 0.5}, {1.0, 0.0}, {0.0, 0.0}, 0},           // K part e^(−690) ≈ 3e-300
+        {{1.0, 0.0}, {tiny, tiny}, {-tiny, 0.0}, 0},          // both parts 1e-295
+        {{1.0, 0.0}, {1e-306, 0.0}, {0.0, 1e-306}, 1},        // below 2.2e-305: zeroed
+        {{352.0, 0.0}, {1.0, 0.0}, {1e-306, 0.0}, 1},         // K part e^(−704): zeroed too
+    };
+    for (const Case& c : cases) {
+        complex k_term = c.k_term;
+        complex i_term = c.i_term;
+        int both = -1;
+        int count = 0;
+        continuation_combine(c.z, k_term, i_term, both, p.underflow_limit, p.exp_limit_reduced,
+                             count);
+        EXPECT_EQ(both, c.both) << c.z << " " << c.k_term;
+        if (c.both == 0) {
+            const complex expected = c.k_term * std::exp(-2.0 * c.z);
+            EXPECT_LE(std::abs(k_term - expected), 1e-14 * std::abs(expected)) << c.z;
+            EXPECT_EQ(i_term, c.i_term);
+        } else {
+            EXPECT_EQ(k_term, complex(0.0, 0.0));
+            EXPECT_EQ(i_term, complex(0.0, 0.0));
+        }
+    }
+}

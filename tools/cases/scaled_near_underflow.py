@@ -1,0 +1,18 @@
+"""Scaled values near 1e-290 that were returned as exactly 0 with flag 0
+(tests/drivers/scaled_near_underflow_test.cpp): K and H2 of large order continued into the left
+half-plane, whose members were zeroed below 1000 x smallest normal / tolerance (1e-289) instead of
+1000 x smallest normal, with the neighbouring orders.
+mpmath's K at these orders is wrong at 60 digits: 150 digits, verified at 200.
+Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/scaled_near_underflow.py tests/data/scaled_near_underflow.csv --dps 150 --extra 50
+"""
+CASES = []
+# The report's rows are at the negative orders -2475.057810905969 (H2) and -2097.7805065886996
+# (K, an even function of the order); the positive ones beside them.
+for d in (-1.0, 0.0, 1.0):
+    CASES.append(("H2", 2475.057810905969 + d, -2203.6114064466965, 1056.6703539499006, 1))
+    CASES.append(("K", 2097.7805065886996 + d, -1106.1643844347534, 1733.8849861692556, 1))
+CASES.append(("H2", -2475.057810905969, -2203.6114064466965, 1056.6703539499006, 1))
+CASES.append(("K", -2097.7805065886996, -1106.1643844347534, 1733.8849861692556, 1))
+# Their conjugates: H1 at the conjugate argument is the conjugate of H2, K alike.
+CASES.append(("H1", 2475.057810905969, -2203.6114064466965, -1056.6703539499006, 1))
+CASES.append(("K", 2097.7805065886996, -1106.1643844347534, -1733.8849861692556, 1))
