@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 need=()
-for pkg in g++ cmake make binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev python3 python3-mpmath \
+for pkg in g++ cmake make binutils pkgconf libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libgsl-dev python3 python3-mpmath \
            python3-dev python3-numpy python3-pytest python3-matplotlib \
            python3-dask python3-distributed python3-xarray \
            python3-venv python3-pip python3-setuptools python3-wheel \
