@@ -37,7 +37,7 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
         const derived::Neighbours n{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
         Flag flag = Flag::normal;
         const complex value = derived::combine_forms(forms, z, n, flag);
-        out[k] = derived::real_axis(family, z, value);
+        out[k] = derived::real_axis(family, z, value, order, 0);
         flags[k] = flag;
     }
 }

@@ -111,10 +111,13 @@ complex combine_forms(std::span<const Form> forms, complex z, const Neighbours& 
 // for the pole of a Hankel form (+inf + 0i, as the Hankel functions answer at 0).
 complex zero_argument_limit(Family family, int kind, double order, bool derivative, Flag& flag);
 
-// Real-axis clean-up shared with the cylinder functions: on the positive real axis (and for a NaN
+// Real-axis clean-up, as the cylinder functions have it: on the positive real axis (and for a NaN
 // Re z with Im z = 0) the imaginary part of every family but the Hankel ones is exactly +0, also
-// of a NaN value.
-complex real_axis(Family family, complex z, complex value);
+// of a NaN value; on the negative real axis (Im z = ±0) so is that of the functions that are real
+// there: the derivatives of J and I of integer order (kind 0), and jn, yn, in, kn, their
+// derivatives and ψn, ψn' of integer order n (kinds 1 and 2: z^(-n-1) times a polynomial in z
+// and e^(±z) or sin, cos, all real on the real axis).
+complex real_axis(Family family, complex z, complex value, double order, int kind);
 
 inline bool valid_scaling(Scaling scaling) {
     return scaling == Scaling::plain || scaling == Scaling::scaled;

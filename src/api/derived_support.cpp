@@ -51,10 +51,13 @@ Workspace::Workspace(std::size_t count) : count_(count) {
     }
 }
 
-complex real_axis(Family family, complex z, complex value) {
+complex real_axis(Family family, complex z, complex value, double order, int kind) {
     const bool hankel = family == Family::h1 || family == Family::h2;
-    if (!hankel && z.imag() == 0.0 && (z.real() > 0.0 || std::isnan(z.real())))
-        return {value.real(), 0.0};
+    if (hankel || z.imag() != 0.0) return value;
+    if (z.real() > 0.0 || std::isnan(z.real())) return {value.real(), 0.0};
+    const bool integer_order = std::isfinite(order) && std::trunc(order) == order;
+    const bool real_family = kind == 0 ? (family == Family::j || family == Family::i) : true;
+    if (z.real() < 0.0 && integer_order && real_family) return {value.real(), 0.0};
     return value;
 }
 

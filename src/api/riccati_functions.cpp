@@ -48,7 +48,7 @@ void riccati_derivative(Family family, double n0, complex z, Scaling scaling,
         Flag flag = Flag::normal;
         const complex value =
             derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);
-        out[k] = derived::real_axis(family, z, value);
+        out[k] = derived::real_axis(family, z, value, n, 2);
         flags[k] = flag;
     }
 }

@@ -50,7 +50,7 @@ void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
         Flag flag = Flag::normal;
         const complex value =
             derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);
-        out[k] = derived::real_axis(family, z, value);
+        out[k] = derived::real_axis(family, z, value, n, 1);
         flags[k] = flag;
     }
 }

@@ -25,12 +25,13 @@ void spherical_members(Family family, double first, complex z, Scaling scaling, 
     const complex exponent = unscaling_exponent(family, z);
     const bool series_family = family == Family::j || family == Family::i;
     const double abs_z = std::hypot(z.real(), z.imag());
+    const int kind = riccati ? 2 : 1;
     for (std::size_t k = 0; k < values.size(); ++k) {
+        const double n = first + static_cast<double>(k);
         if (unusable(flags[k])) {
-            values[k] = real_axis(family, z, failure_value(flags[k]));
+            values[k] = real_axis(family, z, failure_value(flags[k]), n, kind);
             continue;
         }
-        const double n = first + static_cast<double>(k);
         complex v;
         if (series_family && flags[k] == Flag::normal && near_underflow(values[k]) && n >= 0.0 &&
             n <= 2000.0 && std::trunc(n) == n && abs_z * abs_z <= n + 1.5) {
@@ -45,7 +46,7 @@ void spherical_members(Family family, double first, complex z, Scaling scaling, 
             values[k] = failure_value(Flag::overflow);
             continue;
         }
-        values[k] = real_axis(family, z, v);
+        values[k] = real_axis(family, z, v, n, kind);
     }
 }
 

@@ -267,6 +267,23 @@ TEST(DerivedFunctions, FlagsFollowTheMembers) {
     v = quorvane::sph_bessely_prime(3.0, {2.5, 0.0}, Scaling::plain, &flag);
     EXPECT_EQ(v.imag(), 0.0);
     EXPECT_FALSE(std::signbit(v.imag()));
+    // On the negative real axis the functions that are real there (integer orders) have an
+    // imaginary part of exactly +0; the Hankel forms and Y' keep theirs.
+    struct RealCase { const char* name; Single f; double n; };
+    const RealCase real_cases[] = {
+        {"j", quorvane::sph_besselj, 2},       {"y", quorvane::sph_bessely, 3},
+        {"i", quorvane::sph_besseli, 1},       {"k", quorvane::sph_besselk, 2},
+        {"j'", quorvane::sph_besselj_prime, 2}, {"k'", quorvane::sph_besselk_prime, 0},
+        {"psi", quorvane::riccati_psi, 3},     {"psi'", quorvane::riccati_psi_prime, 1},
+        {"J'", quorvane::besselj_prime, 2},    {"I'", quorvane::besseli_prime, 1},
+    };
+    for (const RealCase& c : real_cases)
+        for (cplx z : {cplx(-3.0, 0.0), cplx(-0.75, -0.0)}) {
+            v = c.f(c.n, z, Scaling::plain, &flag);
+            EXPECT_EQ(v.imag(), 0.0) << c.name << " at " << z;
+            EXPECT_FALSE(std::signbit(v.imag())) << c.name << " at " << z;
+        }
+    EXPECT_NE(quorvane::bessely_prime(1.0, {-3.0, 0.0}).imag(), 0.0);
     // Scaled derivative = derivative times the family's factor.
     const cplx z(3.0, -40.0);
     const cplx plain = quorvane::hankel2_prime(1.5, z), scaled = quorvane::hankel2_prime(1.5, z, Scaling::scaled);
