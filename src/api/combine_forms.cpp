@@ -5,8 +5,13 @@
 // is taken. That avoids the cancellation of one form where another has none (e.g. (ν/z)Y(ν) −
 // Y(ν+1) against (Y(ν−1) − Y(ν+1))/2 at small |z|) and forms whose members overflowed, failed or
 // whose coefficient ν/z is out of range. A term with a zero coefficient is left out, with its
-// member and flag (J0' = −J1 exactly, whatever J(−1)·0 would give).
+// member and flag (J0' = −J1 exactly, whatever J(−1)·0 would give). Near the bottom of the double
+// range a member's error is not relative any more: a member that came back 0 may have been
+// zeroed anywhere below ~1e-289, and one below 1e-290 may carry an error of that order. Such a
+// member enters the bound with the magnitude its error could have (1e-289/ε for a zero, 1e-290
+// for a tiny value), so that a form dividing a zeroed member by a tiny z never looks exact.
 #include <cmath>
+#include <limits>
 
 #include "api/derived.hpp"
 
@@ -22,6 +27,17 @@ struct Candidate {
 };
 
 double magnitude(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
+
+constexpr double epsilon = 1.1102230246251565e-16;
+constexpr double tiny_member = 1e-290;
+constexpr double zeroed_member = 1e-289 / epsilon;
+
+// The magnitude a member's rounding error is measured against.
+double effective_magnitude(complex member) {
+    const double m = magnitude(member);
+    if (m == 0.0) return zeroed_member;
+    return std::fmax(m, tiny_member);
+}
 
 bool finite(complex v) { return std::isfinite(v.real()) && std::isfinite(v.imag()); }
 
@@ -40,7 +56,9 @@ void add_term(Candidate& c, const Term& t, complex member, Flag member_flag, com
         return;
     }
     c.value += term;
-    c.bound += magnitude(term);
+    double bound = magnitude(t.coefficient) * effective_magnitude(member);
+    if (t.over_z) bound /= std::hypot(z.real(), z.imag());
+    c.bound += bound;
 }
 
 }  // namespace

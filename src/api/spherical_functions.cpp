@@ -39,13 +39,11 @@ void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
     for (std::size_t k = 0; k < count; ++k) {
         const double n = n0 + static_cast<double>(k);
         const double d = 2.0 * n + 1.0;
-        Form forms[3] = {
-            {{sl, false}, {-(n + 1.0), true}, {0.0, false}},
-            {{0.0, false}, {n, true}, {su, false}},
-            {{0.0, false}, {0.0, false}, {0.0, false}},
-        };
-        std::size_t used = 2;
+        Form forms[3] = {};
+        std::size_t used = 0;
         if (d != 0.0) forms[used++] = {{sl * n / d, false}, {0.0, false}, {su * (n + 1.0) / d, false}};
+        forms[used++] = {{sl, false}, {-(n + 1.0), true}, {0.0, false}};
+        forms[used++] = {{0.0, false}, {n, true}, {su, false}};
         const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
         Flag flag = Flag::normal;
         const complex value =

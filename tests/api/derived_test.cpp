@@ -192,6 +192,12 @@ TEST(DerivedFunctions, NoSpuriousUnderflowOrOverflowInThePrefactor) {
         const cplx jp = quorvane::sph_besselj_prime(t.n, t.z, Scaling::plain, &flag);
         EXPECT_LT(rel(jp, t.n * std::pow(t.z, t.n - 1) / t.double_factorial), 1e-12) << "j'" << t.n << " at " << t.z;
     }
+    // j0' = −j1 at tiny |z|, where j(−1) − j0/z cancels completely and j1 is near underflow.
+    for (cplx z : {cplx(1e-300, 0.0), cplx(-4e-301, 9e-301)}) {
+        Flag flag = Flag::input_error;
+        EXPECT_LT(rel(quorvane::sph_besselj_prime(0, z, Scaling::plain, &flag), -z / 3.0), 1e-12) << z;
+        EXPECT_LT(rel(quorvane::besselj_prime(2, z, Scaling::plain, &flag), z / 4.0), 1e-12) << z;
+    }
     const cplx z(1e6, 720.0);
     const cplx half = std::exp(-i1 * z * 0.5);
     const cplx expected = (0.5 * i1 / z) * half * half;
