@@ -57,7 +57,9 @@ STEP = mpf("1e-25")
 
 # (x, Re m, Im m): exactly representable doubles, written as Python floats (converted exactly).
 CASES = [
-    # Rayleigh spheres: non-absorbing, absorbing, strongly absorbing, metal-like.
+    # Rayleigh spheres: non-absorbing, absorbing, strongly absorbing, metal-like; the smallest
+    # size parameter accepted.
+    (1e-40, 1.33, 0.0), (1e-40, 1.5, 0.1),
     (1e-3, 1.33, 0.0), (1e-3, 1.5, 0.1), (1e-3, 1.5, 10.0), (1e-3, 1000.0, 1000.0),
     (0.1, 1.33, 0.0), (0.1, 2.0, 1.0),
     # Resonance region: water, absorbing, strongly absorbing, a bubble (m < 1), index near 1.
@@ -218,7 +220,9 @@ def compute(case):
     x_in, m_re, m_im = case
     n_max = n_max_of(x_in)
     passes = []
-    for dps, stretch, extra in ((DPS, 1.0, 0), (DPS + EXTRA, 1.5, 20)):
+    # The plain form of b_n cancels to ~x^2 of its terms for small x: digits for that.
+    small = 4 * max(0, math.ceil(-math.log10(x_in)))
+    for dps, stretch, extra in ((DPS + small, 1.0, 0), (DPS + small + EXTRA, 1.5, 20)):
         mp.dps = dps
         x = mpf(x_in)
         m = mpc(mpf(m_re), mpf(m_im))
@@ -249,7 +253,7 @@ def input_conditions(case, result):
     by differences with the relative step STEP at DPS digits; into result["cin_<quantity>"]
     and, for each written coefficient pair, as its fourth member."""
     x_in, m_re, m_im = case
-    mp.dps = DPS
+    mp.dps = DPS + 4 * max(0, math.ceil(-math.log10(x_in)))
     x = mpf(x_in)
     m = mpc(mpf(m_re), mpf(m_im))
     terms = sum_length(x_in)

@@ -139,7 +139,8 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
             ++failures;
         }
     }
-    // Spheres across the whole accepted range (x from 1e-3 to 1e4, Re m from 0.05 to 50, Im m
+    // Spheres across the whole accepted range (x from 1e-3 to 1e4, a fifth of them from 1e-40
+    // to 1e-3, Re m from 0.05 to 50, Im m
     // 0 or from 1e-8 to 10, |m x| <= 1e4): physical properties that any overflow, cancellation
     // or lost term would break — flag normal, finite, 0 < Q_sca <= Q_ext (no negative
     // absorption) with Q_ext = Q_sca for a real m, 0 <= Q_back, |g| <= 1.
@@ -147,7 +148,8 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     int swept = 0;
     while (swept < 300) {
-        const double x = std::pow(10.0, -3.0 + 7.0 * uniform(random));
+        const double x = uniform(random) < 0.2 ? std::pow(10.0, -40.0 + 37.0 * uniform(random))
+                                               : std::pow(10.0, -3.0 + 7.0 * uniform(random));
         const double m_re = std::pow(10.0, std::log10(0.05) + std::log10(1000.0) * uniform(random));
         const double m_im = uniform(random) < 0.25 ? 0.0 : std::pow(10.0, -8.0 + 9.0 * uniform(random));
         const complex m(m_re, m_im);
@@ -173,7 +175,7 @@ int check(const char* efficiencies_path, const char* coefficients_path) {
         double x;
         complex m;
     } rejected[] = {{0.0, {1.5, 0.0}},  {-1.0, {1.5, 0.0}}, {nan, {1.5, 0.0}},
-                    {inf, {1.5, 0.0}},  {2e6, {1.5, 0.0}},  {1.0, {0.0, 0.0}},
+                    {inf, {1.5, 0.0}},  {2e6, {1.5, 0.0}},  {1e-41, {1.5, 0.1}}, {1.0, {0.0, 0.0}},
                     {1.0, {1.5, -0.1}}, {1.0, {nan, 0.0}},  {1.0, {1.5, inf}},
                     {1e3, {1e3, 1.0}}};
     for (const auto& c : rejected) {
@@ -198,8 +200,8 @@ int one_sphere(double x, complex m, bool with_coefficients) {
     const mie::Efficiencies e = mie::efficiencies(x, m, work);
     if (e.flag == quorvane::Flag::input_error) {
         std::fprintf(stderr,
-                     "mie: x must lie in (0, %g], m be finite and nonzero with Im m >= 0, and "
-                     "|m x| <= %g\n", mie::max_size, mie::max_size);
+                     "mie: x must lie in [%g, %g], m be finite and nonzero with Im m >= 0, and "
+                     "|m x| <= %g\n", mie::min_size, mie::max_size, mie::max_size);
         return 1;
     }
     std::printf("n_max %d\nQ_ext %.17g\nQ_sca %.17g\nQ_back %.17g\ng %.17g\nflag %d\n", e.n_max,

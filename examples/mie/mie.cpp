@@ -28,6 +28,7 @@
 // (a small non-absorbing sphere), far below |aₙ| ~ x³.
 #include "mie.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -55,7 +56,7 @@ int severity(Flag flag) {
 Flag worse(Flag a, Flag b) { return severity(b) > severity(a) ? b : a; }
 
 bool accepted(double x, complex m) {
-    return std::isfinite(x) && x > 0 && x <= max_size && std::isfinite(m.real()) &&
+    return std::isfinite(x) && x >= min_size && x <= max_size && std::isfinite(m.real()) &&
            std::isfinite(m.imag()) && m.imag() >= 0 && m != complex(0) &&
            std::abs(m) * x <= max_size;
 }
@@ -86,6 +87,7 @@ complex ratio(complex numerator, complex t, double zeta, double zeta_prev) {
     const complex imaginary = t * zeta - zeta_prev;
     return numerator / (numerator + complex(-imaginary.imag(), imaginary.real()));
 }
+
 Flag sequence_flag(std::span<const Flag> flags) {
     Flag result = Flag::normal;
     for (Flag f : flags) result = worse(result, f);
@@ -95,7 +97,7 @@ Flag sequence_flag(std::span<const Flag> flags) {
 }  // namespace
 
 int series_length(double x) {
-    if (!(x > 0 && x <= max_size)) return 0;
+    if (!(x >= min_size && x <= max_size)) return 0;
     return static_cast<int>(x + 8.0 * std::cbrt(x) + 3.0);
 }
 
@@ -163,7 +165,13 @@ Efficiencies efficiencies(double x, complex m, Workspace& work) {
         return result;
     }
     result.n_max = static_cast<int>(a.size());
-    double ext = 0, sca = 0, asym = 0;
+    // g from the coefficients scaled by a power of two to the largest of them: for a small
+    // sphere the products a₁ b₁* ~ x⁸ would otherwise leave the normal double range.
+    double largest = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        largest = std::max({largest, std::abs(a[k]), std::abs(b[k])});
+    const double s = largest > 0 ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
+    double ext = 0, sca = 0, sca_scaled = 0, asym = 0;
     complex back(0.0, 0.0);
     for (std::size_t k = 0; k < a.size(); ++k) {
         const double n = static_cast<double>(k + 1);
@@ -171,17 +179,19 @@ Efficiencies efficiencies(double x, complex m, Workspace& work) {
         ext += w * (a[k].real() + b[k].real());
         sca += w * (std::norm(a[k]) + std::norm(b[k]));
         back += (k % 2 == 0 ? -w : w) * (a[k] - b[k]);
+        const complex ak = s * a[k], bk = s * b[k];
+        sca_scaled += w * (std::norm(ak) + std::norm(bk));
         if (k + 1 < a.size()) {
             asym += n * (n + 2.0) / (n + 1.0) *
-                    (a[k] * std::conj(a[k + 1]) + b[k] * std::conj(b[k + 1])).real();
+                    (ak * std::conj(s * a[k + 1]) + bk * std::conj(s * b[k + 1])).real();
         }
-        asym += w / (n * (n + 1.0)) * (a[k] * std::conj(b[k])).real();
+        asym += w / (n * (n + 1.0)) * (ak * std::conj(bk)).real();
     }
     const double x2 = x * x;
     result.q_ext = 2.0 * ext / x2;
     result.q_sca = 2.0 * sca / x2;
     result.q_back = std::norm(back) / x2;
-    result.g = 2.0 * asym / sca;
+    result.g = 2.0 * asym / sca_scaled;
     return result;
 }
 

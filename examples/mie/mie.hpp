@@ -26,8 +26,10 @@
 namespace quorvane::mie {
 
 // Largest size parameter and largest |m x| accepted (the series and the recurrence of the
-// logarithmic derivative have about that many terms).
+// logarithmic derivative have about that many terms), and the smallest size parameter (below
+// it |a₁|² ~ x⁶ in Q_sca and g, and ζₙ(x) ~ x⁻ⁿ at the cut-off, leave the double range).
 inline constexpr double max_size = 1e6;
+inline constexpr double min_size = 1e-40;
 
 // The efficiencies of one sphere. `flag` is normal when every Bessel function value the
 // computation used was; otherwise the worst flag among them (input_error for an x or m
@@ -45,7 +47,7 @@ struct Workspace {
     std::vector<Flag> flags;
 };
 
-// The series cut-off ⌊x + 8x^(1/3) + 3⌋ (0 for an x outside (0, max_size]).
+// The series cut-off ⌊x + 8x^(1/3) + 3⌋ (0 for an x outside [min_size, max_size]).
 int series_length(double x);
 
 // aₙ and bₙ, n = 1 … n_max, into a[n-1] and b[n-1] (the spans of work.a and work.b, which

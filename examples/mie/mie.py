@@ -23,8 +23,10 @@ import numpy as np
 
 import quorvane as qv
 
-# Largest size parameter and largest |m x| accepted.
+# Largest size parameter and largest |m x| accepted, and the smallest size parameter (below it
+# |a_1|^2 ~ x^6 and zeta_n(x) ~ x^-n leave the double range).
 MAX_SIZE = 1e6
+MIN_SIZE = 1e-40
 
 
 @dataclass
@@ -53,9 +55,9 @@ def series_length(x):
 
 
 def _check(x, m):
-    if not (math.isfinite(x) and 0 < x <= MAX_SIZE and math.isfinite(m.real)
+    if not (math.isfinite(x) and MIN_SIZE <= x <= MAX_SIZE and math.isfinite(m.real)
             and math.isfinite(m.imag) and m.imag >= 0 and m != 0 and abs(m) * x <= MAX_SIZE):
-        raise ValueError(f"x must lie in (0, {MAX_SIZE:g}], m be finite and nonzero with "
+        raise ValueError(f"x must lie in [{MIN_SIZE:g}, {MAX_SIZE:g}], m be finite and nonzero with "
                          f"Im m >= 0, and |m x| <= {MAX_SIZE:g}")
 
 
@@ -121,11 +123,16 @@ def efficiencies(x, m):
     sca = np.sum(w * (np.abs(a) ** 2 + np.abs(b) ** 2))
     sign = np.where(n % 2 == 1, -1.0, 1.0)
     back = np.sum(sign * w * (a - b))
+    # g from the coefficients scaled by a power of two to the largest of them: for a small
+    # sphere the products a_1 b_1* ~ x^8 would otherwise leave the normal double range.
+    scale = np.ldexp(1.0, -np.frexp(max(np.abs(a).max(), np.abs(b).max()))[1] + 1)
+    sa, sb = scale * a, scale * b
     nn = n[:-1]
-    asym = (np.sum(nn * (nn + 2) / (nn + 1) * (a[:-1] * np.conj(a[1:]) + b[:-1] * np.conj(b[1:])).real)
-            + np.sum(w / (n * (n + 1)) * (a * np.conj(b)).real))
+    asym = (np.sum(nn * (nn + 2) / (nn + 1) * (sa[:-1] * np.conj(sa[1:]) + sb[:-1] * np.conj(sb[1:])).real)
+            + np.sum(w / (n * (n + 1)) * (sa * np.conj(sb)).real))
+    sca_scaled = np.sum(w * (np.abs(sa) ** 2 + np.abs(sb) ** 2))
     return Efficiencies(int(a.size), float(2 * np.sum(w * (a.real + b.real)) / x2),
-                        float(2 * sca / x2), float(abs(back) ** 2 / x2), float(2 * asym / sca),
+                        float(2 * sca / x2), float(abs(back) ** 2 / x2), float(2 * asym / sca_scaled),
                         flag)
 
 

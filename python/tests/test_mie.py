@@ -78,7 +78,7 @@ def test_non_absorbing_sphere_extinguishes_what_it_scatters(mie):
 
 
 @pytest.mark.parametrize("x, m", [(0.0, 1.5), (-1.0, 1.5), (math.nan, 1.5), (math.inf, 1.5),
-                                  (2e6, 1.5), (1.0, 0.0), (1.0, 1.5 - 0.1j),
+                                  (2e6, 1.5), (1e-41, 1.5 + 0.1j), (1.0, 0.0), (1.0, 1.5 - 0.1j),
                                   (1.0, complex(math.nan, 0)), (1.0, complex(1.5, math.inf)),
                                   (1e3, 1e3 + 1j)])
 def test_rejects_spheres_outside_the_range(mie, x, m):
