@@ -52,9 +52,8 @@ mv "$prefix" "$work/moved"
 prefix="$work/moved"
 [ "$(cd / && "$prefix/bin/quorvane" J 0.5 3+4i --flags)" = "$reference" ] ||
   fail "the installed command does not work from a moved tree"
-if command_version=$("$prefix/bin/quorvane" --version 2>/dev/null); then
-  case "$command_version" in *"$version"*) ;; *) fail "quorvane --version printed $command_version";; esac
-fi
+command_version=$("$prefix/bin/quorvane" --version) || fail "quorvane --version failed"
+[ "$command_version" = "quorvane $version" ] || fail "quorvane --version printed $command_version"
 
 # A CMake project: find_package(quorvane X.Y) accepts this version, and a later minor version
 # is refused (before 1.0 minor versions may break the interface).
