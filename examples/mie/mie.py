@@ -67,7 +67,7 @@ def _log_derivative(z, n_max):
     start = int(max(n_max, math.ceil(abs(z))) + math.ceil(10.0 * (abs(z) / 2.0) ** (1.0 / 3.0))
                 + 16)
     z2 = z * z
-    out = np.zeros(n_max + 1, dtype=type(z2) if isinstance(z2, complex) else float)
+    out = np.zeros(n_max + 1, dtype=complex if isinstance(z, complex) else float)
     value = 0.0
     for n in range(start, 0, -1):
         if n <= n_max:
