@@ -72,6 +72,20 @@ bool series_is_first_term(complex z) {
     return complex_abs(z) <= std::sqrt(precision_parameters().underflow_limit);
 }
 
+// e^(−x) for x >= 0 as e^(−r)·2^(−m), r = x − m·ln 2 in [0, ln 2) with ln 2 split in two
+// (the high part has trailing zero bits, so m·ln2_high is exact for m < 2^20): returns e^(−r)
+// and sets m.
+double reduced_exp_minus(double x, int& m) {
+    constexpr double ln2_high = 6.93147180369123816490e-01;
+    constexpr double ln2_low = 1.90821492927058770002e-10;
+    m = 0;
+    if (!(x > 700.0)) return std::exp(-x);
+    const double q = std::floor(x / 0.6931471805599453);
+    if (!(q < 1e6)) return 0.0;  // e^(−x) below 2^(−1e6): nothing survives
+    m = static_cast<int>(q);
+    return std::exp(-((x - q * ln2_high) - q * ln2_low));
+}
+
 bool is_odd(double integer_value) { return std::fmod(integer_value, 2.0) != 0.0; }
 
 // A flag that leaves nothing usable to combine: input error, overflow, no convergence.
@@ -216,11 +230,21 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 sin_cos_pi(mu, sn, cs);
                 const double factor = -two_over_pi * sn;  // (2/π)·sin(νπ), ν = −μ
                 complex gk(factor, 0.0);
+                int binary_shift = 0;
                 if (scaling == 2) {
-                    gk = scaled_k ? factor * complex(std::cos(z.imag()), -std::sin(z.imag()))
-                                  : complex(factor * std::exp(-std::fabs(z.real())), 0.0);
+                    if (scaled_k) {
+                        gk = factor * complex(std::cos(z.imag()), -std::sin(z.imag()));
+                    } else {
+                        // e^(−Re z) underflows beyond Re z ≈ 745 while K·e^(−Re z) need not:
+                        // e^(−x) = 2^(−m)·e^(−(x − m·ln 2)), the power of two applied last.
+                        gk = complex(factor * reduced_exp_minus(z.real(), binary_shift), 0.0);
+                    }
                 }
-                for (int k = 0; k < count; ++k) r[k] = a[k] - gk * b[k];
+                for (int k = 0; k < count; ++k) {
+                    const complex t = gk * b[k];
+                    r[k] = a[k] - complex(std::ldexp(t.real(), -binary_shift),
+                                          std::ldexp(t.imag(), -binary_shift));
+                }
                 return;
             }
             bessel_i(z, nu, scaling, count, r, underflow_count, flag);

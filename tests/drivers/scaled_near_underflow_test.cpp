@@ -1,7 +1,8 @@
 // Scaled values that came back as exactly 0 with flag 0 (tests/data/scaled_near_underflow.csv,
 // tools/cases/scaled_near_underflow.py, mpmath at 150 digits verified at 200): K and H of large
 // order continued into the left half-plane near 1e-290 (members were zeroed below
-// 1000·smallest normal/tolerance instead of 1000·smallest normal). Through the order dispatch,
+// 1000·smallest normal/tolerance instead of 1000·smallest normal), and I of negative order at
+// Re z > 745, where the factor e^(−Re z) of its K term underflowed. Through the order dispatch,
 // and the report's rows through the module.
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 TEST(ScaledNearUnderflow, ValuesAboveTheUnderflowLimitAreKept) {
     const auto table = quorvane::test::load_reference("scaled_near_underflow.csv");
-    ASSERT_GE(table.size(), 10u);
+    ASSERT_GE(table.size(), 15u);
     for (const auto& r : table) {
         const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? 2 : 1);
         EXPECT_EQ(d.flag, 0) << describe(r);

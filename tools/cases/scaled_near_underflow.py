@@ -1,7 +1,8 @@
 """Scaled values near 1e-290 that were returned as exactly 0 with flag 0
 (tests/drivers/scaled_near_underflow_test.cpp): K and H2 of large order continued into the left
 half-plane, whose members were zeroed below 1000 x smallest normal / tolerance (1e-289) instead of
-1000 x smallest normal, with the neighbouring orders.
+1000 x smallest normal, with the neighbouring orders; and I of negative order scaled at
+Re z > 745, where the factor exp(-Re z) of the K term underflowed.
 mpmath's K at these orders is wrong at 60 digits: 150 digits, verified at 200.
 Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/scaled_near_underflow.py tests/data/scaled_near_underflow.csv --dps 150 --extra 50
 """
@@ -16,3 +17,8 @@ CASES.append(("K", -2097.7805065886996, -1106.1643844347534, 1733.8849861692556,
 # Their conjugates: H1 at the conjugate argument is the conjugate of H2, K alike.
 CASES.append(("H1", 2475.057810905969, -2203.6114064466965, -1056.6703539499006, 1))
 CASES.append(("K", 2097.7805065886996, -1106.1643844347534, -1733.8849861692556, 1))
+for nu, x, y in ((-2026.5434462666051, 1031.8568499721669, 80.832133664147818),
+                 (-1871.1493846893861, 952.18528310677891, -511.9947291968449),
+                 (-2349.0221910885175, 1192.9433037575218, 459.18066952272682),
+                 (-0.5, 800.0, 3.0), (-10.25, 1000.0, -20.0)):
+    CASES.append(("I", nu, x, y, 1))
