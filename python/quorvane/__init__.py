@@ -51,7 +51,7 @@ __all__ = [
 ]
 
 _FUNCTIONS = ("besselj", "bessely", "besseli", "besselk", "hankel1", "hankel2",
-              "airyai", "airyai_prime", "airybi", "airybi_prime")
+              "airyai", "airyai_prime", "airybi", "airybi_prime") + _sequences.DERIVED
 for _name in _FUNCTIONS:
     for _suffix in ("", "_scaled", "_flags", "_scaled_flags"):
         globals()[_name + _suffix] = getattr(_quorvane, _name + _suffix)

@@ -22,7 +22,32 @@ FAMILIES = (
     ("besselk", "K_nu", True),
     ("hankel1", "H1_nu", False),
     ("hankel2", "H2_nu", False),
+    ("besselj_prime", "J'_nu", True),
+    ("bessely_prime", "Y'_nu", True),
+    ("besseli_prime", "I'_nu", True),
+    ("besselk_prime", "K'_nu", True),
+    ("hankel1_prime", "H1'_nu", False),
+    ("hankel2_prime", "H2'_nu", False),
+    ("sph_besselj", "j_n", True),
+    ("sph_bessely", "y_n", True),
+    ("sph_besseli", "i_n", True),
+    ("sph_besselk", "k_n", True),
+    ("sph_hankel1", "h1_n", False),
+    ("sph_hankel2", "h2_n", False),
+    ("sph_besselj_prime", "j'_n", True),
+    ("sph_bessely_prime", "y'_n", True),
+    ("sph_besseli_prime", "i'_n", True),
+    ("sph_besselk_prime", "k'_n", True),
+    ("sph_hankel1_prime", "h1'_n", False),
+    ("sph_hankel2_prime", "h2'_n", False),
+    ("riccati_psi", "psi_n", True),
+    ("riccati_xi", "xi_n", False),
+    ("riccati_psi_prime", "psi'_n", True),
+    ("riccati_xi_prime", "xi'_n", False),
 )
+
+# The derivatives, spherical and Riccati-Bessel functions (their ufuncs and sequences).
+DERIVED = tuple(name for name, _, _ in FAMILIES[6:])
 
 _VARIANTS = (("", ""), ("_scaled", ""), ("", "_flags"), ("_scaled", "_flags"))
 

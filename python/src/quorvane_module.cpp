@@ -1,6 +1,7 @@
 // _quorvane: the compiled part of the Python package.
 //
-// - The NumPy ufuncs: every function of the public C++ API (include/quorvane/quorvane.hpp) as a
+// - The NumPy ufuncs: every function of the public C++ API (include/quorvane/quorvane.hpp and
+//   spherical.hpp: derivatives, spherical and Riccati-Bessel functions) as a
 //   ufunc, plain and scaled, values only and values with flags. The loops call the C++ API
 //   element by element, so every value and flag is the one the C++ API and the plug-in module
 //   give. A real argument of a function that is real on the real axis (J, Y, I, K, the Airy
@@ -133,7 +134,7 @@ constexpr const char* airy_branch =
     "principal branch of z^(3/2) (cut on the negative real axis; Im z = -0 counts\n"
     "as the upper side), so the scaled values change across that axis.\n";
 
-constexpr int function_count = 10;
+constexpr int function_count = 32;
 
 const std::array<Description, function_count>& descriptions() {
     static const std::array<Description, function_count> table = {{
@@ -231,6 +232,214 @@ const std::array<Description, function_count>& descriptions() {
          "exp(-|Re zeta|), zeta = (2/3) z^(3/2)",
          ">>> qv.airybi_prime([0.5, 2.0 + 1j])\n",
          "airybi, airyai_prime"},
+        // Derivatives, spherical Bessel and Riccati-Bessel functions (quorvane/spherical.hpp).
+        {"besselj_prime", static_cast<BesselFunction>(&quorvane::besselj_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::besselj_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative J'_nu(z) of the Bessel function J_nu.",
+         "d/dz J_nu(z) from the members nu-1, nu, nu+1 (DLMF 10.6.2), by the\n"
+         "recurrence form with the least rounding at each point. Scaled: the\n"
+         "derivative times the factor of J (not the derivative of the scaled\n"
+         "function). At z = 0 the exact limit.\n",
+         "exp(-|Im z|)",
+         ">>> qv.besselj_prime(0, np.linspace(1, 10, 4))\n"
+         ">>> qv.besselj_prime_seq(0, 5, 2.0 + 1j)         # orders 0 .. 4\n",
+         "besselj, besselj_prime_seq"},
+        {"bessely_prime", static_cast<BesselFunction>(&quorvane::bessely_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::bessely_prime), RealAxis::nonnegative, RealAxis::nonnegative,
+         "Derivative Y'_nu(z) of the Bessel function Y_nu.",
+         "d/dz Y_nu(z) from the members nu-1, nu, nu+1 (DLMF 10.6.2), by the\n"
+         "recurrence form with the least rounding at each point. Scaled: the\n"
+         "derivative times the factor of Y (not the derivative of the scaled\n"
+         "function). At z = 0 the exact limit.\n",
+         "exp(-|Im z|)",
+         ">>> qv.bessely_prime(0, np.linspace(1, 10, 4))\n"
+         ">>> qv.bessely_prime_seq(0, 5, 2.0 + 1j)         # orders 0 .. 4\n",
+         "bessely, bessely_prime_seq"},
+        {"besseli_prime", static_cast<BesselFunction>(&quorvane::besseli_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::besseli_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative I'_nu(z) of the modified Bessel function I_nu.",
+         "d/dz I_nu(z) from the members nu-1, nu, nu+1 (DLMF 10.29.2), by the\n"
+         "recurrence form with the least rounding at each point. Scaled: the\n"
+         "derivative times the factor of I (not the derivative of the scaled\n"
+         "function). At z = 0 the exact limit.\n",
+         "exp(-|Re z|)",
+         ">>> qv.besseli_prime(0, np.linspace(1, 10, 4))\n"
+         ">>> qv.besseli_prime_seq(0, 5, 2.0 + 1j)         # orders 0 .. 4\n",
+         "besseli, besseli_prime_seq"},
+        {"besselk_prime", static_cast<BesselFunction>(&quorvane::besselk_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::besselk_prime), RealAxis::nonnegative, RealAxis::nonnegative,
+         "Derivative K'_nu(z) of the modified Bessel function K_nu.",
+         "d/dz K_nu(z) from the members nu-1, nu, nu+1 (DLMF 10.29.2), by the\n"
+         "recurrence form with the least rounding at each point. Scaled: the\n"
+         "derivative times the factor of K (not the derivative of the scaled\n"
+         "function). At z = 0 the exact limit.\n",
+         "exp(z)",
+         ">>> qv.besselk_prime(0, np.linspace(1, 10, 4))\n"
+         ">>> qv.besselk_prime_seq(0, 5, 2.0 + 1j)         # orders 0 .. 4\n",
+         "besselk, besselk_prime_seq"},
+        {"hankel1_prime", static_cast<BesselFunction>(&quorvane::hankel1_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::hankel1_prime), RealAxis::none, RealAxis::none,
+         "Derivative H1'_nu(z) of the Hankel function H1_nu.",
+         "d/dz H1_nu(z) from the members nu-1, nu, nu+1 (DLMF 10.6.2), by the\n"
+         "recurrence form with the least rounding at each point. Scaled: the\n"
+         "derivative times the factor of H1 (not the derivative of the scaled\n"
+         "function). At z = 0 the exact limit.\n",
+         "exp(-i z)",
+         ">>> qv.hankel1_prime(0, np.linspace(1, 10, 4))\n"
+         ">>> qv.hankel1_prime_seq(0, 5, 2.0 + 1j)         # orders 0 .. 4\n",
+         "hankel1, hankel1_prime_seq"},
+        {"hankel2_prime", static_cast<BesselFunction>(&quorvane::hankel2_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::hankel2_prime), RealAxis::none, RealAxis::none,
+         "Derivative H2'_nu(z) of the Hankel function H2_nu.",
+         "d/dz H2_nu(z) from the members nu-1, nu, nu+1 (DLMF 10.6.2), by the\n"
+         "recurrence form with the least rounding at each point. Scaled: the\n"
+         "derivative times the factor of H2 (not the derivative of the scaled\n"
+         "function). At z = 0 the exact limit.\n",
+         "exp(i z)",
+         ">>> qv.hankel2_prime(0, np.linspace(1, 10, 4))\n"
+         ">>> qv.hankel2_prime_seq(0, 5, 2.0 + 1j)         # orders 0 .. 4\n",
+         "hankel2, hankel2_prime_seq"},
+        {"sph_besselj", static_cast<BesselFunction>(&quorvane::sph_besselj), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_besselj), RealAxis::integer_order, RealAxis::integer_order,
+         "The spherical Bessel function of the first kind j_n(z).",
+         "j_n(z) = sqrt(pi/(2z)) J_(n+1/2)(z) (DLMF 10.47.3), any real order n.\n"
+         "Integer orders are free of the cut and real on the real axis.\n",
+         "exp(-|Im z|)",
+         ">>> qv.sph_besselj(2, np.linspace(0, 10, 5))\n"
+         ">>> qv.sph_besselj_seq(0, 10, 3.0 + 0.5j)           # n = 0 .. 9\n",
+         "sph_besselj_prime, sph_besselj_seq"},
+        {"sph_besselj_prime", static_cast<BesselFunction>(&quorvane::sph_besselj_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_besselj_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative j_n'(z) of the spherical Bessel function of the first kind.",
+         "d/dz j_n(z) from the members n-1, n, n+1 (DLMF 10.51), by the recurrence\n"
+         "form with the least rounding at each point. Scaled: the derivative times\n"
+         "the factor of j_n. At z = 0 the exact limit.\n",
+         "exp(-|Im z|)",
+         ">>> qv.sph_besselj_prime(1, [0.5, 2.0 + 1j])\n",
+         "sph_besselj, sph_besselj_prime_seq"},
+        {"sph_bessely", static_cast<BesselFunction>(&quorvane::sph_bessely), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_bessely), RealAxis::integer_order, RealAxis::integer_order,
+         "The spherical Bessel function of the second kind y_n(z).",
+         "y_n(z) = sqrt(pi/(2z)) Y_(n+1/2)(z) (DLMF 10.47.4), any real order n.\n"
+         "Integer orders are free of the cut and real on the real axis.\n",
+         "exp(-|Im z|)",
+         ">>> qv.sph_bessely(2, np.linspace(0, 10, 5))\n"
+         ">>> qv.sph_bessely_seq(0, 10, 3.0 + 0.5j)           # n = 0 .. 9\n",
+         "sph_bessely_prime, sph_bessely_seq"},
+        {"sph_bessely_prime", static_cast<BesselFunction>(&quorvane::sph_bessely_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_bessely_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative y_n'(z) of the spherical Bessel function of the second kind.",
+         "d/dz y_n(z) from the members n-1, n, n+1 (DLMF 10.51), by the recurrence\n"
+         "form with the least rounding at each point. Scaled: the derivative times\n"
+         "the factor of y_n. At z = 0 the exact limit.\n",
+         "exp(-|Im z|)",
+         ">>> qv.sph_bessely_prime(1, [0.5, 2.0 + 1j])\n",
+         "sph_bessely, sph_bessely_prime_seq"},
+        {"sph_besseli", static_cast<BesselFunction>(&quorvane::sph_besseli), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_besseli), RealAxis::integer_order, RealAxis::integer_order,
+         "The modified spherical Bessel function of the first kind i_n(z).",
+         "i_n(z) = sqrt(pi/(2z)) I_(n+1/2)(z) (DLMF 10.47.7), any real order n.\n"
+         "Integer orders are free of the cut and real on the real axis.\n",
+         "exp(-|Re z|)",
+         ">>> qv.sph_besseli(2, np.linspace(0, 10, 5))\n"
+         ">>> qv.sph_besseli_seq(0, 10, 3.0 + 0.5j)           # n = 0 .. 9\n",
+         "sph_besseli_prime, sph_besseli_seq"},
+        {"sph_besseli_prime", static_cast<BesselFunction>(&quorvane::sph_besseli_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_besseli_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative i_n'(z) of the modified spherical Bessel function of the first kind.",
+         "d/dz i_n(z) from the members n-1, n, n+1 (DLMF 10.51), by the recurrence\n"
+         "form with the least rounding at each point. Scaled: the derivative times\n"
+         "the factor of i_n. At z = 0 the exact limit.\n",
+         "exp(-|Re z|)",
+         ">>> qv.sph_besseli_prime(1, [0.5, 2.0 + 1j])\n",
+         "sph_besseli, sph_besseli_prime_seq"},
+        {"sph_besselk", static_cast<BesselFunction>(&quorvane::sph_besselk), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_besselk), RealAxis::integer_order, RealAxis::integer_order,
+         "The modified spherical Bessel function of the second kind k_n(z).",
+         "k_n(z) = sqrt(pi/(2z)) K_(n+1/2)(z) (DLMF 10.47.9), any real order n.\n"
+         "Integer orders are free of the cut and real on the real axis.\n"
+         "k_n has the factor sqrt(pi/(2z)), so k_0(z) = (pi/2) exp(-z)/z.\n",
+         "exp(z)",
+         ">>> qv.sph_besselk(2, np.linspace(0, 10, 5))\n"
+         ">>> qv.sph_besselk_seq(0, 10, 3.0 + 0.5j)           # n = 0 .. 9\n",
+         "sph_besselk_prime, sph_besselk_seq"},
+        {"sph_besselk_prime", static_cast<BesselFunction>(&quorvane::sph_besselk_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_besselk_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative k_n'(z) of the modified spherical Bessel function of the second kind.",
+         "d/dz k_n(z) from the members n-1, n, n+1 (DLMF 10.51), by the recurrence\n"
+         "form with the least rounding at each point. Scaled: the derivative times\n"
+         "the factor of k_n. At z = 0 the exact limit.\n",
+         "exp(z)",
+         ">>> qv.sph_besselk_prime(1, [0.5, 2.0 + 1j])\n",
+         "sph_besselk, sph_besselk_prime_seq"},
+        {"sph_hankel1", static_cast<BesselFunction>(&quorvane::sph_hankel1), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_hankel1), RealAxis::none, RealAxis::none,
+         "The spherical Hankel function of the first kind h1_n(z).",
+         "h1_n(z) = sqrt(pi/(2z)) H1_(n+1/2)(z) = j_n(z) + i y_n(z) (DLMF 10.47.5),\n"
+         "any real order n.\n",
+         "exp(-i z)",
+         ">>> qv.sph_hankel1(2, np.linspace(1, 10, 4))\n"
+         ">>> qv.sph_hankel1_seq(0, 10, 3.0 + 0.5j)           # n = 0 .. 9\n",
+         "sph_hankel1_prime, sph_hankel1_seq"},
+        {"sph_hankel1_prime", static_cast<BesselFunction>(&quorvane::sph_hankel1_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_hankel1_prime), RealAxis::none, RealAxis::none,
+         "Derivative h1_n'(z) of the spherical Hankel function of the first kind.",
+         "d/dz h1_n(z) from the members n-1, n, n+1 (DLMF 10.51), by the recurrence\n"
+         "form with the least rounding at each point. Scaled: the derivative times\n"
+         "the factor of h1_n. At z = 0 the exact limit.\n",
+         "exp(-i z)",
+         ">>> qv.sph_hankel1_prime(1, [0.5, 2.0 + 1j])\n",
+         "sph_hankel1, sph_hankel1_prime_seq"},
+        {"sph_hankel2", static_cast<BesselFunction>(&quorvane::sph_hankel2), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_hankel2), RealAxis::none, RealAxis::none,
+         "The spherical Hankel function of the second kind h2_n(z).",
+         "h2_n(z) = sqrt(pi/(2z)) H2_(n+1/2)(z) = j_n(z) - i y_n(z) (DLMF 10.47.6),\n"
+         "any real order n.\n",
+         "exp(i z)",
+         ">>> qv.sph_hankel2(2, np.linspace(1, 10, 4))\n"
+         ">>> qv.sph_hankel2_seq(0, 10, 3.0 + 0.5j)           # n = 0 .. 9\n",
+         "sph_hankel2_prime, sph_hankel2_seq"},
+        {"sph_hankel2_prime", static_cast<BesselFunction>(&quorvane::sph_hankel2_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::sph_hankel2_prime), RealAxis::none, RealAxis::none,
+         "Derivative h2_n'(z) of the spherical Hankel function of the second kind.",
+         "d/dz h2_n(z) from the members n-1, n, n+1 (DLMF 10.51), by the recurrence\n"
+         "form with the least rounding at each point. Scaled: the derivative times\n"
+         "the factor of h2_n. At z = 0 the exact limit.\n",
+         "exp(i z)",
+         ">>> qv.sph_hankel2_prime(1, [0.5, 2.0 + 1j])\n",
+         "sph_hankel2, sph_hankel2_prime_seq"},
+        {"riccati_psi", static_cast<BesselFunction>(&quorvane::riccati_psi), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::riccati_psi), RealAxis::integer_order, RealAxis::integer_order,
+         "Riccati-Bessel function psi_n(z) = z j_n(z).",
+         "psi_n(z) = z j_n(z), any real order n; scaled with the factor of j_n.\n"
+         "At z = 0 the exact limit.\n",
+         "exp(-|Im z|)",
+         ">>> qv.riccati_psi_seq(0, 41, 15.0 + 2.0j)          # n = 0 .. 40 at one argument\n",
+         "riccati_psi_prime, sph_besselj, riccati_psi_seq"},
+        {"riccati_psi_prime", static_cast<BesselFunction>(&quorvane::riccati_psi_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::riccati_psi_prime), RealAxis::integer_order, RealAxis::integer_order,
+         "Derivative psi_n'(z) of the Riccati-Bessel function psi_n.",
+         "psi_n'(z) = z j_(n-1)(z) - n j_n(z) = (n+1) j_n(z) - z j_(n+1)(z), by the form\n"
+         "with the least rounding at each point; scaled with the factor of j_n.\n",
+         "exp(-|Im z|)",
+         ">>> qv.riccati_psi_prime_seq(0, 41, 15.0 + 2.0j)\n",
+         "riccati_psi, riccati_psi_prime_seq"},
+        {"riccati_xi", static_cast<BesselFunction>(&quorvane::riccati_xi), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::riccati_xi), RealAxis::none, RealAxis::none,
+         "Riccati-Bessel function xi_n(z) = z h1_n(z).",
+         "xi_n(z) = z h1_n(z), any real order n; scaled with the factor of h1_n.\n"
+         "At z = 0 the exact limit.\n",
+         "exp(-i z)",
+         ">>> qv.riccati_xi_seq(0, 41, 15.0 + 2.0j)          # n = 0 .. 40 at one argument\n",
+         "riccati_xi_prime, sph_hankel1, riccati_xi_seq"},
+        {"riccati_xi_prime", static_cast<BesselFunction>(&quorvane::riccati_xi_prime), nullptr, 0,
+         static_cast<SequenceFunction>(&quorvane::riccati_xi_prime), RealAxis::none, RealAxis::none,
+         "Derivative xi_n'(z) of the Riccati-Bessel function xi_n.",
+         "xi_n'(z) = z h1_(n-1)(z) - n h1_n(z) = (n+1) h1_n(z) - z h1_(n+1)(z), by the form\n"
+         "with the least rounding at each point; scaled with the factor of h1_n.\n",
+         "exp(-i z)",
+         ">>> qv.riccati_xi_prime_seq(0, 41, 15.0 + 2.0j)\n",
+         "riccati_xi, riccati_xi_prime_seq"},
     }};
     return table;
 }
@@ -557,7 +766,7 @@ std::array<PyUFuncGenericFunction, 2> sequence_loops(bool real_loop) {
 // ---------------------------------------------------------------------------------------------
 // Registration. All storage handed to NumPy lives for the life of the process.
 
-constexpr int sequence_family_count = 6;  // the Bessel and Hankel functions
+constexpr int sequence_family_count = 6 + 22;  // the Bessel and Hankel functions, the derived ones
 constexpr int sequence_count = sequence_family_count * variant_count;
 
 // What NumPy keeps of one ufunc or gufunc: its two loops, their data and types, name, doc.
@@ -710,6 +919,10 @@ bool add_ufuncs(PyObject* module) {
             if (!add_object(module, r.name, ufunc)) return false;
 
             if (d.sequence == nullptr) continue;
+            if (sequence_index >= sequence_count) {  // sequence_family_count is out of date
+                PyErr_SetString(PyExc_RuntimeError, "more sequence functions than registered slots");
+                return false;
+            }
             SequenceKernel& k = s.sequence_kernels[sequence_index];
             Registered& q = s.sequences[sequence_index];
             ++sequence_index;

@@ -11,12 +11,48 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "quorvane/quorvane.hpp"
 
 namespace {
 
 using complex = std::complex<double>;
+
+// The derivatives, spherical and Riccati-Bessel functions (single and sequence forms).
+struct Derived {
+    const char* name;
+    complex (*single)(double, complex, quorvane::Scaling, quorvane::Flag*);
+    quorvane::Flag (*sequence)(double, complex, std::span<complex>, quorvane::Scaling,
+                               std::span<quorvane::Flag>);
+};
+
+#define QV_DERIVED(f) {#f, quorvane::f, quorvane::f}
+const Derived derived[] = {
+    QV_DERIVED(besselj_prime),
+    QV_DERIVED(bessely_prime),
+    QV_DERIVED(besseli_prime),
+    QV_DERIVED(besselk_prime),
+    QV_DERIVED(hankel1_prime),
+    QV_DERIVED(hankel2_prime),
+    QV_DERIVED(sph_besselj),
+    QV_DERIVED(sph_bessely),
+    QV_DERIVED(sph_besseli),
+    QV_DERIVED(sph_besselk),
+    QV_DERIVED(sph_hankel1),
+    QV_DERIVED(sph_hankel2),
+    QV_DERIVED(sph_besselj_prime),
+    QV_DERIVED(sph_bessely_prime),
+    QV_DERIVED(sph_besseli_prime),
+    QV_DERIVED(sph_besselk_prime),
+    QV_DERIVED(sph_hankel1_prime),
+    QV_DERIVED(sph_hankel2_prime),
+    QV_DERIVED(riccati_psi),
+    QV_DERIVED(riccati_xi),
+    QV_DERIVED(riccati_psi_prime),
+    QV_DERIVED(riccati_xi_prime),
+};
+#undef QV_DERIVED
 
 complex evaluate(const char* name, quorvane::Scaling s, double nu, complex z, quorvane::Flag* f,
                  bool& known) {
@@ -31,6 +67,8 @@ complex evaluate(const char* name, quorvane::Scaling s, double nu, complex z, qu
     if (std::strcmp(name, "airyai_prime") == 0) return quorvane::airyai(z, 1, s, f);
     if (std::strcmp(name, "airybi") == 0) return quorvane::airybi(z, 0, s, f);
     if (std::strcmp(name, "airybi_prime") == 0) return quorvane::airybi(z, 1, s, f);
+    for (const Derived& d : derived)
+        if (std::strcmp(name, d.name) == 0) return d.single(nu, z, s, f);
     known = false;
     return {};
 }
@@ -43,7 +81,14 @@ bool sequence(const char* name, quorvane::Scaling s, double nu, complex z,
     else if (std::strcmp(name, "besselk") == 0) quorvane::besselk(nu, z, out, s, flags);
     else if (std::strcmp(name, "hankel1") == 0) quorvane::hankel1(nu, z, out, s, flags);
     else if (std::strcmp(name, "hankel2") == 0) quorvane::hankel2(nu, z, out, s, flags);
-    else return false;
+    else {
+        for (const Derived& d : derived)
+            if (std::strcmp(name, d.name) == 0) {
+                d.sequence(nu, z, out, s, flags);
+                return true;
+            }
+        return false;
+    }
     return true;
 }
 
