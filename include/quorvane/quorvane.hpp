@@ -80,9 +80,11 @@ QUORVANE_API std::complex<double> airybi(std::complex<double> z, int derivative 
                                          Scaling scaling = Scaling::plain, Flag* flag = nullptr);
 
 // Sequences of consecutive orders: out[k] = f(nu + k, z), k = 0 .. out.size()-1, computed
-// together (faster than one call per order). `flags`, when not empty, must have out.size()
-// members and receives each member's flag; a larger or smaller non-empty span is an input
-// error for every member. The result is the flag of the first member.
+// together (faster than one call per order). Each member has the value and flag that a single
+// call at its order gives (only members that overflow are +inf with flag overflow, and so on).
+// `flags`, when not empty, must have out.size() members and receives each member's flag; a
+// larger or smaller non-empty span is an input error for every member. The result is the flag
+// of the first member.
 QUORVANE_API Flag besselj(double nu, std::complex<double> z, std::span<std::complex<double>> out,
                           Scaling scaling = Scaling::plain, std::span<Flag> flags = {});
 QUORVANE_API Flag bessely(double nu, std::complex<double> z, std::span<std::complex<double>> out,

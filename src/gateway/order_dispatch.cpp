@@ -6,12 +6,14 @@
 //   I(−μ) = I(μ) + (2/π)·sin(μπ)·K(μ),      K(−μ) = K(μ),
 //   H⁽¹⁾(−μ) = e^(iμπ)·H⁽¹⁾(μ),             H⁽²⁾(−μ) = e^(−iμπ)·H⁽²⁾(μ),
 // and for a negative integer −m: J, Y, H⁽¹⁾, H⁽²⁾ change sign with odd m, I(−m) = I(m).
+// A sequence of orders >= 0 goes to the drivers together (evaluate_sequence gives each member
+// the flag of its own order); members of negative order are formed one by one.
 // z = 0: J and I of negative non-integer order are −∞ − 0i (a pole), Y is −∞ − 0i (a pole)
 // except at a negative half-odd order, where Y(ν) = ±J(−ν) vanishes at 0; K is +∞ + 0i and the
 // Hankel functions overflow (+∞ + 0i with flag 2, as at every |z| below the smallest usable
 // argument); the others have flag 0.
-// error_flag: the element's flag (in a table with a negative first order, the largest of the
-// member flags, so that any failure shows); member_flags: each member's own flag.
+// member_flags: each member's own flag; error_flag: the largest of them, so that any failure
+// shows.
 #include <cmath>
 #include <limits>
 
@@ -285,6 +287,31 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
     }
 }
 
+// Ranges of a sequence whose first order is >= 0: members first .. first + members − 1 have
+// the orders order + first, ...; each range is one call of dispatch_uniform.
+class NonnegativeRanges final : public MemberRanges {
+public:
+    NonnegativeRanges(int code, complex z, double order, int scaling, complex* r, complex* a,
+                      complex* b, complex* s)
+        : code_(code), z_(z), order_(order), scaling_(scaling), r_(r), a_(a), b_(b), s_(s) {}
+    int evaluate(int first, int members) const override {
+        int flag = 0;
+        dispatch_uniform(code_, z_, order_ + first, scaling_, members, r_ + first, a_ + first,
+                         b_ + first, s_ + first, flag);
+        return flag;
+    }
+
+private:
+    int code_;
+    complex z_;
+    double order_;
+    int scaling_;
+    complex* r_;
+    complex* a_;
+    complex* b_;
+    complex* s_;
+};
+
 bool is_bessel_code(int code) {
     return code == code_bessel_j || code == code_bessel_y || code == code_bessel_i ||
            code == code_bessel_k || code == code_hankel_1 || code == code_hankel_2;
@@ -316,15 +343,15 @@ void order_dispatch(int code, complex z, double order, int scaling, int count, c
         return;
     }
 
-    if (order >= 0.0 || count == 1) {
-        dispatch_uniform(code, z, order, scaling, count, result, first_term, second_term,
-                         scratch, error_flag);
-        for (int k = 0; k < count; ++k) member_flags[k] = error_flag;
+    if (count == 1) {
+        dispatch_uniform(code, z, order, scaling, 1, result, first_term, second_term, scratch,
+                         error_flag);
+        member_flags[0] = error_flag;
         return;
     }
 
-    // A table whose first order is negative: members of negative order one by one, each by the
-    // rules of its own order; the members of order >= 0 (if any) in one driver call.
+    // A sequence whose first order is negative: members of negative order one by one, each by
+    // the rules of its own order; the members of order >= 0 (if any) together.
     int first_nonnegative = count;
     for (int k = 0; k < count; ++k) {
         const double nu_k = order + k;
@@ -338,12 +365,10 @@ void order_dispatch(int code, complex z, double order, int scaling, int count, c
         member_flags[k] = flag;
     }
     if (first_nonnegative < count) {
-        const int rest = count - first_nonnegative;
-        int flag = 0;
-        dispatch_uniform(code, z, order + first_nonnegative, scaling, rest,
-                         result + first_nonnegative, first_term + first_nonnegative,
-                         second_term + first_nonnegative, scratch + first_nonnegative, flag);
-        for (int k = first_nonnegative; k < count; ++k) member_flags[k] = flag;
+        const int f = first_nonnegative;
+        const NonnegativeRanges ranges(code, z, order + f, scaling, result + f, first_term + f,
+                                       second_term + f, scratch + f);
+        evaluate_sequence(ranges, count - f, member_flags + f);
     }
     for (int k = 0; k < count; ++k)
         if (member_flags[k] > error_flag) error_flag = member_flags[k];

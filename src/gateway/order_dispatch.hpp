@@ -20,10 +20,26 @@ enum FunctionCode : int {
     code_bessel_y = 89,
 };
 
+// The evaluation of a range of members of a sequence of consecutive orders: evaluate(first,
+// members) evaluates members first .. first + members − 1 as one sequence into their slots and
+// returns the flag of that evaluation.
+class MemberRanges {
+public:
+    virtual int evaluate(int first, int members) const = 0;
+
+protected:
+    ~MemberRanges() = default;
+};
+
+// Evaluates members 0 .. count − 1 together and gives each the value and flag its own order
+// gives (member_flags[0..count-1]): when the whole sequence does not come back with flag 0,
+// runs of members of equal own flag are evaluated as shorter sequences.
+void evaluate_sequence(const MemberRanges& ranges, int count, int* member_flags);
+
 // Evaluates `count` members of orders order, order+1, ... at z for code 72, 144, 73, 74, 75 or
 // 89 into result[0..count-1]. first_term, second_term and scratch are caller-owned work
-// sequences of `count` members. error_flag receives the element's flag; member_flags[0..count-1]
-// the flag of each member (they differ only in a sequence whose first order is negative).
+// sequences of `count` members. member_flags[0..count-1] receives the flag of each member, the
+// flag a single evaluation at its order gives; error_flag the largest of them.
 void order_dispatch(int code, complex z, double order, int scaling, int count, complex* result,
                     complex* first_term, complex* second_term, complex* scratch,
                     int& error_flag, int* member_flags);

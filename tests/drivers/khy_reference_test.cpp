@@ -41,8 +41,8 @@ TEST(KHYReference, ScatteredPoints) {
     run_single_table("khy_scattered.csv", "scattered points, all orders");
 }
 
-// Sequences of five consecutive orders in one call: every member as its own row, and in a
-// sequence whose first order is negative every member with the flag of its own evaluation.
+// Sequences of five consecutive orders in one call: every member as its own row, with the flag
+// of its own evaluation.
 TEST(KHYReference, SequencesMatchTheirMembers) {
     const std::vector<ReferenceValue> rows = load_reference("khy_sequences.csv");
     Summary s;
@@ -62,9 +62,9 @@ TEST(KHYReference, SequencesMatchTheirMembers) {
         const Dispatched d = dispatch(first.func, first.nu, first.z, first.scaled ? 2 : 1, 5);
         for (int k = 0; k < 5; ++k) {
             check_point(rows[i + k], d.values[k], d.flags[k], group_of(rows[i + k]), s);
-            if (first.nu >= 0.0) {
-                EXPECT_EQ(d.flags[k], d.flag) << describe(rows[i + k]);
-            }
+            const Dispatched single =
+                dispatch(first.func, first.nu + k, first.z, first.scaled ? 2 : 1);
+            EXPECT_EQ(d.flags[k], single.flag) << describe(rows[i + k]);
         }
         ++sequences;
         i += 5;
