@@ -5,7 +5,10 @@
 //
 // Each case is an order and a band of x (points uniform in the band, the same for every
 // contender); the figure is the median over the runs of the nanoseconds per evaluation, and the
-// last column is (fastest peer's time) / (our time): above 1 we are faster.
+// last column is (fastest peer's time) / (our time), with the fastest peer's name: above 1 we
+// are faster. Columns: libstdc++; Boost; GSL (gsl_sf_bessel_Jnu … Knu, gsl_sf_airy_Ai and Bi
+// with GSL_PREC_DOUBLE); GSL int at integer orders (gsl_sf_bessel_J0, J1 … K0, K1 at orders
+// 0 and 1, gsl_sf_bessel_Jn … Kn at other integer orders).
 //
 // A peer that throws or returns NaN at a point (Boost's errors throw; GSL's error handler is
 // turned off, so GSL returns its value with the status dropped) is timed on the other points
@@ -57,7 +60,7 @@ struct Figure {
 };
 
 // Columns of the table, in order.
-constexpr const char* kColumns[] = {"quorvane", "libstdc++", "Boost", "GSL nu", "GSL int"};
+constexpr const char* kColumns[] = {"quorvane", "libstdc++", "Boost", "GSL", "GSL int"};
 constexpr int kContenders = 5;
 
 // The points at which f answers without an exception and without NaN.
@@ -75,9 +78,15 @@ std::vector<double> usable_points(F& f, const std::vector<double>& x) {
 }
 
 // Times every present contender on the case's points (runs interleaved) and prints a row.
+// How many cases had a peer to compare with, and in how many we were at least as fast.
+struct Tally {
+    int cases = 0;
+    int at_least_one = 0;
+};
+
 template <class... F>
 void run_case(const std::string& name, const std::string& band, const std::vector<double>& x,
-              const bench::Options& opt, double& sink, F... f) {
+              const bench::Options& opt, double& sink, Tally& tally, F... f) {
     static_assert(sizeof...(F) == kContenders);
     Figure fig[kContenders];
     std::vector<double> pts[kContenders];
@@ -115,10 +124,14 @@ void run_case(const std::string& name, const std::string& band, const std::vecto
         (time_one(f), ...);
     }
     double best = std::numeric_limits<double>::infinity();
+    int best_peer = 0;
     for (int c = 0; c < kContenders; ++c) {
         if (!fig[c].present || samples[c].empty()) continue;
         fig[c].ns = bench::median(samples[c]);
-        if (c > 0 && fig[c].skipped * 100 <= x.size()) best = std::min(best, fig[c].ns);
+        if (c > 0 && fig[c].skipped * 100 <= x.size() && fig[c].ns < best) {
+            best = fig[c].ns;
+            best_peer = c;
+        }
     }
     std::printf("| %-8s | %-9s |", name.c_str(), band.c_str());
     for (int c = 0; c < kContenders; ++c) {
@@ -133,10 +146,13 @@ void run_case(const std::string& name, const std::string& band, const std::vecto
             std::snprintf(cell, sizeof cell, "%.0f", fig[c].ns);
         std::printf(" %9s |", cell);
     }
-    if (std::isfinite(best) && fig[0].ns > 0)
-        std::printf(" %6.2f |\n", best / fig[0].ns);
-    else
+    if (std::isfinite(best) && fig[0].ns > 0) {
+        tally.cases += 1;
+        tally.at_least_one += best >= fig[0].ns;
+        std::printf(" %6.2f %s |\n", best / fig[0].ns, kColumns[best_peer]);
+    } else {
         std::printf("    —   |\n");
+    }
     std::fflush(stdout);
 }
 
@@ -146,7 +162,7 @@ enum class Fn { j, y, i, k };
 // peer's call is a direct call in the timed loop).
 template <Fn fn>
 void bessel_case(double nu, const char* order, const std::string& band, double lo, double hi,
-                 const bench::Options& opt, double& sink) {
+                 const bench::Options& opt, double& sink, Tally& tally) {
     const char letter = "JYIK"[static_cast<int>(fn)];
     std::string name = std::string(1, letter) + " " + order;
     if (!opt.filter.empty() && (name + " " + band).find(opt.filter) == std::string::npos) return;
@@ -200,17 +216,17 @@ void bessel_case(double nu, const char* order, const std::string& band, double l
         if constexpr (fn == Fn::k) return gsl_sf_bessel_Kn(n, v);
     };
     if (integer)
-        run_case(name, band, x, opt, sink, ours_fn, std_fn, boost_fn, gsl_nu, gsl_int);
+        run_case(name, band, x, opt, sink, tally, ours_fn, std_fn, boost_fn, gsl_nu, gsl_int);
     else
-        run_case(name, band, x, opt, sink, ours_fn, std_fn, boost_fn, gsl_nu, Absent{});
+        run_case(name, band, x, opt, sink, tally, ours_fn, std_fn, boost_fn, gsl_nu, Absent{});
 #else
-    run_case(name, band, x, opt, sink, ours_fn, std_fn, boost_fn, Absent{}, Absent{});
+    run_case(name, band, x, opt, sink, tally, ours_fn, std_fn, boost_fn, Absent{}, Absent{});
 #endif
 }
 
 template <bool bi>
 void airy_case(const std::string& band, double lo, double hi, const bench::Options& opt,
-               double& sink) {
+               double& sink, Tally& tally) {
     std::string name = bi ? "Bi" : "Ai";
     if (!opt.filter.empty() && (name + " " + band).find(opt.filter) == std::string::npos) return;
     std::vector<double> x = bench::uniform_points(name + band, opt.points, lo, hi);
@@ -232,7 +248,7 @@ void airy_case(const std::string& band, double lo, double hi, const bench::Optio
 #else
     Absent gsl_fn;
 #endif
-    run_case(name, band, x, opt, sink, ours_fn, Absent{}, boost_fn, gsl_fn, Absent{});
+    run_case(name, band, x, opt, sink, tally, ours_fn, Absent{}, boost_fn, gsl_fn, Absent{});
 }
 
 }  // namespace
@@ -264,25 +280,27 @@ int main(int argc, char** argv) {
     const Order orders[] = {{0.0, "0"},   {1.0, "1"},     {0.5, "0.5"},
                             {1.0 / 3, "1/3"}, {10.3, "10.3"}, {50.0, "50"}};
     double sink = 0.0;
+    Tally tally;
     auto all_bands = [&](auto one) {
         for (const Order& o : orders)
             for (const Band& b : bands) one(o.nu, o.name, b.name, b.lo, b.hi);
     };
     all_bands([&](double nu, const char* o, const char* b, double lo, double hi) {
-        bessel_case<Fn::j>(nu, o, b, lo, hi, opt, sink);
+        bessel_case<Fn::j>(nu, o, b, lo, hi, opt, sink, tally);
     });
     all_bands([&](double nu, const char* o, const char* b, double lo, double hi) {
-        bessel_case<Fn::y>(nu, o, b, lo, hi, opt, sink);
+        bessel_case<Fn::y>(nu, o, b, lo, hi, opt, sink, tally);
     });
     all_bands([&](double nu, const char* o, const char* b, double lo, double hi) {
-        bessel_case<Fn::i>(nu, o, b, lo, hi, opt, sink);
+        bessel_case<Fn::i>(nu, o, b, lo, hi, opt, sink, tally);
     });
     all_bands([&](double nu, const char* o, const char* b, double lo, double hi) {
-        bessel_case<Fn::k>(nu, o, b, lo, hi, opt, sink);
+        bessel_case<Fn::k>(nu, o, b, lo, hi, opt, sink, tally);
     });
     const Band airy_bands[] = {{"−20–20", -20.0, 20.0}, {"−20–0", -20.0, 0.0}, {"0–20", 0.0, 20.0}};
-    for (const Band& b : airy_bands) airy_case<false>(b.name, b.lo, b.hi, opt, sink);
-    for (const Band& b : airy_bands) airy_case<true>(b.name, b.lo, b.hi, opt, sink);
-    std::printf("\n(sink %g)\n", sink);
+    for (const Band& b : airy_bands) airy_case<false>(b.name, b.lo, b.hi, opt, sink, tally);
+    for (const Band& b : airy_bands) airy_case<true>(b.name, b.lo, b.hi, opt, sink, tally);
+    std::printf("\nquorvane at least as fast as the fastest peer in %d of %d cases (sink %g)\n",
+                tally.at_least_one, tally.cases, sink);
     return 0;
 }
