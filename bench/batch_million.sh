@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Throughput of `quorvane --batch`: streams LINES lines (default one million) of mixed requests
 # through the command and reports the time, lines per second and the peak memory.
-#   bench/batch_million.sh [LINES]
+#   bench/batch_million.sh [LINES]        (QUORVANE_BUILD_DIR: the build tree, default build/)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 lines="${1:-1000000}"
-if [ ! -f "$here/build/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+build="${QUORVANE_BUILD_DIR:-$here/build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$here/build" -j"$(nproc)" --target quorvane_cli quorvane >/dev/null
+cmake --build "$build" -j"$(nproc)" --target quorvane_cli quorvane >/dev/null
 input="$(mktemp)"
 output="$(mktemp)"
 trap 'rm -f "$input" "$output"' EXIT
@@ -22,9 +23,9 @@ awk -v n="$lines" 'BEGIN {
 }' >"$input"
 start=$(date +%s.%N)
 if [ -x /usr/bin/time ]; then
-  /usr/bin/time -f "%M" -o "$output.mem" "$here/build/cli/quorvane" --batch <"$input" >"$output"
+  /usr/bin/time -f "%M" -o "$output.mem" "$build/cli/quorvane" --batch <"$input" >"$output"
 else
-  "$here/build/cli/quorvane" --batch <"$input" >"$output"
+  "$build/cli/quorvane" --batch <"$input" >"$output"
   echo 0 >"$output.mem"
 fi
 end=$(date +%s.%N)
