@@ -3,7 +3,8 @@
 //
 // Every contender is timed on the same points, generated before any timing; a run times each
 // contender once, in turn, so that a change of the machine's load during the benchmark falls
-// on all of them alike; the figure is the median over the runs of the time per evaluation.
+// on all of them alike; the figure is the median over the runs of the time per evaluation,
+// counted in the thread's CPU time.
 // Results are accumulated into a sink that is printed at the end, so that no evaluation can be
 // optimised away.
 #pragma once
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,15 +78,29 @@ inline double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+// The CPU time of the calling thread in nanoseconds: on a shared machine the time the thread
+// waits for a core is not counted, only the time it runs (wall-clock time where there is no
+// per-thread clock).
+inline double thread_ns() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
+#endif
+    return std::chrono::duration<double, std::nano>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Nanoseconds per call of eval(i) for i = 0 .. n-1, once; each result goes into the sink.
 template <class Eval>
 double time_loop(std::size_t n, Eval&& eval, double& sink) {
     double acc = 0.0;
-    auto start = std::chrono::steady_clock::now();
+    double start = thread_ns();
     for (std::size_t i = 0; i < n; ++i) acc += eval(i);
-    auto stop = std::chrono::steady_clock::now();
+    double stop = thread_ns();
     sink += acc;
-    return std::chrono::duration<double, std::nano>(stop - start).count() / static_cast<double>(n);
+    return (stop - start) / static_cast<double>(n);
 }
 
 }  // namespace bench
