@@ -28,8 +28,11 @@ def main(path):
                            cmap="viridis", vmin=-2, vmax=2.5)
     top.set_title(r"$\log_{10} |J_0(z)|$")
     figure.colorbar(magnitude, ax=top)
+    # No resampling of the phase: averaging values across the cut at +-pi (where the phase of
+    # a negative value on the real axis, +pi, meets -pi just below it) would draw lines of
+    # phases that are not there.
     phase = bottom.imshow(np.angle(values), extent=extent, origin="lower", cmap="twilight",
-                          vmin=-np.pi, vmax=np.pi)
+                          vmin=-np.pi, vmax=np.pi, interpolation="nearest")
     bottom.set_title(r"$\arg J_0(z)$")
     figure.colorbar(phase, ax=bottom, ticks=[-np.pi, 0, np.pi]).ax.set_yticklabels(
         [r"$-\pi$", "0", r"$\pi$"])

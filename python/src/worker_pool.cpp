@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -41,7 +42,14 @@ struct Pool {
     std::condition_variable helper_left;  // a worker left a job
     std::list<Job*> jobs;
     std::vector<bool> present;            // worker i is alive
+    std::atomic<std::uint64_t> listed{0}; // jobs listed so far
 };
+
+// How long a worker that found nothing to do keeps looking before it sleeps: NumPy hands a
+// loop buffers of 8192 elements one after the other when it casts the inputs (a few ms of
+// work each), and a worker woken from sleep for each would often arrive when the buffer is
+// done.
+constexpr auto linger = std::chrono::milliseconds(2);
 
 // Workers with an index from here on leave (kept outside the pool, so that the fresh pool of
 // a forked child has it too).
@@ -96,7 +104,14 @@ void worker(Pool* p, int index) {
             }
         }
         if (found == nullptr) {
-            p->work_ready.wait(lock);
+            const std::uint64_t seen = p->listed.load();
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + linger;
+            while (p->listed.load(std::memory_order_relaxed) == seen && !leave() &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            lock.lock();
+            if (p->listed.load() == seen && !leave()) p->work_ready.wait(lock);
             continue;
         }
         ++found->helpers_joined;
@@ -147,6 +162,7 @@ bool run_chunks(std::ptrdiff_t count, std::ptrdiff_t chunk, int helpers, ChunkBo
         job.helpers_wanted = std::min(helpers, worker_limit.load());
         start_workers(p, job.helpers_wanted);
         p.jobs.push_back(&job);
+        p.listed.fetch_add(1);
     }
     p.work_ready.notify_all();
     take_chunks(job, cancelled);

@@ -37,12 +37,14 @@ def test_installed_package_works_on_its_own(tmp_path):
     assert result.stdout == "Not enough input arguments.\n"
 
 
-def test_example_draws_its_picture(tmp_path):
+@pytest.mark.parametrize("script", ["plot_j0.py", "plot_orders.py"])
+def test_example_draws_its_picture(tmp_path, script):
     pytest.importorskip("matplotlib")
     source = os.environ.get("QUORVANE_SOURCE_DIR",
                             os.path.join(os.path.dirname(__file__), "..", ".."))
-    picture = tmp_path / "j0.png"
-    subprocess.run([sys.executable, os.path.join(source, "python", "examples", "plot_j0.py"),
-                    str(picture)], check=True, capture_output=True)
+    picture = tmp_path / "picture.png"
+    result = subprocess.run([sys.executable, os.path.join(source, "python", "examples", script),
+                             str(picture)], check=True, capture_output=True, text=True)
+    assert result.stderr == ""          # no flag other than 0 on the way
     with open(picture, "rb") as file:
         assert file.read(8) == b"\x89PNG\r\n\x1a\n"
