@@ -175,6 +175,16 @@ def call(code, nu=_MISSING, z=_MISSING, scale=None, *more, nargout=1):
     "NU must be real.", "NU must be the same size as Z or a scalar.") raise
     :class:`HostError` with exactly that text; a module that cannot be loaded raises
     :class:`ModuleLoadError`. The module is loaded from :func:`module_dir`.
+
+    Examples
+    --------
+    >>> import numpy as np, quorvane as qv
+    >>> qv.call("J", 0.5, [1.0, 3 + 4j])                     # 1 x 2 complex values
+    >>> values, flags = qv.call(75, [0, 1, 2], np.array([[1.0], [2.0]]), 1, nargout=2)
+
+    See also
+    --------
+    module_dir, HostError, besselj (the same values as ufuncs)
     """
     if not isinstance(nargout, int) or isinstance(nargout, bool) or nargout < 0:
         raise ValueError("nargout must be a non-negative integer")

@@ -1202,11 +1202,15 @@ PyObject* api_loop(PyObject*, PyObject* args) {
 
 PyMethodDef methods[] = {
     {"set_num_threads", set_num_threads, METH_O,
-     "set_num_threads(n)\n\nEvaluate large ufunc inputs on up to n threads (1 <= n <= 256).\n"
-     "The default is the number of cores available to the process, or the value of the\n"
-     "environment variable QUORVANE_NUM_THREADS read at import. Results never depend on it."},
+     "set_num_threads(n)\n\nEvaluate large ufunc inputs on up to n threads (1 <= n <= 256): the\n"
+     "calling thread and n - 1 workers of a pool started when first needed and kept (workers\n"
+     "beyond a lowered count leave). The default is the number of cores available to the\n"
+     "process, or the value of the environment variable QUORVANE_NUM_THREADS read at import.\n"
+     "Results never depend on it.\n\n"
+     "Example: quorvane.set_num_threads(4)\n\nSee also: get_num_threads"},
     {"get_num_threads", get_num_threads, METH_NOARGS,
-     "get_num_threads()\n\nThe number of threads the ufuncs use for large inputs."},
+     "get_num_threads()\n\nThe number of threads the ufuncs use for large inputs.\n\n"
+     "See also: set_num_threads"},
     {"_call", host_call, METH_VARARGS,
      "_call(directory, nargout, inputs): one call of the plug-in module (see quorvane.call)."},
     {"_live_host_objects", live_host_objects, METH_NOARGS,
