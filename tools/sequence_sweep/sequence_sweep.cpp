@@ -11,9 +11,9 @@
 // seed gives the same sequences everywhere.
 //
 // Checks per member (member value s from the sequence, v from the single call):
-//   - flags identical, except that a sequence member may be finite (flag 0, |value| > 1e280)
-//     where the single call refuses the value as overflowing: its overflow test keeps a margin
-//     below the largest double, while the sequence forms the member by recurrence (counted);
+//   - flags identical, except near the top of the double range (|value| > 1e280), where the
+//     single call's overflow test keeps a margin and is not monotone in the order: there a
+//     member may be finite where its single call refuses it, or the reverse (counted);
 //   - flags 1, 2, 5: the same special value (NaN, +inf + 0i);
 //   - flags 0 and 3: |s - v| / env within twice the accuracy target of a single value (both
 //     carry their own error): 1e-13, for J and I max(1e-13, 4 eps (|nu| + |z| + |ln|v||)).
@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
     long underflow_band = 0;
     long returned_mismatch = 0;
     long near_limit = 0;
+    long near_limit_refused = 0;
     std::vector<std::string> near_limit_cases;
     std::map<std::pair<int, int>, long> mismatch_pairs;  // (sequence flag, single flag)
     std::map<int, long> flag_counts;
@@ -269,12 +270,17 @@ int main(int argc, char** argv) {
             ++flag_counts[fv];
             const cplx s = o[k];
             const cplx v = singles[k];
-            if (fs == 0 && fv == 2 && std::isfinite(std::abs(s)) && std::abs(s) > 1e280) {
-                // The single call refuses a value near the top of the double range (its
-                // overflow test keeps a margin below the largest double), the sequence member
-                // was formed by recurrence from finite lower members: counted, and checked
-                // against mpmath by hand.
-                ++near_limit;
+            const bool sequence_finite_near_limit =
+                fs == 0 && fv == 2 && std::isfinite(std::abs(s)) && std::abs(s) > 1e280;
+            const bool single_finite_near_limit =
+                fs == 2 && fv == 0 && std::isfinite(std::abs(v)) && std::abs(v) > 1e280;
+            if (sequence_finite_near_limit || single_finite_near_limit) {
+                // A value near the top of the double range: the overflow test of a single
+                // call keeps a margin below the largest double and is not monotone in the
+                // order there (it may refuse 1e299 at one order and admit 1e301 at the next),
+                // so the member of a sequence may get the other answer. Both are allowed for
+                // single values too; counted, not failed.
+                ++(sequence_finite_near_limit ? near_limit : near_limit_refused);
                 if (static_cast<int>(near_limit_cases.size()) < show)
                     near_limit_cases.push_back(describe(d, k));
                 continue;
@@ -336,8 +342,9 @@ int main(int argc, char** argv) {
     std::printf("\nflag mismatches %ld", flag_mismatches);
     for (const auto& [pair, n] : mismatch_pairs)
         std::printf("  [sequence %d, single %d]: %ld", pair.first, pair.second, n);
-    std::printf("\nfinite members above 1e280 that the single call refuses as overflow %ld\n",
-                near_limit);
+    std::printf("\nnear the overflow limit (|value| > 1e280): finite members whose single call "
+                "refuses them %ld, refused members whose single call is finite %ld\n",
+                near_limit, near_limit_refused);
     for (const std::string& c : near_limit_cases) std::printf("  near the limit: %s\n", c.c_str());
     std::printf("special-value mismatches %ld; returned flag != first member's %ld\n",
                 special_mismatches, returned_mismatch);
