@@ -35,6 +35,12 @@
 // are, except the finite ξ0(0) = −i, ξ0'(0) = 1, ξ(−1)(0) = 1, ξ(−1)'(0) = i.
 #pragma once
 
+// Scaling, Flag and QUORVANE_API (this header may be included on its own); under an older
+// standard than C++20 that header's #error is the one message, and nothing of this one follows.
+#include "quorvane/quorvane.hpp"
+
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) > 201703L
+
 #include <complex>
 #include <span>
 
@@ -79,3 +85,5 @@ QUORVANE_DECLARE_FUNCTION(riccati_xi_prime)
 #undef QUORVANE_DECLARE_FUNCTION
 
 }  // namespace quorvane
+
+#endif  // C++20
