@@ -17,6 +17,21 @@
 
 namespace quorvane::detail {
 
+namespace {
+
+// e^(−2z); beyond |Im z| = largest double/2, where 2·Im z overflows, the phase e^(−2i·Im z)
+// comes from cos and sin of Im z (double-angle formulas).
+complex exp_minus_twice(complex z) {
+    const double y2 = 2.0 * z.imag();
+    if (std::isfinite(y2)) return std::exp(-2.0 * z);
+    const double e = std::exp(-2.0 * z.real());
+    const double c = std::cos(z.imag());
+    const double s = std::sin(z.imag());
+    return complex(e * ((c - s) * (c + s)), -e * (2.0 * s * c));
+}
+
+}  // namespace
+
 void i_asymptotic(complex z, double order, int scaling, int count, complex* values, int& result,
                   double large_z_bound, double tolerance, double exp_limit,
                   double exp_limit_reduced) {
@@ -93,7 +108,7 @@ void i_asymptotic(complex z, double order, int scaling, int count, complex* valu
             return;
         }
         complex sum = c1;
-        if (2.0 * z.real() < exp_limit) sum = sum + std::exp(-2.0 * z) * P * c2;
+        if (2.0 * z.real() < exp_limit) sum = sum + exp_minus_twice(z) * P * c2;
         f = f + 8.0 * mu0 + 4.0;
         P = -P;
         values[p - 1] = A * sum;

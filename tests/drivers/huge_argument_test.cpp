@@ -42,7 +42,7 @@ TEST(HugeArgument, FlagTwoOnlyForTrueOverflow) {
             if (hankel && left) {
                 // (Off the axis the two kinds carry factors e^(±Im z) of their own: size
                 // unchecked there.)
-                const double bound = 3.0 * std::sqrt(2.0 / (pi * std::abs(r.z)));
+                const double bound = 3.0 * std::sqrt(2.0 / pi) / std::sqrt(std::abs(r.z));
                 if (r.z.imag() == 0.0) e = std::max(0.0, std::abs(v) / bound - 1.0);
             } else if (hankel || r.func == "K") {
                 e = std::fabs(std::abs(v) - std::abs(r.value)) / std::abs(r.value);

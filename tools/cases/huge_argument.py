@@ -23,3 +23,12 @@ for nu in (2.5, 3.0, 100.0):
         for func in ("Y", "H1", "H2"):
             CASES.append((func, nu, 1e200, 1e10, scaled))
             CASES.append((func, nu, -1e200, 1e10, scaled))
+# Beyond half the largest double, where 2z overflows (e^(-2z) in the large-|z| expansion of I):
+# orders up to the large-order bound.
+for x in (1e308, 1.7e308):
+    for nu in (0.0, 2.5, 50.0):
+        for sign in (1.0, -1.0):
+            for func in ("J", "Y", "H1", "H2"):
+                CASES.append((func, nu, sign * x, 0.0, 0))
+            for func in ("I", "K"):
+                CASES.append((func, nu, 0.0, sign * x, 0))
