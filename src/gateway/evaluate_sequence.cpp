@@ -6,8 +6,10 @@
 // +inf, or as less precise than they are. So when the whole sequence does not come back with
 // flag 0, the members are sorted into runs of equal own flag, and each run is evaluated as one
 // shorter sequence:
-//   1. the own flags of the first and the last member, and, where they differ, the boundary of
-//      the first run by bisection on own flags (log2(count) single evaluations per boundary);
+//   1. the own flags of the first and the last member (for an overflowing sequence also of
+//      every 32nd member: overflow need not be monotone in the order), and, between two
+//      known members of different flags, the boundary by bisection on own flags (log2 of the
+//      distance in single evaluations per boundary);
 //   2. a run whose own flag is that of the whole evaluation keeps the values of the whole
 //      evaluation (the probed members hold their own single values); any other run is
 //      evaluated as a sequence of its own;
@@ -21,6 +23,9 @@
 namespace quorvane::detail {
 
 namespace {
+
+// The spacing of the own-flag samples inside a range that overflows (see settle).
+constexpr int overflow_sample_step = 32;
 
 void assign(int* flags, int first, int members, int flag) {
     for (int k = first; k < first + members; ++k) flags[k] = flag;
@@ -62,35 +67,45 @@ void settle(const MemberRanges& ranges, int first, int members, int evaluated, i
         return;
     }
     const int last = first + members - 1;
+    // Overflow need not be monotone in the order: continued into the left half-plane, K, H and
+    // Y overflow at low orders (through the I term) and at high orders, and may be finite in
+    // between. So for flag 2 the own flags are sampled every overflow_sample_step members as
+    // well as at the ends; a finite run narrower than that lies within a fraction of a decimal
+    // order of the largest double. The other flags are monotone in the order (input errors
+    // and no convergence throughout, loss of significance above a bound).
+    const int step = evaluated == 2 ? overflow_sample_step : members;
     const int last_flag = own_flag(ranges, last);
-    int start = first;
+    int start = first;  // the current run: from start, own flag start_flag
     int start_flag = own_flag(ranges, first);
-    while (start <= last) {
-        int end = last;  // the run's last member
-        int next_flag = 0;
-        if (start_flag != last_flag) {
-            // Bisection: own flag start_flag at lo, another at hi.
-            int lo = start;
-            int hi = last;
-            next_flag = last_flag;
-            while (hi - lo > 1) {
-                const int mid = lo + (hi - lo) / 2;
-                const int f = own_flag(ranges, mid);
-                if (f == start_flag) {
-                    lo = mid;
-                } else {
-                    hi = mid;
-                    next_flag = f;
-                }
-            }
-            end = lo;
+    int anchor = first;  // the last member known to have start_flag
+    for (;;) {
+        const int next = anchor + step < last ? anchor + step : last;
+        const int next_flag = next == last ? last_flag : own_flag(ranges, next);
+        if (next_flag == start_flag) {
+            anchor = next;
+            if (next == last) break;
+            continue;
         }
-        const int run_members = end - start + 1;
-        settle_run(ranges, start, run_members, start_flag, evaluated, run_members == members,
-                   flags);
-        start = end + 1;
-        start_flag = next_flag;
+        // Bisection between anchor (start_flag) and next (another flag) for the run's end.
+        int lo = anchor;
+        int hi = next;
+        int hi_flag = next_flag;
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            const int f = own_flag(ranges, mid);
+            if (f == start_flag) {
+                lo = mid;
+            } else {
+                hi = mid;
+                hi_flag = f;
+            }
+        }
+        settle_run(ranges, start, lo - start + 1, start_flag, evaluated, false, flags);
+        start = hi;
+        start_flag = hi_flag;
+        anchor = hi;
     }
+    settle_run(ranges, start, last - start + 1, start_flag, evaluated, start == first, flags);
 }
 
 }  // namespace

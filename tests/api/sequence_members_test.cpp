@@ -3,8 +3,9 @@
 // The rows are sequences that used to come back wrong: Y, K, H1 and H2 whose high members
 // overflow (every member was +inf with flag 2), I at a large argument where the low members
 // overflow, a J sequence crossing order 0 whose negative members overflow, a 10^5-member J
-// sequence whose members from order 32768 on lose precision (every member was flag 3), and
-// H1/H2 at z = 0 (NaN with flag 0).
+// sequence whose members from order 32768 on lose precision (every member was flag 3), a Y
+// sequence far in the lower half-plane that overflows at both ends and is finite in between,
+// and H1/H2 at z = 0 (NaN with flag 0).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,6 +41,8 @@ struct SequenceRow {
     cplx z;
     Scaling scaling;
     int stride;  // members compared with their single call: every stride-th, and the last
+    bool sparse = false;  // only some members have a reference value
+    double value_bound = 0.0;  // when not 0, the bound of the error instead of the target
 };
 
 TEST(ApiSequenceMembers, EveryMemberHasItsOwnValueAndFlag) {
@@ -52,7 +55,11 @@ TEST(ApiSequenceMembers, EveryMemberHasItsOwnValueAndFlag) {
         {H2, 0.25, 120, small, Scaling::scaled, 1},
         {I, 0, 151, cplx(714, 0), Scaling::scaled, 1},
         {J, -40.25, 81, cplx(1e-10, 0), Scaling::plain, 1},
-        {J, 0, 100000, cplx(20, 1), Scaling::plain, 997},
+        {J, 0, 100000, cplx(20, 1), Scaling::plain, 997, true},
+        // The finite run (orders ~340..2330) is one long sequence continued into the lower
+        // half-plane, whose recurrence in the drivers loses up to ~3e-11 by order 2000 (single
+        // calls keep 1e-15): its values are held to the accuracy test's bound for any point.
+        {Y, 0, 3000, cplx(1090.1015880951202, -721.8046791169894), Scaling::plain, 1, true, 1e-10},
         {H1, 0, 5, cplx(0, 0), Scaling::plain, 1},
         {H2, -2.5, 5, cplx(-0.0, 0), Scaling::scaled, 1},
     };
@@ -74,8 +81,9 @@ TEST(ApiSequenceMembers, EveryMemberHasItsOwnValueAndFlag) {
                 (order >= 32760 && order <= 32775);  // the precision boundary of the long row
             if (compare_single) {
                 Flag single_flag = Flag::normal;
-                row.family.single(order, row.z, row.scaling, &single_flag);
-                EXPECT_EQ(flag, static_cast<int>(single_flag)) << where;
+                const cplx single = row.family.single(order, row.z, row.scaling, &single_flag);
+                quorvane::test::expect_flag_of_single_call(out[j], flag, single,
+                                                           static_cast<int>(single_flag), where);
             }
             if (row.z == cplx(0, 0)) {
                 EXPECT_EQ(flag, 2) << where;
@@ -83,7 +91,7 @@ TEST(ApiSequenceMembers, EveryMemberHasItsOwnValueAndFlag) {
                 continue;
             }
             if (r == nullptr) {
-                ASSERT_GT(row.stride, 1) << "no reference for " << where;
+                ASSERT_TRUE(row.sparse) << "no reference for " << where;
                 continue;
             }
             if (flag == 3) {
@@ -91,7 +99,8 @@ TEST(ApiSequenceMembers, EveryMemberHasItsOwnValueAndFlag) {
                 EXPECT_EQ(out[j], cplx(0, 0)) << where;
                 continue;
             }
-            quorvane::test::expect_member_matches_reference(out[j], flag, *r, where);
+            quorvane::test::expect_member_matches_reference(out[j], flag, *r, where,
+                                                            row.value_bound);
         }
     }
 }

@@ -44,14 +44,32 @@ inline double member_target(const ReferenceValue& r) {
     return std::max(1e-13, 4.0 * eps * (std::fabs(r.nu) + std::abs(r.z) + log_size));
 }
 
+// The member's flag against the single call at its order: equal, except near the top of the
+// double range, where the single call's overflow test keeps a margin and is not monotone in the
+// order (it may refuse 1e299 at one order and admit 1e301 at the next): there the member may be
+// finite (above 1e280) where the single call refuses it, or the reverse.
+inline void expect_flag_of_single_call(std::complex<double> value, int flag,
+                                       std::complex<double> single_value, int single_flag,
+                                       const std::string& where) {
+    const auto near_limit = [](std::complex<double> v) {
+        return std::isfinite(std::abs(v)) && std::abs(v) > 1e280;
+    };
+    if ((flag == 0 && single_flag == 2 && near_limit(value)) ||
+        (flag == 2 && single_flag == 0 && near_limit(single_value)))
+        return;
+    EXPECT_EQ(flag, single_flag) << where;
+}
+
 // The member (value, flag) against the reference:
 //  - beyond the largest double: flag 2, +inf + 0i;
 //  - a normal double: flag 0 and the value within the target, except that flag 2 may stand
 //    within 17 decimal orders of the largest double (the drivers refuse a value from the
 //    leading term of its expansion, with a margin);
 //  - below the normal range: flag 0 and a value of at most 1e-280 (such values may be zeroed).
+// bound, when not 0, replaces the target (see the caller).
 inline void expect_member_matches_reference(std::complex<double> value, int flag,
-                                            const ReferenceValue& r, const std::string& where) {
+                                            const ReferenceValue& r, const std::string& where,
+                                            double bound = 0.0) {
     const double largest = 308.2547155599167;  // log10 of the largest double
     if (r.log10abs > largest) {
         EXPECT_EQ(flag, 2) << where << " " << describe(r);
@@ -62,7 +80,7 @@ inline void expect_member_matches_reference(std::complex<double> value, int flag
         if (flag == 2 && r.log10abs > largest - 17.0) return;
         EXPECT_EQ(flag, 0) << where << " " << describe(r) << " got " << value;
         if (flag == 0) {
-            EXPECT_LE(envelope_error(value, r), member_target(r))
+            EXPECT_LE(envelope_error(value, r), bound > 0.0 ? bound : member_target(r))
                 << where << " " << describe(r) << " got " << value;
         }
         return;

@@ -63,7 +63,8 @@ TEST_F(SequenceMembers, EveryTableMemberHasItsOwnValueAndFlag) {
                                           std::to_string(row.first) + ", member " +
                                           std::to_string(j);
                 const auto single = element(row.code, order, row.z[k], row.scaled ? 1.0 : 0.0);
-                EXPECT_EQ(flag, single.second) << where << " at " << row.z[k];
+                quorvane::test::expect_flag_of_single_call(v, flag, single.first, single.second,
+                                                           where);
                 if (row.z[k] == cplx(0, 0)) {
                     // H1 and H2 at 0: +inf + 0i with flag 2.
                     EXPECT_EQ(flag, 2) << where;

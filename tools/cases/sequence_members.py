@@ -30,3 +30,7 @@ for func in ("Y", "K", "H1", "H2"):
 members("J", 0, 100000, (20.0, 1.0), 0, only=set(range(41)) | {32767, 32768, 99999})
 members("I", 0, 151, (714.0, 0.0), 1)
 members("J", -40.25, 81, (1e-10, 0.0), 0)
+# Y continued far into the lower half-plane overflows at low orders (through the I term) and at
+# high orders, and is finite in between: a sequence from 0 overflows at both ends.
+members("Y", 0, 3000, (1090.1015880951202, -721.8046791169894), 0,
+        only={0, 400, 1000, 1500, 2000, 2999})

@@ -2,9 +2,9 @@
 // member by member with single calls at each member's order. A member must carry the flag its
 // own order gives, and a value within the accuracy targets of the single call.
 //
-//   sequence_sweep [--sequences N] [--seed S] [--show K] [--long]
+//   sequence_sweep [--sequences N] [--seed S] [--members M] [--show K] [--long]
 //
-// Each sequence draws a Bessel or Hankel function (J Y I K H1 H2), a scaling, 1..64 members, a
+// Each sequence draws a Bessel or Hankel function (J Y I K H1 H2), a scaling, 1..M members (64), a
 // first order in [-2500, 2500] (uniform reals, integers, half-odd integers, small orders, orders
 // whose sequence crosses 0, orders near |z|) and z with |z| log-uniform down to 1e-306 and up to
 // 1e4 over the whole plane (also the real and imaginary axes). The generator is splitmix64, so a
@@ -102,11 +102,11 @@ struct Draw {
     cplx z;
 };
 
-Draw draw(Generator& g) {
+Draw draw(Generator& g, int max_members) {
     Draw d{};
     d.function = static_cast<int>(g.integer(0, function_count - 1));
     d.scaling = g.integer(0, 1) == 0 ? Scaling::plain : Scaling::scaled;
-    d.count = static_cast<int>(g.integer(1, 64));
+    d.count = static_cast<int>(g.integer(1, max_members));
     // |z|: the whole range, the ordinary range, or near the order (turning points).
     double r = 0.0;
     const int radius_kind = static_cast<int>(g.integer(0, 9));
@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 20261224;
     int show = 10;
     bool run_long = false;
+    int max_members = 64;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sequences") == 0 && i + 1 < argc) {
             sequences = std::atol(argv[++i]);
@@ -216,11 +217,14 @@ int main(int argc, char** argv) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--show") == 0 && i + 1 < argc) {
             show = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--members") == 0 && i + 1 < argc) {
+            max_members = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--long") == 0) {
             run_long = true;
         } else {
             std::fprintf(stderr,
-                         "usage: sequence_sweep [--sequences N] [--seed S] [--show K] [--long]\n");
+                         "usage: sequence_sweep [--sequences N] [--seed S] [--members M] "
+                         "[--show K] [--long]\n");
             return 2;
         }
     }
@@ -243,12 +247,12 @@ int main(int argc, char** argv) {
     double sequence_seconds = 0.0;
     double single_seconds = 0.0;
 
-    std::vector<cplx> out(64);
-    std::vector<Flag> flags(64);
-    std::vector<cplx> singles(65);
-    std::vector<Flag> single_flags(65);
+    std::vector<cplx> out(max_members);
+    std::vector<Flag> flags(max_members);
+    std::vector<cplx> singles(max_members + 1);
+    std::vector<Flag> single_flags(max_members + 1);
     for (long n = 0; n < sequences; ++n) {
-        const Draw d = draw(g);
+        const Draw d = draw(g, max_members);
         std::span<cplx> o(out.data(), static_cast<std::size_t>(d.count));
         std::span<Flag> fl(flags.data(), static_cast<std::size_t>(d.count));
         const auto t0 = std::chrono::steady_clock::now();
