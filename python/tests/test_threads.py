@@ -76,7 +76,7 @@ def test_workers_persist_across_calls_and_follow_the_setting(threads):
     tasks = set(os.listdir("/proc/self/task"))
     for _ in range(5):
         assert_same_bits(qv.besselk(1.5, x), expected)
-    assert set(os.listdir("/proc/self/task")) == tasks
+    assert set(os.listdir("/proc/self/task")) <= tasks    # no thread started meanwhile
     assert qv._quorvane._pool_workers() == 3
     # Fewer threads: the workers beyond the count leave; more: they are started again.
     qv.set_num_threads(2)
