@@ -75,6 +75,16 @@ class Flag(_enum.IntEnum):
     PARTIAL_LOSS (3)    |z| or the order is large: computed with reduced precision.
     TOTAL_LOSS (4)      |z| or the order is very large: computed, but no significance left.
     NO_CONVERGENCE (5)  an algorithm did not converge, or z has a NaN part; the value is NaN.
+
+    Examples
+    --------
+    >>> import quorvane as qv
+    >>> values, flags = qv.besseli_flags(0, [1.0, 1000.0])
+    >>> [qv.Flag(f).name for f in flags]                 # ['NORMAL', 'OVERFLOW']
+
+    See also
+    --------
+    errstate (warnings for flags), besselj_flags and the other _flags twins
     """
 
     NORMAL = 0
@@ -110,6 +120,13 @@ def module_dir():
     The environment variable ``QUORVANE_MODULE_DIR`` when set, else the module built beside
     this package (the build tree's ``module/`` directory, or the installed package's own
     ``module/`` directory).
+
+    Example: ``QUORVANE_MODULE_DIR=/opt/quorvane/lib/quorvane python3 script.py`` makes
+    :func:`call` load ``/opt/quorvane/lib/quorvane/quorvane.so``.
+
+    See also
+    --------
+    call
     """
     from_environment = _os.environ.get("QUORVANE_MODULE_DIR")
     if from_environment:

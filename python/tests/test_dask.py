@@ -98,7 +98,17 @@ def test_xarray_objects():
     h = qv.hankel1(x.x, x + 1j)       # broadcasting by name, complex
     assert h.dtype == np.complex128
     assert_same_bits(h.values, qv.hankel1(np.arange(31.0), x.values + 1j))
+    # Sequences through xarray.apply_ufunc, the orders as a new dimension.
+    seq = xr.apply_ufunc(qv.besselj_seq, 0, 5, x, output_core_dims=[["order"]])
+    assert seq.dims == ("x", "order") and seq.dtype == np.float64
+    assert_same_bits(seq.values, qv.besselj_seq(0, 5, x.values))
     pytest.importorskip("dask.array")
+    values, flags = xr.apply_ufunc(qv.besselk_seq_flags, 0.5, 3, x.chunk(8),
+                                   output_core_dims=[["order"], ["order"]], dask="allowed")
+    assert values.chunks is not None
+    expected, expected_flags = qv.besselk_seq_flags(0.5, 3, x.values)
+    assert_same_bits(values.compute().values, expected)
+    np.testing.assert_array_equal(flags.compute().values, expected_flags)
     chunked = x.chunk(8)
     values, flags = qv.airybi_flags(chunked)
     assert values.chunks is not None
