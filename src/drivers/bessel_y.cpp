@@ -4,9 +4,10 @@
 // (e^(ix)·e^(−2y) and e^(−ix) for y >= 0, the roles swapped for y < 0).
 // The term with the factor e^(−2|y|) is not dropped when that factor underflows: for orders
 // above |z| both Hankel terms have the size of Y, and the small factor meets a scaled Hankel
-// value that is just as large. It is then applied through logarithms, and when the scaled
-// Hankel value itself overflows, that term is taken from the plain Hankel function times
-// e^(−|y|) instead.
+// value that is just as large. It is then applied through logarithms. When the scaled Hankel
+// value of that kind overflows (which happens for orders above |z| also where e^(−2|y|) is a
+// normal number: |H|·e^(|y|) beyond the range while Y·e^(−|y|) is not), that term is taken from
+// the plain Hankel function times e^(−|y|) instead, through logarithms.
 // error_flag: 1 input error; 2 or 5 from a Hankel evaluation (values then hold nothing usable);
 // 3 or 4 (loss of significance) from the second evaluation, with Y formed all the same: a
 // flag-4 element, too, holds Y (without significance), never the bare H⁽¹⁾ value.
@@ -61,7 +62,7 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
 
     int w1 = 0;
     hankel_h(z, nu, scaling, 1, n, values, w1, error_flag);
-    if (error_flag == 2 && small_factor_underflows && small_kind == 1) {
+    if (error_flag == 2 && scaling == 2 && small_kind == 1) {
         hankel_h(z, nu, 1, 1, n, values, w1, error_flag);
         small_term_plain = true;
     }
@@ -71,7 +72,7 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
     }
     int w2 = 0;
     hankel_h(z, nu, scaling, 2, n, scratch, w2, error_flag);
-    if (error_flag == 2 && small_factor_underflows && small_kind == 2) {
+    if (error_flag == 2 && scaling == 2 && small_kind == 2) {
         hankel_h(z, nu, 1, 2, n, scratch, w2, error_flag);
         small_term_plain = true;
     }
@@ -113,7 +114,7 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
         complex r;
         double g1 = 1.0;
         double g2 = 1.0;
-        if (small_factor_underflows && small_kind == 2) {
+        if ((small_factor_underflows || small_term_plain) && small_kind == 2) {
             s = times_exp(scratch[k], small_shift);
         } else {
             double a = scratch[k].real();
@@ -125,7 +126,7 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
             }
             s = c2 * complex(a, b);
         }
-        if (small_factor_underflows && small_kind == 1) {
+        if ((small_factor_underflows || small_term_plain) && small_kind == 1) {
             r = times_exp(values[k], small_shift);
         } else {
             double a = values[k].real();
