@@ -23,6 +23,7 @@
 #include <quorvane/version.hpp>
 
 #include "batch.hpp"
+#include "derived.hpp"
 #include "format.hpp"
 #include "host.hpp"
 #include "literal.hpp"
@@ -58,6 +59,14 @@ FUNC   the function: J (Bessel J), Y (Bessel Y), I (modified Bessel I), K (modif
        code (88, 74, ...; any literal below, of which the module reads the first element).
        Codes: A 65, B 66, D 68, H 72, H2 144, I 73, J 74, K 75, Y 89; any other code answers
        0+0i with flag 0.
+       Derived functions, evaluated through the C++ API in process (not module codes; the
+       module is not loaded for them), with the shapes, SCALE and output of the others:
+         jp yp ip kp h1p h2p      derivatives J', Y', I', K', H1', H2' with respect to z
+         sj sy si sk sh1 sh2      spherical Bessel functions j_n, y_n, i_n, k_n, h1_n, h2_n
+                                  (f_n = sqrt(pi/(2z)) C_(n+1/2); k_0 = (pi/2) e^-z / z)
+         sjp syp sip skp sh1p sh2p  their derivatives
+         psi xi psip xip          Riccati-Bessel psi_n = z j_n, xi_n = z h1_n, derivatives
+       (scaled: the factor of the cylinder family; a scaled derivative is f' times it).
 NU     the orders. For A and B the derivative selector: 0 the function, 1 its derivative.
        NU must be real. One order for every element of Z; one order per element of Z; or, when
        NU is a row and Z a column (or the reverse, or Z a scalar), consecutive orders
@@ -290,19 +299,24 @@ std::string table_order_message(const std::vector<vq_handle>& inputs) {
 
 // One call of the module with the arguments of the command line; the values (and with
 // --flags the flags) are written as they are formatted. Without --flags the flags are asked
-// for all the same, and a line on standard error counts the elements that carry one.
-int run_single(const Module& module, const std::vector<std::string>& arguments, bool want_flags,
-               bool json) {
+// for all the same, and a line on standard error counts the elements that carry one. A derived
+// function (`derived` not null; no module needed) is evaluated through the C++ API instead,
+// with the same shapes, messages and output.
+int run_single(const Module* module, const quorvane::cli::DerivedFunction* derived,
+               const std::vector<std::string>& arguments, bool want_flags, bool json) {
     std::vector<Array> arrays;
     std::vector<vq_handle> inputs;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         quorvane::cli::Literal literal;
         std::string reason;
-        if (const int code = i == 0 ? letter_code(arguments[i]) : 0; code != 0) {
+        if (i == 0 && derived != nullptr) {
+            literal.rows = literal.columns = 1;
+            literal.real.assign(1, 0.0);
+        } else if (const int code = i == 0 ? letter_code(arguments[i]) : 0; code != 0) {
             literal.rows = literal.columns = 1;
             literal.real.assign(1, static_cast<double>(code));
         } else if (!quorvane::cli::parse_literal(arguments[i], literal, reason)) {
-            if (i == 0) reason += " (nor a function letter J Y I K H H1 H2 A B D)";
+            if (i == 0) reason += " (nor a function letter J Y I K H H1 H2 A B D, nor a derived function)";
             print_error(argument_name(i) + " \"" + arguments[i] + "\": " + reason);
             return exit_usage;
         }
@@ -315,7 +329,8 @@ int run_single(const Module& module, const std::vector<std::string>& arguments, 
         print_error(message);
         return exit_gateway_error;
     }
-    const CallOutcome outcome = module.call(2, inputs);
+    const CallOutcome outcome =
+        derived != nullptr ? quorvane::cli::call_derived(*derived, inputs) : module->call(2, inputs);
     if (outcome.failed) {
         print_error(outcome.message);
         return exit_gateway_error;
@@ -434,6 +449,10 @@ int run(int argc, char** argv) {
                    stderr);
         return exit_usage;
     }
+    if (!batch) {
+        if (const auto* derived = quorvane::cli::derived_function(arguments[0]); derived != nullptr)
+            return run_single(nullptr, derived, arguments, want_flags, json);
+    }
     std::string error;
     std::unique_ptr<Module> module = load_module(module_dir, error);
     if (!module) {
@@ -443,7 +462,7 @@ int run(int argc, char** argv) {
     if (batch) {
         return run_batch(*module);
     }
-    return run_single(*module, arguments, want_flags, json);
+    return run_single(module.get(), nullptr, arguments, want_flags, json);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <quorvane/quorvane.hpp>
 #include <quorvane/version.hpp>
+
+#include "format.hpp"
 
 namespace {
 
@@ -479,6 +482,59 @@ TEST(Command, MemoryRunningOutIsReported) {
         EXPECT_EQ(r.err, c.err) << c.arguments;
     }
 #endif
+}
+
+// The derived functions (jp … xip) go through the C++ API in process: the same values as the
+// API, the module's shapes (elementwise, table of consecutive orders), SCALE and messages, and
+// no module needed.
+TEST(Command, DerivedFunctionsThroughTheApi) {
+    using quorvane::Scaling;
+    auto text = [](std::complex<double> v) {
+        std::string out;
+        quorvane::cli::append_complex(out, v.real(), v.imag());
+        return out;
+    };
+    const std::complex<double> z2(2.0, 1.0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"sj", "0", "1"}, text(quorvane::sph_besselj(0, 1.0)) + "\n"},
+        {{"PSIP", "3", "2+1i", "1"}, text(quorvane::riccati_psi_prime(3, z2, Scaling::scaled)) + "\n"},
+        {{"kp", "[0 1]", "2+1i", "--flags"},
+         text(quorvane::besselk_prime(0, z2)) + " " + text(quorvane::besselk_prime(1, z2)) + "\n0 0\n"},
+        {{"sh1", "[0 1]", "[2+1i 3]"},  // elementwise: element k takes order k
+         text(quorvane::sph_hankel1(0, z2)) + " " + text(quorvane::sph_hankel1(1, 3.0)) + "\n"},
+        {{"sk", "0", "1", "3", "--flags"}, "nan+nani\n1\n"},  // an invalid SCALE
+        {{"sy", "1", "0"}, "-inf-0i\n"},                          // the pole at 0, flag 0
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args, "", "QUORVANE_MODULE_DIR=/nonexistent ");
+        EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+    }
+    const Result table = run({"xi", "[0 1 2]", "[1;2+1i]", "--json"});
+    std::vector<std::complex<double>> xi(3);
+    quorvane::riccati_xi(0.0, z2, xi);
+    EXPECT_NE(table.out.find("\"rows\":2,\"cols\":3"), std::string::npos) << table.out;
+    std::string last;
+    quorvane::cli::append_json_real(last, xi[2].real());
+    EXPECT_NE(table.out.find(last), std::string::npos) << table.out;
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } failures[] = {
+        {{"jp", "0", "1", "0", "7"}, "Too many input arguments."},
+        {{"sjp", "0"}, "Not enough input arguments."},
+        {{"ip", "1i", "2"}, "NU must be real."},
+    };
+    for (const auto& f : failures) {
+        const Result r = run(f.args);
+        EXPECT_EQ(r.status, 1) << f.message;
+        EXPECT_EQ(r.err, std::string("quorvane: ") + f.message + "\n");
+    }
+    EXPECT_NE(run({"--help"}).out.find("sjp syp sip skp sh1p sh2p"), std::string::npos);
 }
 
 }  // namespace
