@@ -81,7 +81,9 @@ QUORVANE_API std::complex<double> airybi(std::complex<double> z, int derivative 
 
 // Sequences of consecutive orders: out[k] = f(nu + k, z), k = 0 .. out.size()-1, computed
 // together (faster than one call per order). Each member has the value and flag that a single
-// call at its order gives (only members that overflow are +inf with flag overflow, and so on).
+// call at its order gives (only members that overflow are +inf with flag overflow, and so on;
+// within a few decimal orders of the largest double, where the overflow test of a single call
+// keeps a margin, a member may be finite where the single call refuses it, or the reverse).
 // `flags`, when not empty, must have out.size() members and receives each member's flag; a
 // larger or smaller non-empty span is an input error for every member. The result is the flag
 // of the first member.

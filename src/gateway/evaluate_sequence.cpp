@@ -79,7 +79,7 @@ void settle(const MemberRanges& ranges, int first, int members, int evaluated, i
     int start_flag = own_flag(ranges, first);
     int anchor = first;  // the last member known to have start_flag
     for (;;) {
-        const int next = anchor + step < last ? anchor + step : last;
+        const int next = last - anchor > step ? anchor + step : last;  // no int overflow
         const int next_flag = next == last ? last_flag : own_flag(ranges, next);
         if (next_flag == start_flag) {
             anchor = next;
