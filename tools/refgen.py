@@ -157,13 +157,44 @@ def besselk_from_i(nu, z):
     raise ValueError("K from I: cancellation not covered")
 
 
+def besselk_real_integral(nu, x):
+    """K_nu(x) for x > 0 from e^x K_nu(x) = int_0^inf exp(-x (cosh t - 1)) cosh(nu t) dt
+    (DLMF 10.32.9), by quadrature split at the peak of the integrand (sinh t = nu/x) and at
+    multiples of its width, up to where the integrand has fallen by more than the working
+    precision. No cancellation at any x, where the I form loses about 2x/ln 10 digits."""
+    nu = abs(mp.mpf(nu))
+    x = mp.mpf(x)
+
+    def exponent(t):
+        return -2 * x * mp.sinh(t / 2) ** 2 + nu * t  # -x (cosh t - 1) + nu t
+
+    def integrand(t):
+        return mp.exp(exponent(t)) * (1 + mp.exp(-2 * nu * t)) / 2
+
+    peak_at = mp.asinh(nu / x)
+    width = 1 / mp.sqrt(x * mp.cosh(peak_at))
+    floor = exponent(peak_at) - (mp.dps * mp.log(10) + 50)
+    end = peak_at + width
+    while exponent(end) > floor:
+        end = peak_at + 2 * (end - peak_at)
+    points = sorted({mp.mpf(0), peak_at} | {peak_at + k * width for k in (1, 4, 16, 64)
+                                            if peak_at + k * width < end})
+    return mp.quad(integrand, points + [end]) * mp.exp(-x)
+
+
 def besselk(nu, z):
     """mpmath's K, checked against the I form where the order is large against |z| or the
     argument is large: there mpmath's asymptotic K can settle on a wrong value that agrees with
-    itself at 40 and 60 digits (e.g. K_411.38(201.9 - 251.9i) comes out 1e15 times too large)."""
+    itself at 40 and 60 digits (e.g. K_411.38(201.9 - 251.9i) comes out 1e15 times too large).
+    On the positive real axis beyond x = 50 the check is the integral form instead, which does
+    not cancel (the I form loses about 2x / ln 10 digits: thousands at x ~ 1e4; below 50 it is
+    the cheaper of the two)."""
     k = patient(mp.besselk, nu, z)
     if abs(nu) >= 10 and abs(z) < 4 * nu * nu:
-        k_check = besselk_from_i(nu, z)
+        if z.imag == 0 and z.real > 50:
+            k_check = besselk_real_integral(nu, z.real)
+        else:
+            k_check = besselk_from_i(nu, z)
         if abs(k - k_check) > mp.mpf(10) ** (-mp.dps // 2) * abs(k_check):
             return k_check
     return k
