@@ -3,13 +3,17 @@
 
 Usage (after a build; Debian's python3-matplotlib):
 
-    /usr/bin/python3 tools/accuracy_report.py [--build build]
+    /usr/bin/python3 tools/accuracy_report.py [--build build] [--levels]
 
 It runs build/tests/test_accuracy with QUORVANE_ACCURACY_OUT set, so every figure in the report
 is the one that test measured and asserted: the error of each point relative to the function's
 envelope (tools/refgen.py documents the envelopes), the flags, and per function and scaling
 the median, the 99.9th percentile and the maximum over the points the test counts (flag 0 and a
-true value that is a normal double).
+true value that is a normal double); and, with QUORVANE_REAL_AXIS_OUT set, the real-axis tables
+(tests/data/real_*.csv): per table and function the max and mean error in units of eps = 2^-52
+(relative, and against the envelope within the conditioning of a zero), the values near the
+bottom of the double range that come back 0, and the worst rows. With --levels it prints the
+real-axis levels the accuracy test asserts (today's figures with a margin) instead.
 """
 import argparse
 import csv
@@ -25,15 +29,20 @@ NAMES = {"Aip": "Ai′", "Bip": "Bi′"}
 
 
 def measure(build):
+    """(whole-plane rows, real-axis rows, whether the test passed)."""
     binary = os.path.join(build, "tests", "test_accuracy")
-    with tempfile.NamedTemporaryFile(suffix=".csv", delete=False) as f:
-        path = f.name
-    env = dict(os.environ, QUORVANE_ACCURACY_OUT=path)
+    paths = []
+    for _ in range(2):
+        with tempfile.NamedTemporaryFile(suffix=".csv", delete=False) as f:
+            paths.append(f.name)
+    env = dict(os.environ, QUORVANE_ACCURACY_OUT=paths[0], QUORVANE_REAL_AXIS_OUT=paths[1])
     run = subprocess.run([binary], env=env, capture_output=True, text=True)
-    with open(path) as f:
-        rows = list(csv.DictReader(f))
-    os.unlink(path)
-    return rows, run.returncode == 0
+    tables = []
+    for path in paths:
+        with open(path) as f:
+            tables.append(list(csv.DictReader(f)))
+        os.unlink(path)
+    return tables[0], tables[1], run.returncode == 0
 
 
 def percentile(sorted_errors, q):
@@ -67,6 +76,186 @@ def summary_table(rows):
                          f"{len(errors)} | {fmt(percentile(errors, 0.5))} | {fmt(percentile(errors, 0.999))} | "
                          f"{fmt(errors[-1] if errors else 0.0)} | {share} | {share_t} | {' / '.join(map(str, flags))} |")
     return "\n".join(lines)
+
+
+# ---------------------------------------------------------------- the real axis
+
+GOAL_MAX, GOAL_MEAN = 8.0, 2.0
+LOW_ZEROS_LISTED = 25
+WORST_LISTED = 12
+
+
+def eps(x):
+    x = float(x)
+    if math.isinf(x):
+        return "∞"
+    return "0" if x == 0 else (f"{x:.3g}" if x < 1e4 else f"{x:.2e}")
+
+
+def row_name(r):
+    func = NAMES.get(r["func"], r["func"])
+    order = "" if func in ("Ai", "Ai′", "Bi", "Bi′") else " " + repr(float(r["nu"]))
+    scaled = ", scaled" if r["scaled"] == "1" else ""
+    return f"{func}{order} ({float(r['x'])!r}{scaled})"
+
+
+def real_groups(rows):
+    """{(title, func): rows} in the order the test wrote them (tables, then functions)."""
+    groups = {}
+    for r in rows:
+        groups.setdefault((r["title"], r["func"]), []).append(r)
+    return groups
+
+
+def counted(r):
+    return r["band"] == "normal" and r["flag"] in ("0", "3")
+
+
+def real_axis_table(rows):
+    lines = ["| table | function | rows | counted | near a zero | flag 3 | flag 2 | max ε | mean ε | "
+             "goal ≤ 8 / ≤ 2 | envelope max ε | envelope mean ε | worst row (relative / envelope ε) |",
+             "|---|---|---:|---:|---:|---:|---:|---:|---:|---|---:|---:|---|"]
+    for (title, func), g in real_groups(rows).items():
+        c = [r for r in g if counted(r)]
+        if not c:
+            continue
+        m = [float(r["measure"]) for r in c]
+        e = [float(r["envelope"]) for r in c]
+        worst = max(c, key=lambda r: float(r["measure"]))
+        near = sum(1 for r in c if r["near_zero"] == "1")
+        flag3 = sum(1 for r in c if r["flag"] == "3")
+        flag2 = sum(1 for r in g if r["flag"] == "2" and r["band"] in ("normal", "low"))
+        mx, mean = max(m), sum(m) / len(m)
+        goal = "met" if mx <= GOAL_MAX and mean <= GOAL_MEAN else "not met"
+        lines.append(f"| {title} | {NAMES.get(func, func)} | {len(g)} | {len(c)} | {near} | {flag3} | {flag2} | "
+                     f"{eps(mx)} | {eps(mean)} | {goal} | {eps(max(e))} | {eps(sum(e) / len(e))} | "
+                     f"{row_name(worst)}: {eps(worst['relative'])} / {eps(worst['envelope'])} |")
+    return "\n".join(lines)
+
+
+def low_band_table(rows):
+    lines = ["| table | function | rows in the band | come back 0 | max ε of the others | mean ε | "
+             "subnormal true values | come back 0 |",
+             "|---|---|---:|---:|---:|---:|---:|---:|"]
+    for (title, func), g in real_groups(rows).items():
+        low = [r for r in g if r["band"] == "low" and r["flag"] in ("0", "3")]
+        sub = [r for r in g if r["band"] == "subnormal" and r["flag"] in ("0", "3")]
+        if not low and not sub:
+            continue
+        zero = [r for r in low if float(r["got_re"]) == 0 and float(r["got_im"]) == 0]
+        others = [float(r["measure"]) for r in low if r not in zero]
+        sub_zero = sum(1 for r in sub if float(r["got_re"]) == 0 and float(r["got_im"]) == 0)
+        mx = eps(max(others)) if others else "—"
+        mean = eps(sum(others) / len(others)) if others else "—"
+        lines.append(f"| {title} | {NAMES.get(func, func)} | {len(low)} | {len(zero)} | {mx} | {mean} | "
+                     f"{len(sub)} | {sub_zero} |")
+    return "\n".join(lines)
+
+
+def low_band_zeros(rows):
+    zero = [r for r in rows if r["band"] == "low" and float(r["got_re"]) == 0 and float(r["got_im"]) == 0]
+    if not zero:
+        return "No value of the band comes back 0."
+    zero.sort(key=lambda r: float(r["log10abs"]), reverse=True)
+    text = ", ".join(f"{row_name(r)} = {10 ** (float(r['log10abs']) % 1):.3g}e{math.floor(float(r['log10abs']))} "
+                     f"(flag {r['flag']})" for r in zero[:LOW_ZEROS_LISTED])
+    more = f", and {len(zero) - LOW_ZEROS_LISTED} more" if len(zero) > LOW_ZEROS_LISTED else ""
+    return f"Values of the band that come back 0 ({len(zero)}): {text}{more}."
+
+
+def worst_rows(rows):
+    c = sorted((r for r in rows if counted(r)), key=lambda r: float(r["measure"]), reverse=True)
+    lines = ["| table | row | value | flag | measured as | ε | relative ε | envelope ε |",
+             "|---|---|---:|---:|---|---:|---:|---:|"]
+    for r in c[:WORST_LISTED]:
+        kind = "envelope (near a zero)" if r["near_zero"] == "1" else "relative"
+        lines.append(f"| {r['title']} | {row_name(r)} | {float(r['re']):.6g} | {r['flag']} | {kind} | "
+                     f"{eps(r['measure'])} | {eps(r['relative'])} | {eps(r['envelope'])} |")
+    return "\n".join(lines)
+
+
+def round_up(x):
+    """x rounded up to two significant digits."""
+    if x <= 0:
+        return 0.0
+    step = 10.0 ** (math.floor(math.log10(x)) - 1)
+    return math.ceil(x / step - 1e-9) * step
+
+
+def levels(rows):
+    """The initializer of real_axis_levels in tests/accuracy/accuracy_test.cpp from these
+    measurements: today's max and mean with a margin (25 % or 2 eps on the max, 20 % or 0.25 eps
+    on the mean, whichever is larger), the count of low-band values that come back 0, and the
+    largest low-band error with the max's margin."""
+    lines = []
+    for (title, func), g in real_groups(rows).items():
+        c = [float(r["measure"]) for r in g if counted(r)]
+        low = [r for r in g if r["band"] == "low" and r["flag"] in ("0", "3")]
+        zero = [r for r in low if float(r["got_re"]) == 0 and float(r["got_im"]) == 0]
+        low_err = [float(r["measure"]) for r in low if r not in zero]
+        mx = max(c) if c else 0.0
+        mean = sum(c) / len(c) if c else 0.0
+        low_mx = max(low_err) if low_err else 0.0
+        lines.append('    {"%s", "%s", %.3g, %.3g, %d, %.3g},' % (
+            g[0]["table"], func, round_up(max(1.25 * mx, mx + 2.0)),
+            round_up(max(1.2 * mean, mean + 0.25)), len(zero),
+            round_up(max(1.25 * low_mx, low_mx + 2.0)) if low_err else 0.0))
+    return "\n".join(lines)
+
+
+def real_axis_section(rows):
+    if not rows:
+        return ""
+    return f"""## The real axis
+
+Tables of their own on the real axis, from mpmath at 60 digits confirmed at 80 (K at orders
+from 10 up also against its integral form, `tools/refgen.py`), all inputs exact doubles:
+
+| table | cases file | what |
+|---|---|---|
+| random orders | `tools/cases/real_random.py` | J, Y, I, K at orders 0 … 100 (two decimals), x log-uniform in 1e-3 … 1e5 (I, K to about 700) |
+| orders 0 and 1 | `tools/cases/real_orders01.py` | J, Y, I, K of orders 0 and 1, the same x; J, I also at x < 0 |
+| integer orders | `tools/cases/real_integer.py` | orders 2 … 100, the same x; J, I also at x < 0 |
+| turning point | `tools/cases/real_turning.py` | \\|x − ν\\| ≤ 3ν^(1/3), orders 2 … 100, and J, Y just past it (ν/x in 0.75 … 0.95) |
+| zeros | `tools/cases/real_zeros.py` | the double nearest each zero and its neighbours: J₀, J₁, Y₀, Y₁ (100 zeros, ±1 and ±3 units in the last place), J, Y of orders 0.3125, 2.5, 7.75, 36.25 (25 zeros, ±2), Ai, Ai′, Bi, Bi′ (zeros 1 … 30, 50, 100, 200, ±1) |
+| Airy | `tools/cases/real_airy.py` | Ai, Ai′, Bi, Bi′ at −1e3 … −1e-3 and 1e-3 … 100 |
+| scaled | `tools/cases/real_scaled.py` | I, K scaled to x = 1e5, Ai, Ai′, Bi, Bi′ scaled to 1e4 (Bi, Bi′ also at x < 0) |
+| near underflow | `tools/cases/real_underflow.py` | J, I at orders 20 … 100 and small x, K near x = 700, Ai, Ai′ near 104: values about 1e-309 … 1e-292 |
+
+**Error measure, in units of ε = 2⁻⁵².** The relative error |computed − true| / |true|, except
+within the conditioning of a zero; there the error against the function's local size, the
+envelope of the table, which takes value and derivative together: √(J_ν² + J_ν+1²) for J
+(J_ν+1 = (ν/x)J_ν − J_ν′), the modulus √(J² + Y²) for Y, for Ai √(Ai² + Ai′²/s²) and for Ai′
+√(Ai′² + x²Ai²/s²) with s² = max(1, \\|x\\|) (each capped by the modulus of the pair √(Ai² + Bi²),
+√(Ai′² + Bi′²)), and that modulus for Bi and Bi′: where the functions oscillate, the amplitude
+of the oscillation, which at a zero is \\|f′\\| over the local wavenumber. A point is within the conditioning of a zero when the envelope exceeds 8 \\|f\\|:
+near a zero f ≈ env·cos φ, an error δ of the phase moves f by env·δ, and a phase right to one ε
+already costs (env/\\|f\\|)·ε of relative error, more than the 8 ε goal. Where a function does not
+oscillate the envelope is within √2 of \\|f\\| and the measure is the relative error. The
+"envelope" columns give the envelope measure for every row, as in the whole-plane table above.
+
+**Counted rows**: flag 0 or 3 (3 is \\|x\\| > 3.3e4; on the real axis the argument is exact and the
+value is measured alike) and a true value that is a normal double of magnitude ≥ 1e-300. Flag 2
+near the top of the range (within 17 decades, as above) is counted apart. The test asserts
+today's levels with a small margin (a change that loses accuracy here fails); the goal of
+≤ 8 ε max and ≤ 2 ε mean is shown beside them and not asserted yet.
+
+{real_axis_table(rows)}
+
+### Near the bottom of the double range
+
+True values from 1e-300 down to the smallest normal double (2.2e-308) are a band of their own,
+and true values below it (subnormal) may come back as 0 or a subnormal value.
+
+{low_band_table(rows)}
+
+{low_band_zeros(rows)}
+
+### Worst rows
+
+{worst_rows(rows)}
+
+"""
 
 
 def maps(rows, outdir):
@@ -110,10 +299,18 @@ def maps(rows, outdir):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--levels", action="store_true",
+                        help="print the real-axis levels for the accuracy test instead of "
+                             "writing the report")
     args = parser.parse_args()
-    rows, passed = measure(args.build)
+    rows, real_rows, passed = measure(args.build)
+    if args.levels:
+        print(levels(real_rows))
+        return
     if not rows:
         sys.exit("accuracy_report: the accuracy test wrote no measurements")
+    if not real_rows:
+        sys.exit("accuracy_report: the accuracy test wrote no real-axis measurements")
     docs = os.path.join(ROOT, "docs")
     made = maps(rows, os.path.join(docs, "accuracy"))
     scattered = sum(1 for r in rows if r["set"] == "accuracy.csv")
@@ -154,7 +351,7 @@ Test result when this report was made: **{'passed' if passed else 'FAILED'}**.
 
 {summary_table(rows)}
 
-## Maps
+{real_axis_section(real_rows)}## Maps
 
 log10 of the error over the square |Re z|, |Im z| ≤ 50 (plain values; white: not counted, e.g.
 flagged).
@@ -165,6 +362,7 @@ flagged).
     with open(os.path.join(docs, "accuracy.md"), "w") as f:
         f.write(text)
     print(summary_table(rows))
+    print(real_axis_table(real_rows))
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,17 +91,20 @@ protected:
         ModuleTest::TearDownTestSuite();
     }
 
-    // Evaluates one group (function, scaling) in a single elementwise module call.
-    std::vector<Outcome> evaluate(const std::vector<const ReferenceValue*>& group) {
+    // Evaluates one group (function, scaling) in a single elementwise module call; with
+    // real_argument, z goes in as a real array (every member's Im z must be 0), as a caller
+    // with real data passes it.
+    std::vector<Outcome> evaluate(const std::vector<const ReferenceValue*>& group,
+                                  bool real_argument = false) {
         const int n = static_cast<int>(group.size());
         Array code = scalar(code_of(group[0]->func));
         Array orders = quorvane::host::make_array(1, n, false);
-        Array args = quorvane::host::make_array(1, n, true);
+        Array args = quorvane::host::make_array(1, n, !real_argument);
         vq_handle ho = orders.get(), ha = args.get();
         for (int k = 0; k < n; ++k) {
             VQGETPR(&ho)[k] = order_argument(*group[k]);
             VQGETPR(&ha)[k] = group[k]->z.real();
-            VQGETPI(&ha)[k] = group[k]->z.imag();
+            if (!real_argument) VQGETPI(&ha)[k] = group[k]->z.imag();
         }
         Array scaling = scalar(group[0]->scaled ? 1.0 : 0.0);
         CallOutcome out = call(2, {&code, &orders, &args, &scaling});
@@ -197,6 +201,297 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
                     flags[4], flags[5]);
         EXPECT_LE(static_cast<double>(worse_than_target), 0.001 * static_cast<double>(n))
             << name << ": " << worse_than_target << " of " << n << " flag-0 points above their target";
+    }
+    if (dump) std::fclose(dump);
+}
+
+// ---------------------------------------------------------------------------- the real axis
+// Real-axis tables (tests/data/real_*.csv, made by tools/refgen.py from tools/cases/real_*.py):
+// J, Y, I, K at random orders 0 ... 100, at orders 0 and 1 and at integer orders 2 ... 100 for x
+// from 1e-3 to 1e5, the turning-point band |x - nu| <= 3 nu^(1/3) and just past it, the zeros of
+// J, Y (orders 0, 1 and four non-integer orders) and of Ai, Ai', Bi, Bi' with their neighbours a
+// few units in the last place away, the Airy functions on both half-axes, scaled I, K and Airy
+// values, and values near the bottom of the double range. x > 0, and x < 0 for J and I of
+// integer order (real there). One elementwise module call per table and function, the
+// arguments passed as a real array.
+//
+// Error measure, in units of eps = 2^-52:
+//  * the relative error |got - f| / |f|, except within the conditioning of a zero;
+//  * there, the error relative to the function's local size: the envelope env of the table
+//    (tools/refgen.py), which takes the value and the derivative together: for J
+//    sqrt(J_nu^2 + J_nu+1^2) (J_nu+1 = nu/x J_nu - J_nu'), for Y the modulus sqrt(J^2 + Y^2),
+//    for Ai sqrt(Ai^2 + Ai'^2/s^2) and for Ai' sqrt(Ai'^2 + x^2 Ai^2/s^2), s^2 = max(1, |x|)
+//    (each capped by the modulus of the pair with Bi, Bi'), for Bi, Bi' that modulus. Where the
+//    functions oscillate this is the amplitude of the oscillation, |f'| over the local
+//    wavenumber at a zero.
+//  A point is within the conditioning of a zero where env > 8 |f|: there f ~ env cos(phi), an
+//  error delta of the phase phi moves f by about env·delta, and relative to |f| a phase right to
+//  a single eps already costs (env / |f|) eps, more than the 8 eps goal below. Where a function
+//  does not oscillate env is within a factor sqrt(2) of |f| and the measure is the relative
+//  error.
+// A row counts where the true value is a normal double of magnitude >= 1e-300 and the flag is 0
+// or 3 (flag 3 is |x| > 3.3e4; on the real axis the argument is exact and it is measured alike).
+// Flag 2 for a value within overflow_margin decades of the largest double is allowed, as in the
+// whole-plane test, and counted apart; any other flag for a representable value fails.
+// True values from 1e-300 down to the smallest normal double form a band of their own: how many
+// come back 0, and the error of the others. A subnormal true value must come back within the
+// smallest normal double of it (0 allowed).
+// The test asserts today's levels (max and mean per table and function, zeros in the low band)
+// with a small margin, so that a change losing accuracy here fails. The goal, 8 eps max and
+// 2 eps mean, is printed beside them and not asserted. With QUORVANE_REAL_AXIS_OUT set, every
+// row's measurements are written to that file (the accuracy report's real-axis section).
+
+constexpr double eps = 0x1p-52;
+constexpr double near_zero_ratio = 8.0;
+constexpr double log10_low = -300.0;  // below: the low band
+constexpr double smallest_normal = 0x1p-1022;
+constexpr double goal_max = 8.0;
+constexpr double goal_mean = 2.0;
+
+struct RealTable {
+    const char* file;
+    const char* title;
+};
+constexpr RealTable real_tables[] = {
+    {"real_random.csv", "random orders"},     {"real_orders01.csv", "orders 0 and 1"},
+    {"real_integer.csv", "integer orders"},   {"real_turning.csv", "turning point"},
+    {"real_zeros.csv", "zeros"},              {"real_airy.csv", "Airy"},
+    {"real_scaled.csv", "scaled"},            {"real_underflow.csv", "near underflow"},
+};
+constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
+
+// Today's levels per table and function, with margin: max and mean eps of the counted rows, and
+// in the low band the number of values that come back 0 and the largest error of the others.
+struct RealAxisLevel {
+    const char* file;
+    const char* func;
+    double max_eps;
+    double mean_eps;
+    int low_zeros;
+    double low_max_eps;
+};
+constexpr RealAxisLevel real_axis_levels[] = {
+    // From /usr/bin/python3 tools/accuracy_report.py --levels: the figures measured when the
+    // table was last changed, with a margin. Lower them as the accuracy improves.
+    {"real_random.csv", "J", 410, 4.2, 0, 0},
+    {"real_random.csv", "Y", 44, 5.5, 0, 0},
+    {"real_random.csv", "I", 170, 5.3, 0, 0},
+    {"real_random.csv", "K", 44, 7.4, 0, 0},
+    {"real_orders01.csv", "J", 16, 0.96, 0, 0},
+    {"real_orders01.csv", "Y", 7.3, 1.2, 0, 0},
+    {"real_orders01.csv", "I", 5.1, 0.82, 0, 0},
+    {"real_orders01.csv", "K", 7.7, 0.77, 0, 0},
+    {"real_integer.csv", "J", 53, 2.4, 0, 0},
+    {"real_integer.csv", "Y", 42, 5.8, 0, 0},
+    {"real_integer.csv", "I", 39, 2.7, 0, 0},
+    {"real_integer.csv", "K", 40, 7.4, 0, 0},
+    {"real_turning.csv", "J", 53, 6.7, 0, 0},
+    {"real_turning.csv", "Y", 96, 7.2, 0, 0},
+    {"real_turning.csv", "I", 24, 4.5, 0, 0},
+    {"real_turning.csv", "K", 16, 3.8, 0, 0},
+    {"real_zeros.csv", "J", 44, 1.2, 0, 0},
+    {"real_zeros.csv", "Y", 9, 0.66, 0, 0},
+    {"real_zeros.csv", "Ai", 8.6, 1.3, 0, 0},
+    {"real_zeros.csv", "Aip", 11, 1.4, 0, 0},
+    {"real_zeros.csv", "Bi", 24, 2.4, 0, 0},
+    {"real_zeros.csv", "Bip", 19, 2.6, 0, 0},
+    {"real_airy.csv", "Ai", 14, 1.3, 0, 0},
+    {"real_airy.csv", "Aip", 20, 1.5, 0, 0},
+    {"real_airy.csv", "Bi", 130, 2.3, 0, 0},
+    {"real_airy.csv", "Bip", 32, 1.7, 0, 0},
+    {"real_scaled.csv", "I", 70, 3.7, 0, 0},
+    {"real_scaled.csv", "K", 47, 4.9, 0, 0},
+    {"real_scaled.csv", "Ai", 4.7, 0.89, 0, 0},
+    {"real_scaled.csv", "Aip", 7.1, 0.94, 0, 0},
+    {"real_scaled.csv", "Bi", 15, 1.3, 0, 0},
+    {"real_scaled.csv", "Bip", 14, 1.3, 0, 0},
+    {"real_underflow.csv", "J", 3.8, 0.81, 0, 170},
+    {"real_underflow.csv", "I", 170, 5.4, 0, 170},
+    {"real_underflow.csv", "K", 4.8, 1.2, 9, 5.6},
+    {"real_underflow.csv", "Ai", 2.8, 0.7, 0, 2.9},
+    {"real_underflow.csv", "Aip", 3.1, 0.78, 0, 3.7},
+};
+
+// The true value's place in the double range.
+enum class Band { normal, low, subnormal, outside };
+
+Band band_of(const ReferenceValue& r) {
+    if (!std::isfinite(r.value.real()) || !std::isfinite(r.value.imag()) || !std::isfinite(r.env) ||
+        r.log10abs >= log10_max) {
+        return Band::outside;
+    }
+    if (r.log10abs >= log10_low) return Band::normal;
+    return r.log10abs > log10_min ? Band::low : Band::subnormal;
+}
+
+const char* band_name(Band b) {
+    switch (b) {
+        case Band::normal: return "normal";
+        case Band::low: return "low";
+        case Band::subnormal: return "subnormal";
+        default: return "outside";
+    }
+}
+
+struct RealAxisRow {
+    const ReferenceValue* ref;
+    cplx value;
+    int flag;
+    Band band;
+    bool near_zero;
+    double relative;  // eps
+    double envelope;  // eps
+    double measure;   // eps: envelope near a zero, relative elsewhere
+};
+
+double finite_or_inf(double e) { return std::isnan(e) ? std::numeric_limits<double>::infinity() : e; }
+
+RealAxisRow measure_real_axis(const Outcome& o) {
+    const ReferenceValue& r = *o.ref;
+    const double size = std::abs(r.value);
+    RealAxisRow row{&r, o.value, o.flag, band_of(r), r.env > near_zero_ratio * size, 0.0, 0.0, 0.0};
+    if (o.value != r.value) {
+        row.relative = finite_or_inf(std::abs(o.value - r.value) / size / eps);
+        if (!std::isfinite(o.value.real()) || !std::isfinite(o.value.imag())) {
+            row.relative = std::numeric_limits<double>::infinity();
+        }
+    }
+    row.envelope = finite_or_inf(o.error / eps);
+    row.measure = row.near_zero ? row.envelope : row.relative;
+    return row;
+}
+
+struct RealAxisStats {
+    int rows = 0, counted = 0, near_zero = 0, flag2 = 0, flag3 = 0;
+    double max = 0.0, sum = 0.0, envelope_max = 0.0, envelope_sum = 0.0;
+    const RealAxisRow* worst = nullptr;
+    int low = 0, low_zeros = 0, low_nonzero = 0;
+    double low_max = 0.0, low_sum = 0.0;
+    const RealAxisRow* low_worst = nullptr;
+    int subnormal = 0, subnormal_zeros = 0;
+
+    double mean() const { return counted ? sum / counted : 0.0; }
+    double envelope_mean() const { return counted ? envelope_sum / counted : 0.0; }
+    double low_mean() const { return low_nonzero ? low_sum / low_nonzero : 0.0; }
+};
+
+std::string describe_row(const RealAxisRow* row) {
+    if (row == nullptr) return "-";
+    char text[200];
+    std::snprintf(text, sizeof text, "%s(%.17g, %.17g)%s flag %d: rel %.3g eps, env %.3g eps",
+                  row->ref->func.c_str(), row->ref->nu, row->ref->z.real(),
+                  row->ref->scaled ? " scaled" : "", row->flag, row->relative, row->envelope);
+    return text;
+}
+
+TEST_F(AccuracyTest, RealAxisTablesKeepTheirLevels) {
+    std::FILE* dump = nullptr;
+    if (const char* path = std::getenv("QUORVANE_REAL_AXIS_OUT")) {
+        dump = std::fopen(path, "w");
+        if (dump) {
+            std::fprintf(dump, "table,title,func,nu,x,scaled,flag,band,near_zero,relative,envelope,measure,"
+                               "got_re,got_im,re,im,log10abs\n");
+        }
+    }
+    for (const RealTable& table : real_tables) {
+        const std::vector<ReferenceValue> reference = quorvane::test::load_reference(table.file);
+        ASSERT_FALSE(reference.empty()) << table.file;
+        for (const char* func : real_funcs) {
+            std::vector<const ReferenceValue*> group;
+            for (const ReferenceValue& r : reference) {
+                if (r.func != func) continue;
+                ASSERT_EQ(r.z.imag(), 0.0) << "not on the real axis: " << quorvane::test::describe(r);
+                group.push_back(&r);
+            }
+            if (group.empty()) continue;
+            const std::string name = std::string(table.title) + " " + func;
+            std::vector<RealAxisRow> rows;
+            for (const Outcome& o : evaluate(group, true)) rows.push_back(measure_real_axis(o));
+            ASSERT_EQ(rows.size(), group.size()) << name;
+
+            RealAxisStats s;
+            for (const RealAxisRow& row : rows) {
+                const ReferenceValue& r = *row.ref;
+                ++s.rows;
+                if (dump) {
+                    std::fprintf(dump, "%s,%s,%s,%.17g,%.17g,%d,%d,%s,%d,%.6g,%.6g,%.6g,%.17g,%.17g,%.17g,%.17g,%.10g\n",
+                                 table.file, table.title, func, r.nu, r.z.real(), r.scaled ? 1 : 0, row.flag,
+                                 band_name(row.band), row.near_zero ? 1 : 0, row.relative, row.envelope,
+                                 row.measure, row.value.real(), row.value.imag(), r.value.real(),
+                                 r.value.imag(), r.log10abs);
+                }
+                if (row.band == Band::outside) continue;
+                if (row.flag == 2 && r.log10abs > log10_max - overflow_margin) {
+                    // Refused from the leading term near the top of the range, as the whole-plane
+                    // test allows; counted apart.
+                    ++s.flag2;
+                    continue;
+                }
+                const bool measured = row.flag == 0 || row.flag == 3;
+                EXPECT_TRUE(measured || row.band == Band::subnormal)
+                    << name << ": flag " << row.flag << " for a representable value at "
+                    << quorvane::test::describe(r);
+                if (!measured) continue;
+                if (row.band == Band::subnormal) {
+                    ++s.subnormal;
+                    if (row.value == cplx(0.0, 0.0)) ++s.subnormal_zeros;
+                    EXPECT_LE(std::abs(row.value - r.value), smallest_normal)
+                        << name << ": got " << row.value << " at " << quorvane::test::describe(r);
+                    continue;
+                }
+                if (row.band == Band::low) {
+                    ++s.low;
+                    if (row.value == cplx(0.0, 0.0)) {
+                        ++s.low_zeros;
+                        std::printf("  %s: %s comes back 0 with flag %d (true 1e%.2f)\n", name.c_str(),
+                                    quorvane::test::describe(r).c_str(), row.flag, r.log10abs);
+                        continue;
+                    }
+                    ++s.low_nonzero;
+                    s.low_sum += row.measure;
+                    if (!s.low_worst || row.measure > s.low_max) {
+                        s.low_max = row.measure;
+                        s.low_worst = &row;
+                    }
+                    continue;
+                }
+                ++s.counted;
+                if (row.near_zero) ++s.near_zero;
+                if (row.flag == 3) ++s.flag3;
+                s.sum += row.measure;
+                s.envelope_sum += row.envelope;
+                s.envelope_max = std::max(s.envelope_max, row.envelope);
+                if (!s.worst || row.measure > s.max) {
+                    s.max = row.measure;
+                    s.worst = &row;
+                }
+            }
+            const bool goal = s.max <= goal_max && s.mean() <= goal_mean;
+            std::printf("%-22s %5d rows %5d counted (%4d near a zero, %3d flag 3; %d flag 2 near the top)"
+                        "  max %8.3g  mean %6.3g eps  [goal 8/2: %s]  envelope max %7.3g mean %6.3g  worst %s\n",
+                        name.c_str(), s.rows, s.counted, s.near_zero, s.flag3, s.flag2, s.max, s.mean(),
+                        goal ? "met" : "not met", s.envelope_max, s.envelope_mean(),
+                        describe_row(s.worst).c_str());
+            if (s.low || s.subnormal) {
+                std::printf("%-22s low band 1e-300...smallest normal: %d rows, %d come back 0, others max %.3g"
+                            " mean %.3g eps (worst %s); subnormal: %d rows, %d come back 0\n",
+                            "", s.low, s.low_zeros, s.low_max, s.low_mean(),
+                            describe_row(s.low_worst).c_str(), s.subnormal, s.subnormal_zeros);
+            }
+
+            const RealAxisLevel* level = nullptr;
+            for (const RealAxisLevel& l : real_axis_levels) {
+                if (table.file == std::string(l.file) && std::string(func) == l.func) level = &l;
+            }
+            if (!level) {
+                ADD_FAILURE() << name << ": no level recorded for this table and function";
+                continue;
+            }
+            EXPECT_LE(s.max, level->max_eps) << name << ": worst " << describe_row(s.worst);
+            EXPECT_LE(s.mean(), level->mean_eps) << name;
+            EXPECT_LE(s.low_zeros, level->low_zeros) << name << ": values of the low band that come back 0";
+            EXPECT_LE(s.low_max, level->low_max_eps) << name << ": worst " << describe_row(s.low_worst);
+        }
     }
     if (dump) std::fclose(dump);
 }
