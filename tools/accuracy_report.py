@@ -82,7 +82,8 @@ def summary_table(rows):
 
 GOAL_MAX, GOAL_MEAN = 8.0, 2.0
 LOW_ZEROS_LISTED = 25
-WORST_LISTED = 12
+WORST_LISTED = 16
+WORST_PER_GROUP = 2
 
 
 def eps(x):
@@ -94,7 +95,8 @@ def eps(x):
 
 def row_name(r):
     func = NAMES.get(r["func"], r["func"])
-    order = "" if func in ("Ai", "Ai′", "Bi", "Bi′") else " " + repr(float(r["nu"]))
+    nu = float(r["nu"])
+    order = "" if func in ("Ai", "Ai′", "Bi", "Bi′") else " " + (str(int(nu)) if nu == int(nu) else repr(nu))
     scaled = ", scaled" if r["scaled"] == "1" else ""
     return f"{func}{order} ({float(r['x'])!r}{scaled})"
 
@@ -164,10 +166,17 @@ def low_band_zeros(rows):
 
 
 def worst_rows(rows):
+    """The largest errors over all tables, at most WORST_PER_GROUP per table and function."""
     c = sorted((r for r in rows if counted(r)), key=lambda r: float(r["measure"]), reverse=True)
     lines = ["| table | row | value | flag | measured as | ε | relative ε | envelope ε |",
              "|---|---|---:|---:|---|---:|---:|---:|"]
-    for r in c[:WORST_LISTED]:
+    taken, listed = {}, []
+    for r in c:
+        key = (r["title"], r["func"])
+        if taken.get(key, 0) < WORST_PER_GROUP and len(listed) < WORST_LISTED:
+            taken[key] = taken.get(key, 0) + 1
+            listed.append(r)
+    for r in listed:
         kind = "envelope (near a zero)" if r["near_zero"] == "1" else "relative"
         lines.append(f"| {r['title']} | {row_name(r)} | {float(r['re']):.6g} | {r['flag']} | {kind} | "
                      f"{eps(r['measure'])} | {eps(r['relative'])} | {eps(r['envelope'])} |")
@@ -252,6 +261,8 @@ and true values below it (subnormal) may come back as 0 or a subnormal value.
 {low_band_zeros(rows)}
 
 ### Worst rows
+
+The largest errors of all tables, at most two per table and function.
 
 {worst_rows(rows)}
 
