@@ -232,7 +232,7 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
 // A row counts where the true value is a normal double of magnitude >= 1e-300 and the flag is 0
 // or 3 (flag 3 is |x| > 3.3e4; on the real axis the argument is exact and it is measured alike).
 // Flag 2 for a value within overflow_margin decades of the largest double is allowed, as in the
-// whole-plane test, and counted apart; any other flag for a representable value fails.
+// whole-plane test, and counted apart; any other flag but 0 and 3 fails (subnormal values too).
 // True values from 1e-300 down to the smallest normal double form a band of their own: how many
 // come back 0, and the error of the others. A subnormal true value must come back within the
 // smallest normal double of it (0 allowed).
@@ -428,8 +428,7 @@ TEST_F(AccuracyTest, RealAxisTablesKeepTheirLevels) {
                     continue;
                 }
                 const bool measured = row.flag == 0 || row.flag == 3;
-                EXPECT_TRUE(measured || row.band == Band::subnormal)
-                    << name << ": flag " << row.flag << " for a representable value at "
+                EXPECT_TRUE(measured) << name << ": flag " << row.flag << " for a value within the double range at "
                     << quorvane::test::describe(r);
                 if (!measured) continue;
                 if (row.band == Band::subnormal) {
