@@ -70,9 +70,22 @@ void spherical_members(Family family, double first, complex z, Scaling scaling, 
 // underflow for any finite z != 0 (no π/(2z), no complex division).
 complex spherical_prefactor(complex z);
 
-// v·e^w, the factor applied as e^(i·Im w) and then e^(Re w) in exact steps of at most 700, so that
-// it overflows (underflows) only where the product does.
-complex times_exponential(complex v, complex w);
+// v·e^w for a fixed w, the factor applied as e^(i·Im w) and then e^(Re w) in exact steps of at
+// most 700, so that it overflows (underflows) only where the product does.
+class ExponentialFactor {
+public:
+    explicit ExponentialFactor(complex w);
+    complex apply(complex v) const;
+
+private:
+    bool has_phase_ = false;
+    complex phase_{1.0, 0.0};
+    int out_of_range_ = 0;  // +1: every nonzero product overflows, −1: underflows
+    int steps_ = 0;         // signed number of e^(±700) steps
+    double step_factor_ = 1.0;
+    double rest_ = 1.0;
+    bool unit_ = false;     // Re w = 0: only the phase
+};
 
 // The exponent w with plain value = scaled value · e^w for the family (|Im z|, |Re z|, −z, iz,
 // −iz).

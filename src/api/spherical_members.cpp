@@ -2,7 +2,7 @@
 // of the Riccati–Bessel form z·fn(z):
 //   fn(z) = √(π/(2z))·C(n + ½, z),   C = J, Y, I, K, H1, H2.
 // The cylinder members are taken scaled, multiplied by the prefactor (and by z), and a plain
-// value gets its exponential factor back by times_exponential: e^|Im z| (say) can overflow while
+// value gets its exponential factor back by ExponentialFactor: e^|Im z| (say) can overflow while
 // the spherical value, smaller by √|z|, is representable. A result that leaves the double range
 // is an overflow (+inf + 0i). Where jn or in of integer order come back below ~1e-290 from an
 // argument |z|² <= n + 3/2, the cylinder member was at or below the bottom of the double range
@@ -22,7 +22,7 @@ void spherical_members(Family family, double first, complex z, Scaling scaling, 
                        std::span<complex> values, std::span<Flag> flags) {
     cylinder_members(family, first + 0.5, z, Scaling::scaled, values, flags);
     const complex prefactor = riccati ? spherical_prefactor(z) * z : spherical_prefactor(z);
-    const complex exponent = unscaling_exponent(family, z);
+    const ExponentialFactor unscale(unscaling_exponent(family, z));
     const bool series_family = family == Family::j || family == Family::i;
     const double abs_z = std::hypot(z.real(), z.imag());
     const int kind = riccati ? 2 : 1;
@@ -39,7 +39,7 @@ void spherical_members(Family family, double first, complex z, Scaling scaling, 
             if (riccati) v *= z;
         } else {
             v = values[k] * prefactor;
-            if (scaling == Scaling::plain) v = times_exponential(v, exponent);
+            if (scaling == Scaling::plain) v = unscale.apply(v);
         }
         if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) {
             flags[k] = Flag::overflow;

@@ -8,12 +8,14 @@
 // 4·eps·(|ν| + |z| + |ln|f||), the rounding of the exponents their large-|z| forms build.
 // Flags 1 and 5 never where the value is representable; overflow only near or beyond the top of
 // the double range, and always beyond it; a value below the range is answered by (nearly) 0.
-// The per-function figures are printed (docs/spherical.md reports them).
+// The per-function figures are printed (docs/spherical.md reports them). With
+// QUORVANE_DERIVED_REFERENCE set, another table (e.g. a larger sweep) is measured instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,8 +63,16 @@ double point_target(const ReferenceValue& r) {
 }
 
 TEST(DerivedAccuracy, EveryFunctionMeetsItsTargets) {
-    const std::vector<ReferenceValue> reference = quorvane::test::load_reference("derived.csv");
-    ASSERT_GT(reference.size(), 1000u);
+    // QUORVANE_DERIVED_REFERENCE names another table of the same form (a larger sweep made by
+    // tools/derived_ref.py), measured the same way.
+    std::vector<ReferenceValue> reference;
+    if (const char* path = std::getenv("QUORVANE_DERIVED_REFERENCE")) {
+        std::string error;
+        ASSERT_TRUE(quorvane::test::read_reference_file(path, reference, error)) << error;
+    } else {
+        reference = quorvane::test::load_reference("derived.csv");
+        ASSERT_GT(reference.size(), 1000u);
+    }
     std::map<std::string, std::vector<const ReferenceValue*>> groups;
     for (const ReferenceValue& r : reference) groups[r.func].push_back(&r);
     ASSERT_EQ(groups.size(), functions().size());
