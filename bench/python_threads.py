@@ -1,7 +1,8 @@
 """Thread scaling of the quorvane ufuncs: J on 1e6 and 1e7 points (|z| from 0.1 to 20 at every
-angle for complex input, 0.1 to 20 on the real axis for real input, orders 0 .. 5), float64
-and float32 input (float32 is cast by NumPy in buffers of 8192 elements, each a loop call of
-its own), on 1, 2, 4, 8 and 14 threads of the persistent worker pool. The yardstick is the
+angle for complex input, 0.1 to 20 on the real axis for real input, orders 0 .. 5), complex128,
+float64, float32 (a loop of its own) and int32 input (cast by NumPy to float64 in buffers of
+8192 elements, each a loop call of its own; the points are then the integers 0 .. 19), on 1,
+2, 4, 8 and 14 threads of the persistent worker pool. The yardstick is the
 plain single-threaded C++ API loop over the same complex points, measured in the same run.
 Prints the median of several runs in ns per element and the speed-up over one thread.
 
@@ -37,7 +38,8 @@ def main():
         r = 10.0 ** rng.uniform(-1, np.log10(20), n)
         nu = rng.uniform(0, 5, n)
         z = r * np.exp(1j * rng.uniform(-np.pi, np.pi, n))
-        inputs = {"complex128": z, "float64": r, "float32": r.astype(np.float32)}
+        inputs = {"complex128": z, "float64": r, "float32": r.astype(np.float32),
+                  "int32": r.astype(np.int32)}
         api = median_time(lambda: qv._quorvane._api_loop("besselj", nu, z), repeats) / n * 1e9
         print(f"J on {n:.0e} elements: C++ API loop (1 thread, complex) {api:.0f} ns/element")
         print(f"{'input':>11}" + "".join(f"{t:>9} thr" for t in THREADS))

@@ -21,9 +21,10 @@ def _blockwise(ufunc):
 
     def evaluate(*args, **kwargs):
         import dask.array as da
-        # The loop NumPy picks: the complex one when an argument is complex.
+        # The output types NumPy gives: the last loop's (complex128) when an argument is
+        # complex, else the first loop's.
         kinds = [getattr(a, "dtype", None) or np.asarray(a).dtype for a in args]
-        loop = ufunc.types[1 if any(k.kind == "c" for k in kinds) else 0]
+        loop = ufunc.types[-1 if any(k.kind == "c" for k in kinds) else 0]
         ndim = max(getattr(a, "ndim", None) or np.ndim(a) for a in args)
         meta = tuple(np.empty((0,) * ndim, dtype=code) for code in loop.split("->")[1])
         return da.apply_gufunc(ufunc, signature, *args, meta=meta, vectorize=False, **kwargs)

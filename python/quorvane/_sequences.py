@@ -59,7 +59,7 @@ def _is_dask(value):
 def _output_dtypes(gufunc, z):
     """The output dtypes of the loop NumPy picks for this z: the real loop for a real z."""
     dtype = z.dtype if hasattr(z, "dtype") else _np.asarray(z).dtype
-    loop = gufunc.types[1 if dtype.kind == "c" else 0]
+    loop = gufunc.types[-1 if dtype.kind == "c" else 0]
     return [_np.dtype(code) for code in loop.split("->")[1]]
 
 

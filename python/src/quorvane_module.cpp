@@ -595,7 +595,10 @@ struct LoopCall {
     SharedCounts counts;
 };
 
-template <bool has_order, bool complex_z, bool with_flags, bool real_value>
+// Part: the type of z's parts (float for float32 and complex64 input, read without NumPy
+// casting the input in buffers; every float is a double exactly, so the values are those of
+// the double loops).
+template <bool has_order, bool complex_z, bool with_flags, bool real_value, class Part>
 void evaluate_chunk(void* context, std::ptrdiff_t begin, std::ptrdiff_t end) {
     auto& call = *static_cast<LoopCall*>(context);
     const Kernel& kernel = *call.kernel;
@@ -610,8 +613,9 @@ void evaluate_chunk(void* context, std::ptrdiff_t begin, std::ptrdiff_t end) {
     for (std::ptrdiff_t i = begin; i < end; ++i) {
         double nu = 0.0;
         if constexpr (has_order) std::memcpy(&nu, nu_ptr, sizeof nu);
-        double zparts[2] = {0.0, 0.0};
-        std::memcpy(zparts, z_ptr, complex_z ? 2 * sizeof(double) : sizeof(double));
+        Part parts[2] = {0, 0};
+        std::memcpy(parts, z_ptr, complex_z ? 2 * sizeof(Part) : sizeof(Part));
+        const double zparts[2] = {parts[0], parts[1]};
         Flag flag = Flag::normal;
         if constexpr (real_value) {
             double value = std::numeric_limits<double>::quiet_NaN();
@@ -639,20 +643,30 @@ void evaluate_chunk(void* context, std::ptrdiff_t begin, std::ptrdiff_t end) {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-template <bool has_order, bool complex_z, bool with_flags, bool real_value>
+template <bool has_order, bool complex_z, bool with_flags, bool real_value, class Part>
 void ufunc_loop(char** args, const npy_intp* dimensions, const npy_intp* steps, void* data) {
     if (!no_exception_pending()) return;
     LoopCall call{args, steps, static_cast<const Kernel*>(data), {}};
-    run_loop_call(dimensions[0], 1, evaluate_chunk<has_order, complex_z, with_flags, real_value>,
-                  &call, call.kernel->name, call.counts);
+    run_loop_call(dimensions[0], 1,
+                  evaluate_chunk<has_order, complex_z, with_flags, real_value, Part>, &call,
+                  call.kernel->name, call.counts);
 }
 
-// The loop of a function variant: [real z, complex z].
+// The loops of a function variant, in the order NumPy tries them: z float32, float64,
+// complex64, complex128 (a float32 or complex64 z takes its own loop rather than being cast
+// to the next one in buffers; the results are float64 or complex128 either way).
+constexpr int elementwise_loop_count = 4;
+constexpr std::array<int, elementwise_loop_count> elementwise_z_types = {
+    NPY_FLOAT, NPY_DOUBLE, NPY_CFLOAT, NPY_CDOUBLE};
+
 template <bool has_order, bool with_flags>
-std::array<PyUFuncGenericFunction, 2> elementwise_loops(bool real_loop) {
-    return {real_loop ? ufunc_loop<has_order, false, with_flags, true>
-                      : ufunc_loop<has_order, false, with_flags, false>,
-            ufunc_loop<has_order, true, with_flags, false>};
+std::array<PyUFuncGenericFunction, elementwise_loop_count> elementwise_loops(bool real_loop) {
+    return {real_loop ? ufunc_loop<has_order, false, with_flags, true, float>
+                      : ufunc_loop<has_order, false, with_flags, false, float>,
+            real_loop ? ufunc_loop<has_order, false, with_flags, true, double>
+                      : ufunc_loop<has_order, false, with_flags, false, double>,
+            ufunc_loop<has_order, true, with_flags, false, float>,
+            ufunc_loop<has_order, true, with_flags, false, double>};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -771,9 +785,9 @@ constexpr int sequence_count = sequence_family_count * variant_count;
 
 // What NumPy keeps of one ufunc or gufunc: its two loops, their data and types, name, doc.
 struct Registered {
-    std::array<PyUFuncGenericFunction, 2> functions{};
-    std::array<void*, 2> data{};
-    std::array<char, 8> types{};
+    std::array<PyUFuncGenericFunction, elementwise_loop_count> functions{};
+    std::array<void*, elementwise_loop_count> data{};
+    std::array<char, 4 * elementwise_loop_count> types{};
     std::string name;
     std::string doc;
 };
@@ -865,17 +879,18 @@ std::string sequence_docstring(const Description& d, bool scaled, bool with_flag
     return doc;
 }
 
-// Fills one Registered record with two loops of `nargs` operands: loop 0 for a real z (real
-// or complex values), loop 1 for a complex z.
-void set_types(Registered& r, int nin, int nout, bool has_order, bool real_values,
+// Fills the loop types of one Registered record: one loop per z type (the float64 order
+// first when there is one; float64 values for a real z where real_values, else complex128;
+// int8 flags).
+void set_types(Registered& r, std::span<const int> z_types, bool has_order, bool real_values,
                bool with_flags) {
-    for (int loop = 0; loop < 2; ++loop) {
-        char* types = r.types.data() + loop * (nin + nout);
-        int a = 0;
-        if (has_order) types[a++] = NPY_DOUBLE;
-        types[a++] = loop == 0 ? NPY_DOUBLE : NPY_CDOUBLE;
-        types[a++] = loop == 0 && real_values ? NPY_DOUBLE : NPY_CDOUBLE;
-        if (with_flags) types[a++] = NPY_INT8;
+    char* types = r.types.data();
+    for (const int z_type : z_types) {
+        const bool real_z = z_type == NPY_FLOAT || z_type == NPY_DOUBLE;
+        if (has_order) *types++ = NPY_DOUBLE;
+        *types++ = static_cast<char>(z_type);
+        *types++ = real_z && real_values ? NPY_DOUBLE : NPY_CDOUBLE;
+        if (with_flags) *types++ = NPY_INT8;
     }
 }
 
@@ -905,8 +920,8 @@ bool add_ufuncs(PyObject* module) {
             const bool real_loop = s.kernels[index].real != RealAxis::none;
             const int nin = bessel ? 2 : 1;
             const int nout = with_flags ? 2 : 1;
-            set_types(r, nin, nout, bessel, real_loop, with_flags);
-            r.data = {&s.kernels[index], &s.kernels[index]};
+            set_types(r, elementwise_z_types, bessel, real_loop, with_flags);
+            r.data.fill(&s.kernels[index]);
             if (bessel)
                 r.functions = with_flags ? elementwise_loops<true, true>(real_loop)
                                          : elementwise_loops<true, false>(real_loop);
@@ -914,7 +929,8 @@ bool add_ufuncs(PyObject* module) {
                 r.functions = with_flags ? elementwise_loops<false, true>(real_loop)
                                          : elementwise_loops<false, false>(real_loop);
             PyObject* ufunc = PyUFunc_FromFuncAndData(
-                r.functions.data(), r.data.data(), r.types.data(), 2, nin, nout, PyUFunc_None,
+                r.functions.data(), r.data.data(), r.types.data(), elementwise_loop_count, nin,
+                nout, PyUFunc_None,
                 r.name.c_str(), r.doc.c_str(), 0);
             if (!add_object(module, r.name, ufunc)) return false;
 
@@ -932,10 +948,12 @@ bool add_ufuncs(PyObject* module) {
             q.name = "_" + variant_name(d.name, variant, "_seq");
             k.name = q.name.c_str() + 1;
             q.doc = sequence_docstring(d, scaled, with_flags);
-            set_types(q, 2, nout, true, k.real != RealAxis::none, with_flags);
+            static constexpr std::array<int, 2> sequence_z_types = {NPY_DOUBLE, NPY_CDOUBLE};
+            set_types(q, sequence_z_types, true, k.real != RealAxis::none, with_flags);
             q.data = {&k, &k};
-            q.functions = with_flags ? sequence_loops<true>(k.real != RealAxis::none)
-                                     : sequence_loops<false>(k.real != RealAxis::none);
+            const auto loops = with_flags ? sequence_loops<true>(k.real != RealAxis::none)
+                                          : sequence_loops<false>(k.real != RealAxis::none);
+            std::copy(loops.begin(), loops.end(), q.functions.begin());
             PyObject* gufunc = PyUFunc_FromFuncAndDataAndSignature(
                 q.functions.data(), q.data.data(), q.types.data(), 2, 2, nout, PyUFunc_None,
                 q.name.c_str(), q.doc.c_str(), 0, with_flags ? "(),()->(n),(n)" : "(),()->(n)");

@@ -69,10 +69,10 @@ def test_counts_nesting_and_decorator():
 
 
 def test_warning_filter_error_raises_from_the_call(threads):
-    # A large buffered call (float32 input, several threads) turned into an exception: the
+    # A large buffered call (int32 input, several threads) turned into an exception: the
     # ufunc raises the warning, and the next call runs normally.
     qv.set_num_threads(3)
-    x = np.linspace(1, 2000, 100_000, dtype=np.float32)
+    x = np.linspace(1, 2000, 100_000).astype(np.int32)
     with qv.errstate(overflow="warn"), warnings.catch_warnings():
         warnings.simplefilter("error", qv.QuorvaneWarning)
         with pytest.raises(qv.QuorvaneWarning, match="besseli: .* overflow"):

@@ -64,11 +64,11 @@ def test_million_elements_on_several_threads_equal_one_thread(threads):
 
 
 def test_workers_persist_across_calls_and_follow_the_setting(threads):
-    # float32 input is cast in buffers of 8192 elements, each a loop call of its own: the same
+    # int32 input is cast in buffers of 8192 elements, each a loop call of its own: the same
     # pool serves them all (no thread is started per buffer), and its size follows
     # set_num_threads.
     rng = np.random.default_rng(3)
-    x = rng.uniform(0.1, 30, 300_000).astype(np.float32)
+    x = rng.integers(1, 30, 300_000).astype(np.int32)
     qv.set_num_threads(1)
     expected = qv.besselk(1.5, x)
     qv.set_num_threads(4)
@@ -101,8 +101,8 @@ before = qv.besselk(30.5, small + 1j)
 # Far more work than the time to the signal (seconds even on many threads).
 n = 4_000_000 * threads
 z = rng.uniform(1, 40, n)
-z = z.astype(np.float32) if kind == "float32" else z + 1j
-out = np.full(n, np.nan, dtype=np.float64 if kind == "float32" else np.complex128)
+z = z.astype(np.int32) if kind == "int32" else z + 1j
+out = np.full(n, np.nan, dtype=np.float64 if kind == "int32" else np.complex128)
 print("ready", flush=True)
 try:
     qv.besselk(30.5, z, out=out)
@@ -116,11 +116,11 @@ print("same" if (after.view(np.uint64) == before.view(np.uint64)).all() else "di
 """
 
 
-@pytest.mark.parametrize("threads_used, kind", [(1, "complex"), (3, "complex"), (3, "float32")])
+@pytest.mark.parametrize("threads_used, kind", [(1, "complex"), (3, "complex"), (3, "int32")])
 def test_ctrl_c_stops_a_long_call(threads_used, kind):
     # SIGINT during a long ufunc call: KeyboardInterrupt is raised before the evaluation has
     # gone through (the output still has elements that were never written), contiguous or
-    # buffered (float32 input cast in blocks), on one thread or several; the pool is usable
+    # buffered (int32 input cast in blocks), on one thread or several; the pool is usable
     # afterwards.
     child = subprocess.Popen([sys.executable, "-c", INTERRUPTED_CALL, str(threads_used), kind],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)

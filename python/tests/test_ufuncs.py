@@ -103,15 +103,16 @@ def test_real_loops_at_integer_orders_on_the_negative_axis():
 
 
 def test_loops_and_casting():
-    # The real loop comes first, so that NumPy picks it for real input.
-    assert qv.besselj.types == ["dd->d", "dD->D"]
-    assert qv.besselj_flags.types == ["dd->db", "dD->Db"]
-    assert qv.hankel1.types == ["dd->D", "dD->D"]
-    assert qv.hankel2_scaled_flags.types == ["dd->Db", "dD->Db"]
-    assert qv.airyai.types == ["d->d", "D->D"]
-    assert qv.airyai_scaled_flags.types == ["d->db", "D->Db"]
+    # The real loops come first, so that NumPy picks them for real input; float32 and
+    # complex64 have loops of their own (no casting in buffers).
+    assert qv.besselj.types == ["df->d", "dd->d", "dF->D", "dD->D"]
+    assert qv.besselj_flags.types == ["df->db", "dd->db", "dF->Db", "dD->Db"]
+    assert qv.hankel1.types == ["df->D", "dd->D", "dF->D", "dD->D"]
+    assert qv.hankel2_scaled_flags.types == ["df->Db", "dd->Db", "dF->Db", "dD->Db"]
+    assert qv.airyai.types == ["f->d", "d->d", "F->D", "D->D"]
+    assert qv.airyai_scaled_flags.types == ["f->db", "d->db", "F->Db", "D->Db"]
     assert (qv.besselj.nin, qv.besselj.nout, qv.besselj_flags.nout, qv.airyai.nin) == (2, 1, 2, 1)
-    # Integer, float32 and complex64 inputs are cast to the double loops.
+    # Integer orders are cast to float64; a float32 argument takes its own loop (float64 values).
     expected = qv.besseli(np.array([0.0, 1.0, 2.0]), np.array([0.5, 1.5, 2.5]))
     got = qv.besseli(np.array([0, 1, 2]), np.array([0.5, 1.5, 2.5], dtype=np.float32))
     assert got.dtype == np.float64
@@ -120,6 +121,23 @@ def test_loops_and_casting():
                      qv.besseli(2.0, np.array([-3.0, 4.0])))
     c = np.array([0.5 + 1j, -1.5 - 0.25j], dtype=np.complex64)
     assert_same_bits(qv.hankel2(3, c), qv.hankel2(3.0, c.astype(np.complex128)))
+    # float32, complex64 and small integers through their loops give what float64 and
+    # complex128 give, values and flags, with float64/complex128 results.
+    rng = np.random.default_rng(4)
+    x = np.concatenate([rng.normal(0, 30, 3000), [0.0, -0.0, np.inf, -np.inf, np.nan, 1e-40]])
+    nu = np.resize([0.0, 1.0, 2.5, -3.0, 40.5], x.size)
+    x32 = x.astype(np.float32)
+    c64 = (x + 1j * x[::-1]).astype(np.complex64)
+    for name in ("besselj", "bessely", "besselk_scaled", "hankel1", "airybi_prime"):
+        ufunc = getattr(qv, name + "_flags")
+        args = (lambda z: (z,)) if name.startswith("airy") else (lambda z: (nu, z))
+        for narrow, wide in ((x32, x32.astype(np.float64)), (c64, c64.astype(np.complex128))):
+            values, flags = ufunc(*args(narrow))
+            expected, expected_flags = ufunc(*args(wide))
+            assert_same_bits(values, expected)
+            np.testing.assert_array_equal(flags, expected_flags)
+    small = np.array([-7, 0, 3, 250], dtype=np.int16)
+    assert_same_bits(qv.besseli(2.5, small), qv.besseli(2.5, small.astype(np.float64)))
     # Python scalars give NumPy scalars; a complex scalar the complex loop.
     assert isinstance(qv.besselk(0.5, 2.0), np.float64)
     assert isinstance(qv.besselk(0.5, 2.0 + 0j), np.complex128)
