@@ -168,6 +168,18 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
             }
             p = 1;
             zero_underflowing_member(values, i, underflow_count);
+            if (direct) {
+                // Below the range, the K part still counts beside an I part that is itself
+                // near the underflow limit: it is kept as the true value (subnormal or 0, its
+                // absolute error about the smallest subnormal), though it starts no recurrence.
+                complex high, low, w, w_low;
+                airy_type_exponent(zn, mu, 2, k_shift, s.airy_argument, high, low, w, w_low);
+                const complex slope = cr2 * s.slope_sum;
+                complex t = (scaled_ai(w, 1) * (slope + w_low * s.term_sum) +
+                             scaled_ai(w, 0) * (s.term_sum + w * w_low * slope)) *
+                            (cs * s.prefactor) * split_exponential(high, low, 1.0);
+                values[i - 1] = conjugate ? std::conj(t) : t;
+            }
             cs = times_minus_i(cs);
         }
     }
@@ -227,29 +239,43 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
         const bool in_range = choose_level(e.real(), *s, p == 1, level_i, x_side, exp_limit,
                                            exp_limit_reduced);
         complex v(0.0, 0.0);
+        // The I part as it enters the member. In the direct scaled form an I part below the
+        // range still counts beside a K part that is itself near the underflow limit: it is
+        // kept as the true value (subnormal or 0), though it starts no recurrence.
+        complex addend(0.0, 0.0);
+        auto i_part = [&](double scale) {
+            complex high, low, w, w_low;
+            airy_type_exponent(zn, mu, 1, i_shift, s->airy_argument, high, low, w, w_low);
+            const complex ai = scaled_ai(w, 0);
+            const complex aip = scaled_ai(w, 1);
+            return (ai * (s->term_sum + w * w_low * s->slope_sum) +
+                    aip * (s->slope_sum + w_low * s->term_sum)) *
+                   (s->prefactor * cs_i) * split_exponential(high, low, scale);
+        };
         if (!in_range) {
             if (x_side > 0.0) {
                 underflow_count = -1;
                 return;
             }
+            if (direct) addend = i_part(1.0);
         } else {
-            complex high, low, w, w_low;
-            airy_type_exponent(zn, mu, 1, i_shift, s->airy_argument, high, low, w, w_low);
-            const complex ai = scaled_ai(w, 0);
-            const complex aip = scaled_ai(w, 1);
-            v = (ai * (s->term_sum + w * w_low * s->slope_sum) +
-                 aip * (s->slope_sum + w_low * s->term_sum)) *
-                (s->prefactor * cs_i) * split_exponential(high, low, f[level_i]);
+            v = i_part(f[level_i]);
+            addend = v * g[level_i];
             if (level_i == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
-                if (flag != 0) v = complex(0.0, 0.0);
+                if (flag != 0) {
+                    v = complex(0.0, 0.0);
+                    if (!direct) addend = v;
+                }
             }
         }
-        if (conjugate) v = std::conj(v);
+        if (conjugate) {
+            v = std::conj(v);
+            addend = std::conj(addend);
+        }
         c[p - 1] = v;
-        add_continuation_term(v * g[level_i], cspn, scaling, b1 * tol, values[kk - 1],
-                              underflow_count);
+        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1], underflow_count);
         --kk;
         cspn = -cspn;
         cs_i = times_minus_i(cs_i);

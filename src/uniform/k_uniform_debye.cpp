@@ -128,6 +128,14 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
             }
             p = 1;
             zero_underflowing_member(values, i, underflow_count);
+            if (direct) {
+                // Below the range, the K part still counts beside an I part that is itself
+                // near the underflow limit: it is kept as the true value (subnormal or 0, its
+                // absolute error about the smallest subnormal), though it starts no recurrence.
+                complex high, low;
+                debye_exponent(zr, mu, k_shift, high, low);
+                values[i - 1] = s.prefactor * s.sum * split_exponential(-high, -low, 1.0);
+            }
         }
     }
     if (i > n) i = n;
@@ -188,24 +196,36 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
         const bool in_range = choose_level(e.real(), s->prefactor, p == 1, level_i, x_side,
                                            exp_limit, exp_limit_reduced);
         complex v(0.0, 0.0);
+        // The I part as it enters the member. In the direct scaled form an I part below the
+        // range still counts beside a K part that is itself near the underflow limit: it is
+        // kept as the true value (subnormal or 0), though it starts no recurrence.
+        complex addend(0.0, 0.0);
         if (!in_range) {
             if (x_side > 0.0) {
                 underflow_count = -1;
                 return;
             }
+            if (direct) {
+                complex high, low;
+                debye_exponent(zr, mu, i_shift, high, low);
+                addend = csgn * s->prefactor * s->sum * split_exponential(high, low, 1.0);
+            }
         } else {
             complex high, low;
             debye_exponent(zr, mu, i_shift, high, low);
             v = csgn * s->prefactor * s->sum * split_exponential(high, low, f[level_i]);
+            addend = v * g[level_i];
             if (level_i == 1) {
                 int flag = 0;
                 underflow_check(v, flag, b1, tol);
-                if (flag != 0) v = complex(0.0, 0.0);
+                if (flag != 0) {
+                    v = complex(0.0, 0.0);
+                    if (!direct) addend = v;
+                }
             }
         }
         c[p - 1] = v;
-        add_continuation_term(v * g[level_i], cspn, scaling, b1 * tol, values[kk - 1],
-                              underflow_count);
+        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1], underflow_count);
         --kk;
         cspn = -cspn;
         if (v == complex(0.0, 0.0)) {

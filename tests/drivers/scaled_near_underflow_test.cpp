@@ -2,7 +2,9 @@
 // tools/cases/scaled_near_underflow.py, mpmath at 150 digits verified at 200): K and H of large
 // order continued into the left half-plane near 1e-290 (members were zeroed below
 // 1000·smallest normal/tolerance instead of 1000·smallest normal), and I of negative order at
-// Re z > 745, where the factor e^(−Re z) of its K term underflowed. Through the order dispatch,
+// Re z > 745, where the factor e^(−Re z) of its K term underflowed; and continued K and H of
+// large order near 1e-300 whose K or I part fell below the range of the large-order forms and
+// was dropped (an error of up to 1e-5 of the value). Through the order dispatch,
 // and the report's rows through the module.
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 
 TEST(ScaledNearUnderflow, ValuesAboveTheUnderflowLimitAreKept) {
     const auto table = quorvane::test::load_reference("scaled_near_underflow.csv");
-    ASSERT_GE(table.size(), 15u);
+    ASSERT_GE(table.size(), 21u);
     for (const auto& r : table) {
         const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? 2 : 1);
         EXPECT_EQ(d.flag, 0) << describe(r);
