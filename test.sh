@@ -13,11 +13,13 @@ for pkg in g++ cmake make binutils pkgconf libgtest-dev libgmock-dev libbenchmar
            clang-14 libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
+# Only what is listed: recommended packages are not needed by the build or the tests, and
+# would bring numerical libraries the project does not use.
 if [ ${#need[@]} -gt 0 ]; then
   echo "test.sh: installing ${need[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq "${need[@]}" >/dev/null
+  apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
 # The 32-bit Windows build is tested under Wine (the ctest win32.under_wine): the cross compiler,
