@@ -9,7 +9,8 @@
 // range a member's error is not relative any more: a member that came back 0 may have been
 // zeroed anywhere below ~1e-289, and one below 1e-290 may carry an error of that order. Such a
 // member enters the bound with the magnitude its error could have (1e-289/ε for a zero, 1e-290
-// for a tiny value), so that a form dividing a zeroed member by a tiny z never looks exact.
+// for a tiny value), so that a form dividing a zeroed member by a tiny z never looks exact. A
+// lower member evaluated at a rounded order (Neighbours::lo_inexact) puts its forms last.
 #include <cmath>
 #include <limits>
 
@@ -61,6 +62,11 @@ void add_term(Candidate& c, const Term& t, complex member, Flag member_flag, com
     c.bound += bound;
 }
 
+// A form with a member of a rounded order: usable, but only when no form without one is.
+void mark_inexact(Candidate& c, const Term& t, bool inexact) {
+    if (inexact && t.coefficient != complex()) c.bound = std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
 
 complex combine_forms(std::span<const Form> forms, complex z, const Neighbours& n, Flag& flag) {
@@ -72,6 +78,7 @@ complex combine_forms(std::span<const Form> forms, complex z, const Neighbours& 
         add_term(c, forms[f].lo, n.lo, n.flag_lo, z);
         add_term(c, forms[f].mid, n.mid, n.flag_mid, z);
         add_term(c, forms[f].hi, n.hi, n.flag_hi, z);
+        mark_inexact(c, forms[f].lo, n.lo_inexact);
         if (c.usable && !finite(c.value)) {
             c.usable = false;
             c.flag = Flag::overflow;

@@ -24,7 +24,11 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
     derived::Workspace members(count + 2);
     const auto m = members.values();
     const auto mf = members.flags();
-    derived::cylinder_members(family, nu - 1.0, z, scaling, m, mf);
+    // Members ν … ν+count as one sequence from ν itself (its orders exact relative to ν), and
+    // the member ν − 1 of the first derivative on its own.
+    derived::cylinder_members(family, nu, z, scaling, m.subspan(1), mf.subspan(1));
+    derived::cylinder_members(family, nu - 1.0, z, scaling, m.first(1), mf.first(1));
+    const bool lo_exact = derived::exact_order_below(nu);
     const double sl = derived::sigma_lower(family);
     const double su = derived::sigma_upper(family);
     for (std::size_t k = 0; k < count; ++k) {
@@ -34,7 +38,8 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
             {{sl, false}, {-order, true}, {0.0, false}},
             {{0.0, false}, {order, true}, {su, false}},
         };
-        const derived::Neighbours n{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
+        const derived::Neighbours n{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2],
+                                    k == 0 && !lo_exact};
         Flag flag = Flag::normal;
         const complex value = derived::combine_forms(forms, z, n, flag);
         out[k] = derived::real_axis(family, z, value, order, 0);

@@ -59,12 +59,21 @@ private:
 void cylinder_members(Family family, double first, complex z, Scaling scaling,
                       std::span<complex> values, std::span<Flag> flags);
 
-// values[k] = f(first + k, z) of the spherical family (times z when `riccati`), plain or scaled:
+// values[k] = f(first + k, z) of the spherical family (times z when `riccati`), plain or scaled,
+// from the cylinder functions of orders cylinder_first + k (cylinder_first = first + ½, passed
+// by the caller so that it can be formed exactly):
 // √(π/(2z))·C(n + ½, z) from the scaled cylinder function, the exponential factor put back (for
 // a plain value) in steps that neither overflow nor underflow where the result is representable
 // (tiny_argument_series where jn, in fall below the cylinder function's range at small |z|).
-void spherical_members(Family family, double first, complex z, Scaling scaling, bool riccati,
-                       std::span<complex> values, std::span<Flag> flags);
+void spherical_members(Family family, double first, double cylinder_first, complex z,
+                       Scaling scaling, bool riccati, std::span<complex> values,
+                       std::span<Flag> flags);
+
+// True when ν − 1 is exactly representable (Knuth's two-sum error is 0). Otherwise a member
+// "of order ν − 1" would be evaluated at a rounded order, off by up to half an ulp of ν − 1
+// (for negative ν or 0 < ν < 1/2 just below a power of two), which at large order moves the
+// value by far more than its rounding error.
+bool exact_order_below(double nu);
 
 // √(π/2)/√z for z != 0: principal root with Im z = −0 on the upper side; no overflow or
 // underflow for any finite z != 0 (no π/(2z), no complex division).
@@ -116,6 +125,7 @@ struct Form {
 struct Neighbours {
     complex lo, mid, hi;
     Flag flag_lo, flag_mid, flag_hi;
+    bool lo_inexact = false;  // lo was evaluated at a rounded order: its forms come last
 };
 complex combine_forms(std::span<const Form> forms, complex z, const Neighbours& n, Flag& flag);
 

@@ -51,6 +51,13 @@ Workspace::Workspace(std::size_t count) : count_(count) {
     }
 }
 
+bool exact_order_below(double nu) {
+    const double s = nu - 1.0;
+    const double bb = s - nu;
+    const double error = (nu - (s - bb)) + (-1.0 - bb);
+    return error == 0.0;
+}
+
 complex real_axis(Family family, complex z, complex value, double order, int kind) {
     const bool hankel = family == Family::h1 || family == Family::h2;
     if (hankel || z.imag() != 0.0) return value;

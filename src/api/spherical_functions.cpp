@@ -20,7 +20,7 @@ void spherical_function(Family family, double n, complex z, Scaling scaling,
         derived::zero_argument_members(family, 1, n, false, out, flags);
         return;
     }
-    derived::spherical_members(family, n, z, scaling, false, out, flags);
+    derived::spherical_members(family, n, n + 0.5, z, scaling, false, out, flags);
 }
 
 void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
@@ -33,7 +33,13 @@ void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
     derived::Workspace members(count + 2);
     const auto m = members.values();
     const auto mf = members.flags();
-    derived::spherical_members(family, n0 - 1.0, z, scaling, false, m, mf);
+    // Members n0 … n0+count from the cylinder order n0 + ½, and the member n0 − 1 of the first
+    // derivative on its own, at the cylinder order (n0 + ½) − 1.
+    const double nu0 = n0 + 0.5;
+    derived::spherical_members(family, n0, nu0, z, scaling, false, m.subspan(1), mf.subspan(1));
+    derived::spherical_members(family, n0 - 1.0, nu0 - 1.0, z, scaling, false, m.first(1),
+                               mf.first(1));
+    const bool lo_exact = derived::exact_order_below(nu0);
     const double sl = derived::sigma_lower(family);
     const double su = derived::sigma_upper(family);
     for (std::size_t k = 0; k < count; ++k) {
@@ -44,7 +50,8 @@ void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
         if (d != 0.0) forms[used++] = {{sl * n / d, false}, {0.0, false}, {su * (n + 1.0) / d, false}};
         forms[used++] = {{sl, false}, {-(n + 1.0), true}, {0.0, false}};
         forms[used++] = {{0.0, false}, {n, true}, {su, false}};
-        const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2]};
+        const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2],
+                                     k == 0 && !lo_exact};
         Flag flag = Flag::normal;
         const complex value =
             derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);

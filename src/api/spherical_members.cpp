@@ -18,9 +18,10 @@ namespace {
 bool near_underflow(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()) < 1e-290; }
 }  // namespace
 
-void spherical_members(Family family, double first, complex z, Scaling scaling, bool riccati,
-                       std::span<complex> values, std::span<Flag> flags) {
-    cylinder_members(family, first + 0.5, z, Scaling::scaled, values, flags);
+void spherical_members(Family family, double first, double cylinder_first, complex z,
+                       Scaling scaling, bool riccati, std::span<complex> values,
+                       std::span<Flag> flags) {
+    cylinder_members(family, cylinder_first, z, Scaling::scaled, values, flags);
     const complex prefactor = riccati ? spherical_prefactor(z) * z : spherical_prefactor(z);
     const ExponentialFactor unscale(unscaling_exponent(family, z));
     const bool series_family = family == Family::j || family == Family::i;
