@@ -9,12 +9,15 @@ using namespace quorvane::detail;
 
 namespace {
 
+// The benchmarks name the scaling 1 (plain) or 2 (scaled) in their captures.
+Scaling scaling_of(int selector) { return selector == 2 ? Scaling::scaled : Scaling::plain; }
+
 void ai(benchmark::State& state, complex z, int derivative, int scaling) {
     complex value;
     int underflow = 0, flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        airy_ai(z, derivative, scaling, value, underflow, flag);
+        airy_ai(z, derivative, scaling_of(scaling), value, underflow, flag);
         benchmark::DoNotOptimize(value);
     }
 }
@@ -24,7 +27,7 @@ void bi(benchmark::State& state, complex z, int derivative, int scaling) {
     int flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        airy_bi(z, derivative, scaling, value, flag);
+        airy_bi(z, derivative, scaling_of(scaling), value, flag);
         benchmark::DoNotOptimize(value);
     }
 }

@@ -14,7 +14,7 @@ void run(benchmark::State& state, bool j, complex z, double nu, int count) {
     int underflow = 0, flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        (j ? bessel_j : bessel_i)(z, nu, 1, count, values, underflow, flag);
+        (j ? bessel_j : bessel_i)(z, nu, Scaling::plain, count, values, underflow, flag);
         benchmark::DoNotOptimize(values[count - 1]);
     }
 }

@@ -10,13 +10,16 @@ using namespace quorvane::detail;
 
 namespace {
 
+// The benchmarks name the scaling 1 (plain) or 2 (scaled) in their captures.
+Scaling scaling_of(int selector) { return selector == 2 ? Scaling::scaled : Scaling::plain; }
+
 void run_k(benchmark::State& state, complex z, double nu, int scaling, int count) {
     const PrecisionParameters& p = precision_parameters();
     complex values[128];
     int code = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        k_evaluate(z, nu, scaling, count, values, code, p.tolerance, p.exp_limit,
+        k_evaluate(z, nu, scaling_of(scaling), count, values, code, p.tolerance, p.exp_limit,
                    p.exp_limit_reduced);
         benchmark::DoNotOptimize(values[count - 1]);
     }
@@ -29,7 +32,7 @@ void run_i(benchmark::State& state, complex z, double nu, int count) {
     int code = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        i_wronskian(z, nu, 1, count, values, code, k_pair, p.tolerance, p.exp_limit,
+        i_wronskian(z, nu, Scaling::plain, count, values, code, k_pair, p.tolerance, p.exp_limit,
                     p.exp_limit_reduced);
         benchmark::DoNotOptimize(values[count - 1]);
     }

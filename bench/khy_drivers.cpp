@@ -10,13 +10,16 @@ using namespace quorvane::detail;
 
 namespace {
 
+// The benchmarks name the scaling 1 (plain) or 2 (scaled) in their captures.
+Scaling scaling_of(int selector) { return selector == 2 ? Scaling::scaled : Scaling::plain; }
+
 void run_k(benchmark::State& state, complex z, double nu, int scaling, int count) {
     complex values[64];
     int underflow_count = 0;
     int flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        bessel_k(z, nu, scaling, count, values, underflow_count, flag);
+        bessel_k(z, nu, scaling_of(scaling), count, values, underflow_count, flag);
         benchmark::DoNotOptimize(values[count - 1]);
     }
 }
@@ -27,7 +30,7 @@ void run_h(benchmark::State& state, int kind, complex z, double nu, int scaling)
     int flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        hankel_h(z, nu, scaling, kind, 1, &value, underflow_count, flag);
+        hankel_h(z, nu, scaling_of(scaling), kind, 1, &value, underflow_count, flag);
         benchmark::DoNotOptimize(value);
     }
 }
@@ -39,7 +42,7 @@ void run_y(benchmark::State& state, complex z, double nu, int scaling) {
     int flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        bessel_y(z, nu, scaling, 1, &value, underflow_count, &scratch, flag);
+        bessel_y(z, nu, scaling_of(scaling), 1, &value, underflow_count, &scratch, flag);
         benchmark::DoNotOptimize(value);
     }
 }
@@ -50,7 +53,7 @@ void run_dispatch(benchmark::State& state, int code, complex z, double nu, int c
     int flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        order_dispatch(code, z, nu, 1, count, r, a, b, s, flag, member_flags);
+        order_dispatch(code, z, nu, Scaling::plain, count, r, a, b, s, flag, member_flags);
         benchmark::DoNotOptimize(r[count - 1]);
     }
 }

@@ -49,7 +49,7 @@ static void BM_pretest_walk(benchmark::State& state) {
     complex values[10];
     for (auto _ : state) {
         int count = 0;
-        overflow_pretest(complex(6.2e-9, 0.0), 30.0, 1, 1, 10, values, count, pp.tolerance,
+        overflow_pretest(complex(6.2e-9, 0.0), 30.0, Scaling::plain, 1, 10, values, count, pp.tolerance,
                          pp.exp_limit, pp.exp_limit_reduced);
         benchmark::DoNotOptimize(count);
     }

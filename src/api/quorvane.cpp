@@ -15,12 +15,12 @@ namespace {
 
 using detail::complex;
 
-// The core's scaling selector: 1 plain, 2 scaled; any other value of Scaling (a cast integer)
-// is the invalid selector, answered with flag 1 like every input error.
-int scaling_selector(Scaling scaling) {
+// The core's Scaling of the public one: plain and scaled as they are; any other value of Scaling
+// (a cast integer) is the invalid selector, answered with flag 1 like every input error.
+detail::Scaling scaling_selector(Scaling scaling) {
     switch (scaling) {
-        case Scaling::plain: return 1;
-        case Scaling::scaled: return 2;
+        case Scaling::plain: return detail::Scaling::plain;
+        case Scaling::scaled: return detail::Scaling::scaled;
     }
     return detail::invalid_scaling;
 }

@@ -1,5 +1,5 @@
 // airy_ai: the Airy function Ai(z) (derivative 0) or Ai'(z) (derivative 1) at one complex
-// argument; scaling 2 multiplies the value by e^ζ, ζ = (2/3)·z^(3/2).
+// argument; the scaled form multiplies the value by e^ζ, ζ = (2/3)·z^(3/2).
 //
 // |z| <= 1: the ascending series (airy_series), or for |z| < tolerance the two leading terms.
 // |z| > 1: Ai(z) = (1/(π√3))·√z·K(1/3, ζ), Ai'(z) = −(1/(π√3))·z·K(2/3, ζ) (DLMF 9.6.1,
@@ -13,7 +13,7 @@
 // and where |ζ| >= large_z_bound the remainder δ is applied through the derivative in ζ,
 // which keeps the error of the exponent's rounding (about |ζ|·1e-16) out of the result.
 //
-// error_flag: 0; 1 derivative not 0 or 1, or scaling not 1 or 2 (value NaN); 3, 4 |z| above
+// error_flag: 0; 1 derivative not 0 or 1, or scaling neither plain nor scaled (NaN); 3, 4 |z| above
 // the partial- or total-loss bound in its 2/3-power form (values computed all the same; a
 // non-finite z gives NaN with flag 4); 2 overflow (value +∞); 5 an evaluation did not
 // converge (value NaN). underflow_count: 1 when the value underflowed to 0, else 0.
@@ -42,7 +42,7 @@ constexpr double log_smallest = -745.0;
 constexpr double inf = std::numeric_limits<double>::infinity();
 }  // namespace
 
-void airy_ai(complex z, int derivative, int scaling, complex& value, int& underflow_count,
+void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& underflow_count,
              int& error_flag) {
     underflow_count = 0;
     // Also takes Im z = −0 as +0 (the upper side of the cut for √z, ζ and the continuation).
@@ -74,7 +74,7 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
             value = -ai_slope_zero * s2;
             if (a > tol) value += (ai_zero / (1.0 + d)) * ((z * z) * s1);
         }
-        if (scaling == 2) value *= std::exp(0.6666666666666666 * (z * std::sqrt(z)));
+        if (scaling == Scaling::scaled) value *= std::exp(0.6666666666666666 * (z * std::sqrt(z)));
         return;
     }
 
@@ -86,7 +86,7 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
     const double r = zeta.real();
 
     const bool left = r < 0.0 || z.real() <= 0.0;
-    if (scaling == 1 && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
+    if (scaling == Scaling::plain && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
         // Plain values near or beyond the limits of the double range. The size bounds above
         // decide only where they are conclusive: surely above the overflow limit (flag 2), or
         // surely below the smallest subnormal (0, underflow_count 1). In between the value is
@@ -106,7 +106,7 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
         complex scaled;
         int count = 0;
         int flag = 0;
-        airy_ai(z, derivative, 2, scaled, count, flag);
+        airy_ai(z, derivative, Scaling::scaled, scaled, count, flag);
         if (flag == 2 || flag == 5) {
             error_flag = flag;
             value = failure_value(flag);
@@ -151,7 +151,7 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
             // Remainder of ζ through the derivative in ζ: K'(ν) = −K(ν + 1) + (ν/ζ)·K(ν), and
             // for scaled values (e^ζ K)' = e^ζ K + e^ζ K'.
             complex slope = -k_pair[1] + (nu / zeta) * k_pair[0];
-            if (scaling == 2) slope += k_pair[0];
+            if (scaling == Scaling::scaled) slope += k_pair[0];
             k_value += delta * slope;
         }
     } else {
@@ -172,7 +172,7 @@ void airy_ai(complex z, int derivative, int scaling, complex& value, int& underf
         }
         // K is the recessive solution here: K(ν, ζ + δ) = K(ν, ζ)·e^(−δ)·(1 + O(δ/ζ)); the
         // scaled value e^ζ·K does not depend on δ to that order.
-        if (scaling == 1) k_value *= (1.0 - delta);
+        if (scaling == Scaling::plain) k_value *= (1.0 - delta);
     }
 
     const complex s = k_form_factor * k_value;

@@ -1,5 +1,5 @@
 // airy_bi: the Airy function Bi(z) (derivative 0) or Bi'(z) (derivative 1) at one complex
-// argument; scaling 2 multiplies the value by e^(−|Re ζ|), ζ = (2/3)·z^(3/2).
+// argument; the scaled form multiplies the value by e^(−|Re ζ|), ζ = (2/3)·z^(3/2).
 //
 // |z| <= 1: the ascending series (airy_series), or for |z| < tolerance the leading term.
 // |z| > 1 (DLMF 9.6.3, 9.6.4):
@@ -16,7 +16,7 @@
 // evaluated as well, so that Bi and Bi' are both at hand, and the remainder δ of ζ is applied
 // through the derivatives dBi/dζ = Bi'/√z − Bi/(2z√z) and dBi'/dζ = √z·Bi − Bi'/(z√z).
 //
-// error_flag: 0; 1 derivative not 0 or 1, or scaling not 1 or 2 (value NaN); 3, 4 |z| above
+// error_flag: 0; 1 derivative not 0 or 1, or scaling neither plain nor scaled (NaN); 3, 4 |z| above
 // the partial- or total-loss bound in its 2/3-power form (values computed all the same; a
 // non-finite z gives NaN with flag 4); 2 overflow (value +∞); 5 an evaluation did not
 // converge (value NaN).
@@ -43,7 +43,7 @@ constexpr double log_two_sqrt_pi_plus = 1.28;
 constexpr double inf = std::numeric_limits<double>::infinity();
 }  // namespace
 
-void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_flag) {
+void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& error_flag) {
     // Also takes Im z = −0 as +0 (the upper side of the cut for √z, ζ and the rotation).
     if (!airy_request_check(z, derivative, scaling, value, error_flag)) return;
 
@@ -65,7 +65,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
             value = bi_slope_zero * s2;
             if (a > tol) value += (bi_zero / (1.0 + d)) * ((z * z) * s1);
         }
-        if (scaling == 2) {
+        if (scaling == Scaling::scaled) {
             const complex zeta = 0.6666666666666666 * (z * std::sqrt(z));
             value *= std::exp(-std::fabs(zeta.real()));
         }
@@ -81,7 +81,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     // |Re ζ| = ρ·Re ζ: the sign with which the remainder enters the scaling exponent.
     const double rho = rotated ? -1.0 : 1.0;
 
-    if (scaling == 1 && std::fabs(r) >= p.exp_limit_reduced) {
+    if (scaling == Scaling::plain && std::fabs(r) >= p.exp_limit_reduced) {
         // Plain values near or beyond the overflow limit. The size bound above decides only
         // where the value surely overflows (flag 2); otherwise the value is formed from the scaled one and the factor
         // e^|Re ζ|, halved so that no factor overflows before the product does, and overflow
@@ -93,7 +93,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
         }
         complex scaled;
         int flag = 0;
-        airy_bi(z, derivative, 2, scaled, flag);
+        airy_bi(z, derivative, Scaling::scaled, scaled, flag);
         if (flag == 2 || flag == 5) {
             error_flag = flag;
             value = failure_value(flag);
@@ -116,7 +116,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
     }
 
     // Two evaluations: I(ν) first, then I(ν'), I(ν' + 1), with ν = (1 + d)/3 and
-    // ν' = (2 − d)/3 (scaled by e^(−Re ζ') for scaling 2). The first one's failure decides the
+    // ν' = (2 − d)/3 (scaled by e^(−Re ζ') in the scaled form). The first one's failure decides the
     // flag. The second one's count is examined as well: a failure there is reported (flag 2
     // or 5) instead of forming a value from members it did not set. Above large_z_bound the
     // first evaluation also gives I(ν + 1), so that Bi and Bi' are both at hand for the
@@ -167,7 +167,7 @@ void airy_bi(complex z, int derivative, int scaling, complex& value, int& error_
         }
     }
     // The scaling exponent −|Re ζ| also takes the remainder.
-    if (scaling == 2 && correct) result *= (1.0 - rho * delta.real());
+    if (scaling == Scaling::scaled && correct) result *= (1.0 - rho * delta.real());
     value = result;
 }
 

@@ -10,7 +10,7 @@
 
 namespace quorvane::detail {
 
-void bessel_i(complex z, double order, int scaling, int count, complex* values,
+void bessel_i(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, int& error_flag) {
     underflow_count = 0;
     error_flag = i_j_request_flag(z, order, scaling, count);

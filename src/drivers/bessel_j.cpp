@@ -29,7 +29,7 @@ complex quarter_turn_factor(double order) {
 
 }  // namespace
 
-void bessel_j(complex z, double order, int scaling, int count, complex* values,
+void bessel_j(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, int& error_flag) {
     underflow_count = 0;
     error_flag = i_j_request_flag(z, order, scaling, count);

@@ -11,7 +11,7 @@
 
 namespace quorvane::detail {
 
-void bessel_k(complex z, double order, int scaling, int count, complex* values,
+void bessel_k(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, int& error_flag) {
     const double nu = k_evaluation_order(order);
     underflow_count = 0;

@@ -39,7 +39,7 @@ complex times_exp(complex v, complex shift) {
 
 }  // namespace
 
-void bessel_y(complex z, double order, int scaling, int count, complex* values,
+void bessel_y(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, complex* scratch, int& error_flag) {
     const double nu = order;
     const int n = count;
@@ -57,13 +57,13 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
     // Scaled form: the Hankel kind whose term carries e^(−2|y|), and whether that factor
     // underflows (then the term goes through logarithms, see the header).
     const int small_kind = (y < 0.0) ? 2 : 1;
-    const bool small_factor_underflows = scaling == 2 && !(tau < pp.exp_limit);
+    const bool small_factor_underflows = scaling == Scaling::scaled && !(tau < pp.exp_limit);
     bool small_term_plain = false;
 
     int w1 = 0;
     hankel_h(z, nu, scaling, 1, n, values, w1, error_flag);
-    if (error_flag == 2 && scaling == 2 && small_kind == 1) {
-        hankel_h(z, nu, 1, 1, n, values, w1, error_flag);
+    if (error_flag == 2 && scaling == Scaling::scaled && small_kind == 1) {
+        hankel_h(z, nu, Scaling::plain, 1, n, values, w1, error_flag);
         small_term_plain = true;
     }
     if (!computed(error_flag)) {
@@ -72,8 +72,8 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
     }
     int w2 = 0;
     hankel_h(z, nu, scaling, 2, n, scratch, w2, error_flag);
-    if (error_flag == 2 && scaling == 2 && small_kind == 2) {
-        hankel_h(z, nu, 1, 2, n, scratch, w2, error_flag);
+    if (error_flag == 2 && scaling == Scaling::scaled && small_kind == 2) {
+        hankel_h(z, nu, Scaling::plain, 2, n, scratch, w2, error_flag);
         small_term_plain = true;
     }
     if (!computed(error_flag)) {
@@ -82,7 +82,7 @@ void bessel_y(complex z, double order, int scaling, int count, complex* values,
     }
     underflow_count = std::min(w1, w2);
 
-    if (scaling == 1) {
+    if (scaling == Scaling::plain) {
         for (int k = 0; k < n; ++k) values[k] = half_i_times(scratch[k] - values[k]);
         return;
     }

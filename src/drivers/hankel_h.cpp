@@ -13,7 +13,7 @@
 
 namespace quorvane::detail {
 
-void hankel_h(complex z, double order, int scaling, int kind, int count, complex* values,
+void hankel_h(complex z, double order, Scaling scaling, int kind, int count, complex* values,
               int& underflow_count, int& error_flag) {
     constexpr double half_pi = 1.5707963267948966;
     const double nu = k_evaluation_order(order);

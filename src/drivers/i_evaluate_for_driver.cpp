@@ -7,7 +7,7 @@
 
 namespace quorvane::detail {
 
-bool i_evaluate_for_driver(complex zeta, double order, int scaling, int count, complex* values,
+bool i_evaluate_for_driver(complex zeta, double order, Scaling scaling, int count, complex* values,
                            int& underflow_count, int& error_flag) {
     const PrecisionParameters& p = precision_parameters();
     i_evaluate(zeta, order, scaling, count, values, underflow_count, p.large_z_bound,

@@ -1,13 +1,13 @@
 // i_j_request_flag: the input check and loss-of-significance flag of the I and J drivers, both
-// entire in z: 1 for an input error (order below 0, scaling not 1 or 2, count below 1; a NaN
+// entire in z: 1 for an input error (order below 0, scaling neither plain nor scaled, count below 1; a NaN
 // order passes, its values are NaN), otherwise the flag of |z| and the top order
 // ν + count − 1 against the partial- and total-loss bounds (3, 4, else 0).
 #include "drivers/drivers.hpp"
 
 namespace quorvane::detail {
 
-int i_j_request_flag(complex z, double order, int scaling, int count) {
-    if (order < 0.0 || (scaling != 1 && scaling != 2) || count < 1) return 1;
+int i_j_request_flag(complex z, double order, Scaling scaling, int count) {
+    if (order < 0.0 || !is_valid(scaling) || count < 1) return 1;
     const PrecisionParameters& p = precision_parameters();
     return significance_flag(complex_abs(z), order + (count - 1), p.partial_loss_bound,
                              p.total_loss_bound);

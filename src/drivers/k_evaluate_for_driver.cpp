@@ -11,7 +11,7 @@
 
 namespace quorvane::detail {
 
-bool k_evaluate_for_driver(complex zeta, double order, int scaling, int rotation, int count,
+bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, int rotation, int count,
                            complex* values, int& underflow_count, int& error_flag) {
     const PrecisionParameters& pp = precision_parameters();
     int w = 0;

@@ -6,7 +6,7 @@
 
 namespace quorvane::detail {
 
-int k_h_request_flag(complex z, double order, int scaling, int count) {
+int k_h_request_flag(complex z, double order, Scaling scaling, int count) {
     if (!valid_k_h_y_request(z, order, scaling, count)) return 1;
     const PrecisionParameters& pp = precision_parameters();
     const double a = complex_abs(z);

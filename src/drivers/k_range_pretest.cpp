@@ -18,7 +18,7 @@
 
 namespace quorvane::detail {
 
-bool k_range_pretest(complex zeta, double order, double abs_z, int scaling, int count,
+bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, int count,
                      complex* values, int& members, int& underflow_count, int& error_flag) {
     const PrecisionParameters& pp = precision_parameters();
     const double top_order = order + (count - 1);

@@ -11,7 +11,7 @@ namespace quorvane::detail {
 
 namespace {
 
-// Whether the function of `code` (scaled when scaling is 2) is real at the real argument z
+// Whether the function of `code` (scaled when scaling is scaled) is real at the real argument z
 // (Im z = ±0), so that any imaginary part of a computed value is rounding:
 //   Re z > 0: every function but H1 and H2 (the scale factors are real there);
 //   Re z <= 0: Ai, Ai', Bi, Bi' (entire and real on the real axis, DLMF 9.2.1); their scale
@@ -20,13 +20,13 @@ namespace {
 //     order, J_n(-x) = (-1)^n J_n(x), I_n(-x) = (-1)^n I_n(x) (DLMF 10.4.1, 10.27.1; their
 //     scale factors are 1 and e^(-|x|)). Y, K and the other orders of J and I have the branch
 //     cut there and are complex.
-bool real_on_the_real_axis(int code, double order, int scaling, complex z) {
+bool real_on_the_real_axis(int code, double order, Scaling scaling, complex z) {
     if (z.imag() != 0.0) return false;
     const bool hankel = code == code_hankel_1 || code == code_hankel_2;
     if (z.real() > 0.0) return !hankel;
     switch (code) {
         case code_airy_bi: return true;
-        case code_airy_ai: return scaling != 2 || z.real() == 0.0;
+        case code_airy_ai: return scaling != Scaling::scaled || z.real() == 0.0;
         case code_bessel_j:
         case code_bessel_i: return std::trunc(order) == order;
         default: return false;
@@ -35,7 +35,7 @@ bool real_on_the_real_axis(int code, double order, int scaling, complex z) {
 
 }  // namespace
 
-complex finish_member(int code, double order, int scaling, complex z, complex value, int& flag) {
+complex finish_member(int code, double order, Scaling scaling, complex z, complex value, int& flag) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
     complex v = value;

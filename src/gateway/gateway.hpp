@@ -13,11 +13,16 @@ namespace quorvane::detail {
 int guarded_truncate(double x, int out_of_range);
 
 // The defined meanings of arguments that do not truncate into 32 bits: a function code
-// becomes 0 (an unlisted code: values 0 + 0i, flags 0), a scaling selector 0 and an Airy
-// derivative selector -1 (both invalid, so the driver answers flag 1).
+// becomes 0 (an unlisted code: values 0 + 0i, flags 0) and an Airy derivative selector -1
+// (invalid, so the driver answers flag 1).
 constexpr int unlisted_code = 0;
-constexpr int invalid_scaling = 0;
 constexpr int invalid_derivative = -1;
+
+// The module's scaling argument x: plain when trunc(x + 1) is 1, scaled when it is 2, else
+// (NaN, infinities, every other value, x in (-1, 0) among them) invalid_scaling, which the
+// function codes answer with flag 1. The sum x + 1 is the module's reading of the argument
+// and is kept as it is: it rounds (x just below 1 reads as scaled).
+Scaling scaling_argument(double x);
 
 // True for the codes whose evaluation reads the order: 65, 66, 72, 144, 73, 74, 75, 89.
 bool code_uses_order(int code);
@@ -31,9 +36,9 @@ bool code_uses_order(int code);
 // orders than arguments): codes that read the order answer it with flag 1, the others as
 // usual. An element whose z has a NaN part is not evaluated (flag 0 here; finish_member turns
 // it into NaN with flag 5). Code 68 beyond position 5, where no machine constant exists,
-// answers flag 1. A scaling selector other than 1 (plain) and 2 (scaled) answers flag 1 for
+// answers flag 1. A scaling that is neither plain nor scaled (invalid_scaling) answers flag 1 for
 // every code that reads an order (the function codes), whatever z is.
-void dispatch_element(int code, complex z, double order, bool order_available, int scaling,
+void dispatch_element(int code, complex z, double order, bool order_available, Scaling scaling,
                       int count, int position, int position_step, complex* result,
                       complex* first_term, complex* second_term, complex* scratch,
                       int& error_flag, int* member_flags);
@@ -45,6 +50,6 @@ void dispatch_element(int code, complex z, double order, bool order_available, i
 // +0 whatever the flag: every code but the Hankel codes 72 and 144 for Re z > 0 (and for a NaN
 // z with Im z = 0); for Re z <= 0 the Airy codes (scaled Ai and Ai' only at z = 0) and J and I
 // of integer order. `flag` is updated to the flag written out.
-complex finish_member(int code, double order, int scaling, complex z, complex value, int& flag);
+complex finish_member(int code, double order, Scaling scaling, complex z, complex value, int& flag);
 
 }  // namespace quorvane::detail

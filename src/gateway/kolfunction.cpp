@@ -139,8 +139,8 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     const std::int32_t order_count = nu_rows * nu_columns;
     const std::int32_t argument_count = z_rows * z_columns;
     const bool z_complex = VQISCOMPLEX(&z) == 1;
-    int scaling = 1;
-    if (*input_count == 4) scaling = guarded_truncate(VQGETSCALAR(&inputs[3]) + 1.0, invalid_scaling);
+    const Scaling scaling =
+        *input_count == 4 ? scaling_argument(VQGETSCALAR(&inputs[3])) : Scaling::plain;
     const bool two_outputs = *output_count >= 2;
 
     if (order_count == 0 || argument_count == 0) {

@@ -118,7 +118,7 @@ void alternate_signs(complex* r, int count, double first_order) {
 
 // One element of `count` members that all fall in the same case: order >= 0 (any count), or a
 // negative order with count 1.
-void dispatch_uniform(int code, complex z, double nu, int scaling, int count, complex* r,
+void dispatch_uniform(int code, complex z, double nu, Scaling scaling, int count, complex* r,
                       complex* a, complex* b, complex* s, int& flag) {
     int underflow_count = 0;
     const bool zero_argument = z.real() == 0.0 && z.imag() == 0.0;
@@ -217,9 +217,9 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 // Re z < 0 the scaled K (K·e^z) times e^(−i·Im z) is used instead: the same
                 // product, but without the spurious overflow of the plain K, which grows like
                 // e^|Re z| there while the scaled result stays representable.
-                const bool scaled_k = scaling == 2 && z.real() < 0.0;
+                const bool scaled_k = scaling == Scaling::scaled && z.real() < 0.0;
                 int flag_k = 0;
-                bessel_k(z, mu, scaled_k ? 2 : 1, count, b, underflow_count, flag_k);
+                bessel_k(z, mu, scaled_k ? Scaling::scaled : Scaling::plain, count, b, underflow_count, flag_k);
                 // A bad scaling selector fails the I evaluation (flag 1), while the K evaluation
                 // (plain) would succeed: the element is an input error, shown as NaN.
                 flag = combined_flag(flag_i, flag_k);
@@ -233,7 +233,7 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
                 const double factor = -two_over_pi * sn;  // (2/π)·sin(νπ), ν = −μ
                 complex gk(factor, 0.0);
                 int binary_shift = 0;
-                if (scaling == 2) {
+                if (scaling == Scaling::scaled) {
                     if (scaled_k) {
                         gk = factor * complex(std::cos(z.imag()), -std::sin(z.imag()));
                     } else {
@@ -291,7 +291,7 @@ void dispatch_uniform(int code, complex z, double nu, int scaling, int count, co
 // the orders order + first, ...; each range is one call of dispatch_uniform.
 class NonnegativeRanges final : public MemberRanges {
 public:
-    NonnegativeRanges(int code, complex z, double order, int scaling, complex* r, complex* a,
+    NonnegativeRanges(int code, complex z, double order, Scaling scaling, complex* r, complex* a,
                       complex* b, complex* s)
         : code_(code), z_(z), order_(order), scaling_(scaling), r_(r), a_(a), b_(b), s_(s) {}
     int evaluate(int first, int members) const override {
@@ -305,7 +305,7 @@ private:
     int code_;
     complex z_;
     double order_;
-    int scaling_;
+    Scaling scaling_;
     complex* r_;
     complex* a_;
     complex* b_;
@@ -319,7 +319,7 @@ bool is_bessel_code(int code) {
 
 }  // namespace
 
-void order_dispatch(int code, complex z, double order, int scaling, int count, complex* result,
+void order_dispatch(int code, complex z, double order, Scaling scaling, int count, complex* result,
                     complex* first_term, complex* second_term, complex* scratch,
                     int& error_flag, int* member_flags) {
     error_flag = 0;

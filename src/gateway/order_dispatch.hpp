@@ -40,7 +40,7 @@ void evaluate_sequence(const MemberRanges& ranges, int count, int* member_flags)
 // 89 into result[0..count-1]. first_term, second_term and scratch are caller-owned work
 // sequences of `count` members. member_flags[0..count-1] receives the flag of each member, the
 // flag a single evaluation at its order gives; error_flag the largest of them.
-void order_dispatch(int code, complex z, double order, int scaling, int count, complex* result,
+void order_dispatch(int code, complex z, double order, Scaling scaling, int count, complex* result,
                     complex* first_term, complex* second_term, complex* scratch,
                     int& error_flag, int* member_flags);
 

@@ -32,7 +32,7 @@ complex exp_minus_twice(complex z) {
 
 }  // namespace
 
-void i_asymptotic(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values, int& result,
                   double large_z_bound, double tolerance, double exp_limit,
                   double exp_limit_reduced) {
     result = 0;
@@ -48,7 +48,7 @@ void i_asymptotic(complex z, double order, int scaling, int count, complex* valu
     const double mu0 = nu + (n - nd);
 
     complex A = std::sqrt(complex(0.15915494309189535, 0.0) / z);  // 1/√(2πz)
-    const complex cz = (scaling == 2) ? complex(0.0, z.imag()) : z;
+    const complex cz = (scaling == Scaling::scaled) ? complex(0.0, z.imag()) : z;
     if (std::fabs(cz.real()) > exp_limit) {
         result = -1;
         return;

@@ -35,7 +35,7 @@ int order_shift_for(double large_order_bound, double mu) {
 
 }  // namespace
 
-void i_evaluate(complex z, double order, int scaling, int count, complex* values,
+void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
                 int& underflow_count, double large_z_bound, double large_order_bound,
                 double tolerance, double exp_limit, double exp_limit_reduced) {
     underflow_count = 0;

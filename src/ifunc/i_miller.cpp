@@ -26,7 +26,7 @@ constexpr int max_estimate_steps = 80;
 constexpr double max_integer_part = 1073741824.0;  // 2^30
 }  // namespace
 
-void i_miller(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_miller(complex z, double order, Scaling scaling, int count, complex* values, int& result,
               double tolerance) {
     result = 0;
     if (count < 1) return;
@@ -137,7 +137,7 @@ void i_miller(complex z, double order, int scaling, int count, complex* values, 
     for (std::int64_t i = 0; i < m_nu; ++i) step();
 
     // Normalisation: multiply by e^z (z/2)^φ / Γ(1+φ) / D, D the recurrence's value of that sum.
-    const complex w = (scaling == 2) ? complex(0.0, z.imag()) : z;
+    const complex w = (scaling == Scaling::scaled) ? complex(0.0, z.imag()) : z;
     complex E = w - phi * std::log(rz);
     int lg_flag = 0;
     E = complex(E.real() - log_gamma(1.0 + phi, lg_flag), E.imag());

@@ -63,7 +63,7 @@ void subnormal_argument_members(complex z, double nu, int n, complex* values,
 
 }  // namespace
 
-void i_power_series(complex z, double order, int scaling, int count, complex* values,
+void i_power_series(complex z, double order, Scaling scaling, int count, complex* values,
                     int& underflow_count, double tolerance, [[maybe_unused]] double exp_limit,
                     double exp_limit_reduced) {
     underflow_count = 0;
@@ -114,7 +114,7 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
         int lg_flag = 0;
         complex t = mu * log_h;
         double re_t = t.real() - log_gamma(mu1, lg_flag);
-        if (scaling == 2) re_t -= z.real();
+        if (scaling == Scaling::scaled) re_t -= z.real();
         bool underflow = false;
         if (re_t <= underflow_exponent) {
             underflow = true;
@@ -130,7 +130,7 @@ void i_power_series(complex z, double order, int scaling, int count, complex* va
             complex k;
             if (std::fabs(t.real()) + std::fabs(t.imag()) + std::fabs(re_t - t.real()) > 64.0) {
                 complex high, low;
-                series_exponent(h, mu, scaling == 2 ? -z.real() : 0.0, high, low);
+                series_exponent(h, mu, scaling == Scaling::scaled ? -z.real() : 0.0, high, low);
                 const double e = carried_exp(high.real(), s);
                 k = complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
                     complex(1.0 + low.real(), low.imag());

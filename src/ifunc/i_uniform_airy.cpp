@@ -17,7 +17,7 @@
 
 namespace quorvane::detail {
 
-void i_uniform_airy(complex z, double order, int scaling, int count, complex* values,
+void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
                     int& result, int& remaining_count, double large_order_bound,
                     double tolerance, double exp_limit, double exp_limit_reduced) {
     result = 0;
@@ -59,10 +59,10 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
     // kernel; the value takes the exponent from airy_type_exponent, in double-double
     // arithmetic and split in two, with the remainder of the Airy argument, so that it carries
     // no error of size (|mu| + |z|)·eps.
-    const complex exact_shift = scaling == 1 ? complex(0.0, 0.0) : complex(-zb.real(), 0.0);
+    const complex exact_shift = scaling == Scaling::plain ? complex(0.0, 0.0) : complex(-zb.real(), 0.0);
     auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (zb + root_term)); };
     auto exponent_real = [&](complex rest) {
-        return scaling == 1 ? rest.real() + zb.real() : rest.real();
+        return scaling == Scaling::plain ? rest.real() + zb.real() : rest.real();
     };
 
     // Check of the whole sequence on its lowest member.
@@ -112,8 +112,8 @@ void i_uniform_airy(complex z, double order, int scaling, int count, complex* va
             complex ai, aip;
             int airy_count = 0;
             int airy_flag = 0;
-            airy_ai(point, 0, 2, ai, airy_count, airy_flag);
-            airy_ai(point, 1, 2, aip, airy_count, airy_flag);
+            airy_ai(point, 0, Scaling::scaled, ai, airy_count, airy_flag);
+            airy_ai(point, 1, Scaling::scaled, aip, airy_count, airy_flag);
             complex v = prefactor * (ai * (airy_term_sum + point * point_low * airy_slope_sum) +
                                      aip * (airy_slope_sum + point_low * airy_term_sum));
             const double e = std::exp(s_high.real()) * up[r];

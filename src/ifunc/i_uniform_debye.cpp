@@ -17,7 +17,7 @@
 
 namespace quorvane::detail {
 
-void i_uniform_debye(complex z, double order, int scaling, int count, complex* values,
+void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
                      int& result, int& remaining_count, double large_order_bound,
                      double tolerance, double exp_limit, double exp_limit_reduced) {
     result = 0;
@@ -41,10 +41,10 @@ void i_uniform_debye(complex z, double order, int scaling, int count, complex* v
     // plus z (plain) or i·Im z (scaled), the part known exactly. The range decisions use its
     // real part from the kernel; the value takes the exponent from debye_exponent, in double-double
     // arithmetic and split in two, so that it carries no error of size (|mu| + |z|)·eps.
-    const complex exact_shift = scaling == 1 ? z : complex(0.0, z.imag());
+    const complex exact_shift = scaling == Scaling::plain ? z : complex(0.0, z.imag());
     auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (z + root_term)); };
     auto exponent_real = [&](complex rest) {
-        return scaling == 1 ? rest.real() + z.real() : rest.real();
+        return scaling == Scaling::plain ? rest.real() + z.real() : rest.real();
     };
 
     // Check of the whole sequence on its lowest member.

@@ -12,7 +12,7 @@
 
 namespace quorvane::detail {
 
-bool i_uniform_restart(complex z, double order, int scaling, double failing_exponent,
+bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_exponent,
                        int& open_count, complex* values, int& result, int& remaining_count,
                        double large_order_bound, double tolerance, double exp_limit,
                        double exp_limit_reduced) {

@@ -2,7 +2,7 @@
 // I(ν)·K(ν+1) + I(ν+1)·K(ν) = 1/z (DLMF 10.28.2): with the ratio r₁ = I(ν+1)/I(ν) from
 // i_ratios, I(ν) = 1/(z·(r₁·K(ν) + K(ν+1))), and the higher members by the ratios. K(ν) and
 // K(ν+1) come from k_evaluate. Meant for |z| above large_z_bound at orders too large for the
-// large-|z| expansion. scaling = 2 gives I·e^(−|Re z|) from the e^z-scaled K.
+// large-|z| expansion. The scaled form gives I·e^(−|Re z|) from the e^z-scaled K.
 // result: 0 done; −1 k_evaluate reported an underflow (zeroed members); −2 it did not converge.
 // values are not written unless result = 0.
 #include <cmath>
@@ -12,7 +12,7 @@
 
 namespace quorvane::detail {
 
-void i_wronskian(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values, int& result,
                  complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced) {
     result = 0;
     if (count < 1) return;
@@ -27,7 +27,7 @@ void i_wronskian(complex z, double order, int scaling, int count, complex* value
 
     // e^z-scaled K gives e^(−z)-scaled I; the phase e^(i Im z) turns it into e^(−Re z).
     complex c(1.0, 0.0);
-    if (scaling == 2) c = complex(std::cos(z.imag()), std::sin(z.imag()));
+    if (scaling == Scaling::scaled) c = complex(std::cos(z.imag()), std::sin(z.imag()));
 
     // K near the ends of the double range is rescaled before the product; s cancels.
     const double b = 1000.0 * machine_real(1) / tol;

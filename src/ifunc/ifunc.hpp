@@ -8,7 +8,7 @@ namespace quorvane::detail {
 
 // Method selection (series, large-|z| expansion, Miller, Wronskian, uniform expansions).
 // underflow_count: >= 0 highest members zeroed, -1 overflow, -2 no convergence.
-void i_evaluate(complex z, double order, int scaling, int count, complex* values,
+void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
                 int& underflow_count, double large_z_bound, double large_order_bound,
                 double tolerance, double exp_limit, double exp_limit_reduced);
 
@@ -18,22 +18,22 @@ void series_exponent(complex half_z, double mu, double shift, complex& exponent,
                      complex& exponent_low);
 
 // Ascending power series with backward recurrence and underflow counting.
-void i_power_series(complex z, double order, int scaling, int count, complex* values,
+void i_power_series(complex z, double order, Scaling scaling, int count, complex* values,
                     int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
 // Large-|z| asymptotic expansion. result: 0, -1 overflow, -2 term limit reached.
-void i_asymptotic(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values, int& result,
                   double large_z_bound, double tolerance, double exp_limit,
                   double exp_limit_reduced);
 
 // Miller backward recurrence normalised by a Neumann-type sum. result: 0 or -2.
-void i_miller(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_miller(complex z, double order, Scaling scaling, int count, complex* values, int& result,
               double tolerance);
 
 // Ratio recurrence normalised by the Wronskian with K. k_pair: work store of 2 members.
 // result: 0, -1 K overflow/underflow, -2 K did not converge.
-void i_wronskian(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values, int& result,
                  complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced);
 
 // values[j-1] = I(ν + j, z) / I(ν + j − 1, z), j = 1..count (backward continued fraction).
@@ -41,10 +41,10 @@ void i_ratios(complex z, double order, int count, complex* values, double tolera
 
 // Uniform expansions for large order, Debye and Airy-type forms.
 // result: >= 0 highest members zeroed, -1 overflow; remaining_count: lowest members left open.
-void i_uniform_debye(complex z, double order, int scaling, int count, complex* values,
+void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
                      int& result, int& remaining_count, double large_order_bound,
                      double tolerance, double exp_limit, double exp_limit_reduced);
-void i_uniform_airy(complex z, double order, int scaling, int count, complex* values,
+void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
                     int& result, int& remaining_count, double large_order_bound,
                     double tolerance, double exp_limit, double exp_limit_reduced);
 
@@ -60,13 +60,13 @@ void i_backward_recurrence(complex z, double order, int count, complex s1, compl
 
 // After the highest open member of a large-order I form failed: overflow, or zero it, pre-test
 // the rest and hand back low orders. Returns true when the form is to run again.
-bool i_uniform_restart(complex z, double order, int scaling, double failing_exponent,
+bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_exponent,
                        int& open_count, complex* values, int& result, int& remaining_count,
                        double large_order_bound, double tolerance, double exp_limit,
                        double exp_limit_reduced);
 
 // Form choice and the order shift for the large-order path.
-void i_uniform(complex z, double order, int scaling, int count, complex* values, int& result,
+void i_uniform(complex z, double order, Scaling scaling, int count, complex* values, int& result,
                int order_shift, int& remaining_count, double large_order_bound,
                double tolerance, double exp_limit, double exp_limit_reduced);
 

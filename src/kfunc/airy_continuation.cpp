@@ -6,7 +6,7 @@
 //     K(ν, ζ'·e^(imπ)) = e^(−imπν)·K(ν, ζ') − imπ·I(ν, ζ').
 // I(ν, ζ') comes from the power series (|ζ'| <= 2 or |ζ'|²/4 <= ν + n), the large-argument
 // expansion (|ζ'| >= large_z_bound) or the Miller recurrence (in between); K(ν, ζ') from
-// k_evaluate. For scaling = 2 the result is multiplied by e^ζ: the K part goes through
+// k_evaluate. In the scaled form the result is multiplied by e^ζ: the K part goes through
 // continuation_combine (factor e^(−2ζ')), the I part takes the phase e^(i·Im ζ).
 //
 // count is 1 or 2 (a larger count is treated as 2): values[0] receives the continued K(ν),
@@ -20,7 +20,7 @@
 
 namespace quorvane::detail {
 
-void airy_continuation(complex z, double order, int scaling, int rotation, int count,
+void airy_continuation(complex z, double order, Scaling scaling, int rotation, int count,
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced) {
     underflow_count = 0;
@@ -75,7 +75,7 @@ void airy_continuation(complex z, double order, int scaling, int rotation, int c
     for (int j = 0; j < n; ++j) {
         complex k_part = k_values[j];
         complex i_part = values[j];
-        if (scaling != 1) {
+        if (scaling != Scaling::plain) {
             int both_zero = 0;
             continuation_combine(zr, k_part, i_part, both_zero, underflow_bound,
                                  exp_limit_reduced, k_term_count);

@@ -4,7 +4,7 @@
 // m = +1 when rotation >= 0, m = −1 when rotation < 0. I comes from i_evaluate for every member,
 // K from k_evaluate for the two lowest members and from the forward recurrence
 // K(λ+1) = K(λ−1) + (2λ/z')·K(λ) above them, carried in the three scale sets.
-// Scaled form (scaling = 2): the result is multiplied by e^z; the K part (K(z')·e^(z')) is brought
+// Scaled form: the result is multiplied by e^z; the K part (K(z')·e^(z')) is brought
 // to that scaling by continuation_combine, which also zeroes and counts members whose two parts
 // both underflow. After three consecutive members whose K part survived, the recurrence is
 // restarted from the last two combined K parts and needs no further combination.
@@ -16,7 +16,7 @@
 
 namespace quorvane::detail {
 
-void k_continuation(complex z, double order, int scaling, int rotation, int count,
+void k_continuation(complex z, double order, Scaling scaling, int rotation, int count,
                     complex* values, int& underflow_count, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
@@ -58,7 +58,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
     // Member 1.
     complex c1 = k_pair[0];
     complex c2 = values[0];
-    if (scaling != 1) {
+    if (scaling != Scaling::plain) {
         continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
         underflow_count = both;
@@ -72,7 +72,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
     c2 = values[1];
     complex sc1(0.0, 0.0);
     complex sc2(0.0, 0.0);
-    if (scaling != 1) {
+    if (scaling != Scaling::plain) {
         continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
         underflow_count += both;
@@ -107,7 +107,7 @@ void k_continuation(complex z, double order, int scaling, int rotation, int coun
         c1 = s2 * u;
         complex v = c1;
         c2 = values[i - 1];
-        if (scaling != 1 && k_term_count >= 0) {
+        if (scaling != Scaling::plain && k_term_count >= 0) {
             continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                                  k_term_count);
             underflow_count += both;

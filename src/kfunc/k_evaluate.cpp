@@ -184,7 +184,7 @@ bool backward_step_count(double a, double x, double y, double c, double h, doubl
 
 }  // namespace
 
-void k_evaluate(complex z, double order, int scaling, int count, complex* values,
+void k_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
                 int& underflow_count, double tolerance, double exp_limit,
                 double exp_limit_reduced) {
     underflow_count = 0;
@@ -203,7 +203,7 @@ void k_evaluate(complex z, double order, int scaling, int count, complex* values
         underflow_count = -2;
         return;
     }
-    const bool scaled = (scaling == 2);
+    const bool scaled = (scaling == Scaling::scaled);
     const complex rz = accurate_two_over_z(z);
     int big_n = static_cast<int>(nu + 0.5);
     const double mu = nu - big_n;

@@ -1,5 +1,5 @@
-// Numerical foundation shared by every routine of the core: the complex type, the machine
-// constants, the precision parameters derived from them, the overflow-safe modulus, the
+// Numerical foundation shared by every routine of the core: the complex type, the core's types
+// (numeric/types.hpp: Scaling), the machine constants, the precision parameters derived from them, the overflow-safe modulus, the
 // underflow test and ln Γ.
 //
 // Calling conventions of the whole core (every header below src/ follows them):
@@ -12,6 +12,8 @@
 #pragma once
 
 #include <complex>
+
+#include "numeric/types.hpp"
 
 namespace quorvane::detail {
 

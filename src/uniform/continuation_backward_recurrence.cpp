@@ -5,7 +5,7 @@
 // added to the K part already in values[k−1]. s1, s2 are the I terms (with their factor −imπ)
 // of members last+2 and last+1, carried in scaling range `range` (see scale_ranges); rho = 2/zr;
 // ν = nu0 + phi with nu0 the integer part; sign_phase = e^(−imπμ) of member last, which
-// alternates in sign downward. In the scaled form (scaling 2) a member whose two parts both
+// alternates in sign downward. In the scaled form a member whose two parts both
 // underflow is zero and counted in underflow_count (add_continuation_term).
 #include <cmath>
 
@@ -14,7 +14,7 @@
 namespace quorvane::detail {
 
 void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
-                                      complex s2, int range, complex sign_phase, int scaling,
+                                      complex s2, int range, complex sign_phase, Scaling scaling,
                                       complex* values, int& underflow_count, double tolerance) {
     const ScaleRanges sr = scale_ranges(tolerance);
     double bound = sr.bound[range];

@@ -9,7 +9,7 @@
 
 namespace quorvane::detail {
 
-void k_uniform(complex z, double order, int scaling, int rotation, int count, complex* values,
+void k_uniform(complex z, double order, Scaling scaling, int rotation, int count, complex* values,
                int& underflow_count, double tolerance, double exp_limit,
                double exp_limit_reduced) {
     constexpr double form_ratio = 1.7321;

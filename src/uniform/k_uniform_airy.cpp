@@ -72,13 +72,13 @@ complex scaled_ai(complex w, int derivative) {
     complex value(0.0, 0.0);
     int count = 0;
     int flag = 0;
-    airy_ai(w, derivative, 2, value, count, flag);
+    airy_ai(w, derivative, Scaling::scaled, value, count, flag);
     return value;
 }
 
 }  // namespace
 
-void k_uniform_airy(complex z, double order, int scaling, int rotation, int count,
+void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int count,
                     complex* values, int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
     constexpr double pi = 3.141592653589793;
@@ -113,16 +113,16 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
     // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
     // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
     // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
-    const bool direct = rotation != 0 && scaling == 2;
+    const bool direct = rotation != 0 && scaling == Scaling::scaled;
     auto k_exponent = [&](const AirySlot& s, double mu) {
-        if (scaling == 1) return s.log_term - s.root_term;
+        if (scaling == Scaling::plain) return s.log_term - s.root_term;
         if (direct) return s.log_term - (s.root_term + zb);
         return s.log_term - mu * (mu / (zb + s.root_term));
     };
     // The same exponents from airy_type_exponent, in double-double arithmetic and split in
     // two, with the remainder of the Airy point; the range decisions keep the kernel's exponent.
-    const complex k_shift = scaling == 1 ? complex(0.0, 0.0) : (direct ? -zb : zb);
-    const complex i_shift = scaling == 1 ? complex(0.0, 0.0) : -zb;
+    const complex k_shift = scaling == Scaling::plain ? complex(0.0, 0.0) : (direct ? -zb : zb);
+    const complex i_shift = scaling == Scaling::plain ? complex(0.0, 0.0) : -zb;
 
     AirySlot slot[3];
     complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
@@ -233,7 +233,7 @@ void k_uniform_airy(complex z, double order, int scaling, int rotation, int coun
             s = &slot[2];
             expand(*s, zn, mu, 0, tol);
         }
-        const complex e = (scaling == 1) ? -s->log_term + s->root_term
+        const complex e = (scaling == Scaling::plain) ? -s->log_term + s->root_term
                                          : -s->log_term + mu * (mu / (zb + s->root_term));
         double x_side = 0.0;
         const bool in_range = choose_level(e.real(), *s, p == 1, level_i, x_side, exp_limit,

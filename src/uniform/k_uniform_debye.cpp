@@ -55,7 +55,7 @@ bool choose_level(double x, const complex& prefactor, bool choose, int& level, d
 
 }  // namespace
 
-void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
+void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int count,
                      complex* values, int& underflow_count, double tolerance, double exp_limit,
                      double exp_limit_reduced) {
     constexpr double pi = 3.141592653589793;
@@ -76,16 +76,16 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
     // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
     // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
     // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
-    const bool direct = rotation != 0 && scaling == 2;
+    const bool direct = rotation != 0 && scaling == Scaling::scaled;
     auto k_exponent = [&](const DebyeSlot& s, double mu) {
-        if (scaling == 1) return s.log_term - s.root_term;
+        if (scaling == Scaling::plain) return s.log_term - s.root_term;
         if (direct) return s.log_term - (s.root_term + zr);
         return s.log_term - mu * (mu / (zr + s.root_term));
     };
     // The same exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
     // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
-    const complex k_shift = scaling == 1 ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
-    const complex i_shift = scaling == 1 ? zr : complex(0.0, 0.0);
+    const complex k_shift = scaling == Scaling::plain ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
+    const complex i_shift = scaling == Scaling::plain ? zr : complex(0.0, 0.0);
 
     // Leading members by the expansion, until two consecutive ones are in range.
     DebyeSlot slot[3];
@@ -190,7 +190,7 @@ void k_uniform_debye(complex z, double order, int scaling, int rotation, int cou
             s->term_count = 0;
         }
         expand(*s, zr, mu, 1, 0, tol);
-        const complex e = (scaling == 1) ? -s->log_term + s->root_term
+        const complex e = (scaling == Scaling::plain) ? -s->log_term + s->root_term
                                          : -s->log_term + mu * (mu / (zr + s->root_term));
         double x_side = 0.0;
         const bool in_range = choose_level(e.real(), s->prefactor, p == 1, level_i, x_side,

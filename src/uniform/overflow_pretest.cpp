@@ -76,7 +76,7 @@ bool marginal_underflow(double x, complex exponent, const Leading& lead, double 
 }
 }  // namespace
 
-void overflow_pretest(complex z, double order, int scaling, int function_selector, int count,
+void overflow_pretest(complex z, double order, Scaling scaling, int function_selector, int count,
                       complex* values, int& underflow_count, double tolerance,
                       double exp_limit, double exp_limit_reduced) {
     underflow_count = 0;
@@ -97,7 +97,7 @@ void overflow_pretest(complex z, double order, int scaling, int function_selecto
 
     Leading lead = leading_term(zr, zn, airy_form, g, function_selector, tolerance);
     complex e = lead.exponent;
-    if (scaling == 2) e -= zb;
+    if (scaling == Scaling::scaled) e -= zb;
     if (function_selector == 2) e = -e;
     double x = e.real();
 
@@ -131,7 +131,7 @@ void overflow_pretest(complex z, double order, int scaling, int function_selecto
         if (!(gm > 0.0)) return;  // order 0: left to the caller (see the header)
         lead = leading_term(zr, zn, airy_form, gm, function_selector, tolerance);
         e = lead.exponent;
-        if (scaling == 2) e -= zb;
+        if (scaling == Scaling::scaled) e -= zb;
         x = e.real();
         if (!(x < -exp_limit)) {
             if (x > -exp_limit_reduced) return;

@@ -32,18 +32,18 @@ void airy_type_exponent(complex z, double order, int function_selector, complex 
 
 // Early overflow/underflow decision. function_selector 1 = I, 2 = K.
 // underflow_count: -1 overflow, else the number of members set to zero.
-void overflow_pretest(complex z, double order, int scaling, int function_selector, int count,
+void overflow_pretest(complex z, double order, Scaling scaling, int function_selector, int count,
                       complex* values, int& underflow_count, double tolerance,
                       double exp_limit, double exp_limit_reduced);
 
 // K for large order; rotation 0 (Re z >= 0) or ±1 (continue into the left half-plane).
-void k_uniform(complex z, double order, int scaling, int rotation, int count, complex* values,
+void k_uniform(complex z, double order, Scaling scaling, int rotation, int count, complex* values,
                int& underflow_count, double tolerance, double exp_limit,
                double exp_limit_reduced);
-void k_uniform_debye(complex z, double order, int scaling, int rotation, int count,
+void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int count,
                      complex* values, int& underflow_count, double tolerance, double exp_limit,
                      double exp_limit_reduced);
-void k_uniform_airy(complex z, double order, int scaling, int rotation, int count,
+void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int count,
                     complex* values, int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
@@ -62,7 +62,7 @@ complex split_exponential(complex high, complex low, double scale);
 
 // One member of the continued K: value (the K part) becomes sign_phase·value + i_part; in the
 // scaled form a member with both parts at or below bound is zero and counted.
-void add_continuation_term(complex i_part, complex sign_phase, int scaling, double bound,
+void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling, double bound,
                            complex& value, int& underflow_count);
 
 // e^(−imπμ) of the top member of a continued K sequence; sign_pi = −mπ.
@@ -82,7 +82,7 @@ void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, in
 // Lowest members 1..last of the continued K: backward recurrence on the I terms, added to the
 // K parts in values.
 void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
-                                      complex s2, int range, complex sign_phase, int scaling,
+                                      complex s2, int range, complex sign_phase, Scaling scaling,
                                       complex* values, int& underflow_count, double tolerance);
 
 }  // namespace quorvane::detail

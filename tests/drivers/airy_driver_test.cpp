@@ -20,13 +20,13 @@ struct Result {
     int count = -1;
 };
 
-Result ai(complex z, int derivative, int scaling) {
+Result ai(complex z, int derivative, Scaling scaling) {
     Result r;
     airy_ai(z, derivative, scaling, r.value, r.count, r.flag);
     return r;
 }
 
-Result bi(complex z, int derivative, int scaling) {
+Result bi(complex z, int derivative, Scaling scaling) {
     Result r;
     airy_bi(z, derivative, scaling, r.value, r.flag);
     return r;
@@ -47,13 +47,21 @@ complex exp_of(ldcomplex w) {
 }  // namespace
 
 TEST(AiryDrivers, InputErrorsGiveFlagOne) {
-    const int bad[][2] = {{2, 1}, {-1, 1}, {0, 3}, {1, 0}, {0, -2}};
+    // A bad derivative selector, or a scaling that is neither plain nor scaled.
+    const struct {
+        int derivative;
+        Scaling scaling;
+    } bad[] = {{2, Scaling::plain},
+               {-1, Scaling::plain},
+               {0, static_cast<Scaling>(2)},
+               {1, invalid_scaling},
+               {0, static_cast<Scaling>(-3)}};
     for (const auto& b : bad) {
         for (const complex z : {complex(0.5, 0.0), complex(3.0, -4.0)}) {
-            const Result a = ai(z, b[0], b[1]);
+            const Result a = ai(z, b.derivative, b.scaling);
             EXPECT_EQ(a.flag, 1);
             EXPECT_TRUE(std::isnan(a.value.real()));
-            const Result c = bi(z, b[0], b[1]);
+            const Result c = bi(z, b.derivative, b.scaling);
             EXPECT_EQ(c.flag, 1);
             EXPECT_TRUE(std::isnan(c.value.real()));
         }
@@ -61,7 +69,7 @@ TEST(AiryDrivers, InputErrorsGiveFlagOne) {
 }
 
 TEST(AiryDrivers, ValuesAtZero) {
-    for (int scaling : {1, 2}) {
+    for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
         EXPECT_EQ(ai(0.0, 0, scaling).value, complex(0.3550280538878172, 0.0));
         EXPECT_EQ(ai(0.0, 1, scaling).value, complex(-0.2588194037928068, 0.0));
         EXPECT_EQ(bi(0.0, 0, scaling).value, complex(0.6149266274460007, 0.0));
@@ -73,19 +81,19 @@ TEST(AiryDrivers, ValuesAtZero) {
 
 TEST(AiryDrivers, EdgesOfTheDoubleRange) {
     // Ai(200) underflows; its scaled value is about 0.075.
-    Result r = ai(200.0, 0, 1);
+    Result r = ai(200.0, 0, Scaling::plain);
     EXPECT_EQ(r.flag, 0);
     EXPECT_EQ(r.value, complex(0.0, 0.0));
     EXPECT_EQ(r.count, 1);
-    r = ai(200.0, 0, 2);
+    r = ai(200.0, 0, Scaling::scaled);
     EXPECT_EQ(r.flag, 0);
     EXPECT_NEAR(r.value.real(), 0.07501041684381093, 1e-15);
 
     // Ai(−200i) overflows; the scaled value is finite.
-    r = ai({0.0, -200.0}, 0, 1);
+    r = ai({0.0, -200.0}, 0, Scaling::plain);
     EXPECT_EQ(r.flag, 2);
     for (int d : {0, 1}) {
-        r = ai({0.0, -200.0}, d, 2);
+        r = ai({0.0, -200.0}, d, Scaling::scaled);
         EXPECT_EQ(r.flag, 0);
         EXPECT_TRUE(std::isfinite(std::abs(r.value)));
         EXPECT_GT(std::abs(r.value), 0.01);
@@ -93,8 +101,8 @@ TEST(AiryDrivers, EdgesOfTheDoubleRange) {
 
     // Bi(600) overflows; the scaled value is finite.
     for (int d : {0, 1}) {
-        EXPECT_EQ(bi(600.0, d, 1).flag, 2);
-        const Result s = bi(600.0, d, 2);
+        EXPECT_EQ(bi(600.0, d, Scaling::plain).flag, 2);
+        const Result s = bi(600.0, d, Scaling::scaled);
         EXPECT_EQ(s.flag, 0);
         EXPECT_GT(std::abs(s.value), 0.01);
         EXPECT_LT(std::abs(s.value), 10.0);
@@ -107,7 +115,7 @@ TEST(AiryDrivers, NegativeRealAxisFromBothSides) {
     // the cut (ζ = (2/3)·z^(3/2) changes sign there).
     for (double x : {-1.5, -2.0, -7.25, -40.0, -150.0, -1500.0}) {
         for (int d : {0, 1}) {
-            for (int scaling : {1, 2}) {
+            for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
                 const Result up = ai({x, 0.0}, d, scaling);
                 const Result down = ai({x, -0.0}, d, scaling);
                 EXPECT_EQ(up.value, down.value) << x;
@@ -115,7 +123,7 @@ TEST(AiryDrivers, NegativeRealAxisFromBothSides) {
                 // Near a zero the difference is measured against the size of the pair.
                 const double env = std::abs(up.value) + std::abs(bup.value);
                 const Result below = ai({x, -1e-300}, d, scaling);
-                if (scaling == 1) {
+                if (scaling == Scaling::plain) {
                     EXPECT_LE(std::abs(below.value - up.value), 4e-15 * env)
                         << x;
                 } else {
@@ -145,15 +153,15 @@ TEST(AiryDrivers, WronskianOverThePlane) {
         for (int k = 0; k < 24; ++k) {
             const double theta = -pi + (k + 0.5) * (2.0 * pi / 24.0);
             const complex z = std::polar(radius, theta);
-            for (int scaling : {1, 2}) {
-                if (scaling == 1 && radius > 60.0) continue;
+            for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
+                if (scaling == Scaling::plain && radius > 60.0) continue;
                 const Result a0 = ai(z, 0, scaling), a1 = ai(z, 1, scaling);
                 const Result b0 = bi(z, 0, scaling), b1 = bi(z, 1, scaling);
                 ASSERT_TRUE(a0.flag == 0 || a0.flag == 3 || a0.flag == 4) << z;
                 ASSERT_TRUE(b1.flag == 0 || b1.flag == 3 || b1.flag == 4) << z;
                 const complex w = a0.value * b1.value - a1.value * b0.value;
                 complex expected(1.0 / pi, 0.0);
-                if (scaling == 2) {
+                if (scaling == Scaling::scaled) {
                     const ldcomplex zeta = zeta_of(z);
                     expected *= exp_of(zeta - std::fabs(zeta.real()));
                 }
@@ -172,16 +180,16 @@ TEST(AiryDrivers, ConjugateSymmetryAndScaledAgainstPlain) {
     for (const complex z : {complex(0.3, 0.7), complex(1.5, 2.5), complex(-6.0, 1.0),
                             complex(12.0, -20.0), complex(-35.0, -0.5), complex(0.5, 40.0)}) {
         for (int d : {0, 1}) {
-            const Result a = ai(z, d, 1), ac = ai(std::conj(z), d, 1);
+            const Result a = ai(z, d, Scaling::plain), ac = ai(std::conj(z), d, Scaling::plain);
             EXPECT_LE(std::abs(ac.value - std::conj(a.value)), 1e-15 * std::abs(a.value)) << z;
-            const Result b = bi(z, d, 1), bc = bi(std::conj(z), d, 1);
+            const Result b = bi(z, d, Scaling::plain), bc = bi(std::conj(z), d, Scaling::plain);
             EXPECT_LE(std::abs(bc.value - std::conj(b.value)), 1e-15 * std::abs(b.value)) << z;
 
             const ldcomplex zeta = zeta_of(z);
-            const Result as = ai(z, d, 2);
+            const Result as = ai(z, d, Scaling::scaled);
             const complex a_from_scaled = as.value * exp_of(-zeta);
             EXPECT_LE(std::abs(a_from_scaled - a.value), 4e-15 * std::abs(a.value)) << z;
-            const Result bs = bi(z, d, 2);
+            const Result bs = bi(z, d, Scaling::scaled);
             const complex b_from_scaled = bs.value * exp_of(std::fabs(zeta.real()));
             EXPECT_LE(std::abs(b_from_scaled - b.value), 4e-15 * std::abs(b.value)) << z;
         }
@@ -214,13 +222,13 @@ TEST(AiryDrivers, ZetaInTwoParts) {
 TEST(AiryDrivers, LossOfSignificanceFlags) {
     // The Airy bounds are the 2/3 powers of the Bessel ones: about 1024 and 1048576.
     for (const complex z : {complex(2000.0, 0.0), complex(-1500.0, 900.0)}) {
-        EXPECT_EQ(ai(z, 0, 2).flag, 3) << z;
-        EXPECT_EQ(bi(z, 1, 2).flag, 3) << z;
+        EXPECT_EQ(ai(z, 0, Scaling::scaled).flag, 3) << z;
+        EXPECT_EQ(bi(z, 1, Scaling::scaled).flag, 3) << z;
     }
-    EXPECT_EQ(ai({2e6, 0.0}, 0, 2).flag, 4);
-    EXPECT_EQ(bi({0.0, 2e6}, 0, 2).flag, 4);
+    EXPECT_EQ(ai({2e6, 0.0}, 0, Scaling::scaled).flag, 4);
+    EXPECT_EQ(bi({0.0, 2e6}, 0, Scaling::scaled).flag, 4);
     const double inf = std::numeric_limits<double>::infinity();
-    const Result r = ai({inf, 0.0}, 0, 1);
+    const Result r = ai({inf, 0.0}, 0, Scaling::plain);
     EXPECT_EQ(r.flag, 4);
-    EXPECT_EQ(bi({-inf, 1.0}, 0, 2).flag, 4);
+    EXPECT_EQ(bi({-inf, 1.0}, 0, Scaling::scaled).flag, 4);
 }

@@ -32,7 +32,7 @@ namespace {
 
 void evaluate(const ReferenceValue& r, complex& value, int& flag) {
     const int derivative = (r.func == "Aip" || r.func == "Bip") ? 1 : 0;
-    const int scaling = r.scaled ? 2 : 1;
+    const Scaling scaling = r.scaled ? Scaling::scaled : Scaling::plain;
     if (r.func[0] == 'A') {
         int count = 0;
         airy_ai(r.z, derivative, scaling, value, count, flag);

@@ -19,10 +19,14 @@ double rel(complex got, complex expected) { return std::abs(got - expected) / st
 TEST(BesselJIDriver, BadInputFlagsOneAndWritesNothing) {
     struct Case {
         double order;
-        int scaling;
+        Scaling scaling;
         int count;
     };
-    const Case cases[] = {{-0.5, 1, 1}, {0.0, 0, 1}, {0.0, 3, 1}, {1.0, 1, 0}, {2.0, 2, -1}};
+    const Case cases[] = {{-0.5, Scaling::plain, 1},
+                          {0.0, invalid_scaling, 1},
+                          {0.0, static_cast<Scaling>(2), 1},
+                          {1.0, Scaling::plain, 0},
+                          {2.0, Scaling::scaled, -1}};
     for (auto driver : {bessel_j, bessel_i}) {
         for (const Case& c : cases) {
             complex v[1] = {complex(3.0, 4.0)};
@@ -39,7 +43,7 @@ TEST(BesselJIDriver, BadInputFlagsOneAndWritesNothing) {
 TEST(BesselJIDriver, JOnThePositiveRealAxis) {
     complex v[1];
     int underflow = 0, flag = 0;
-    bessel_j(complex(2.0, 0.0), 0.0, 1, 1, v, underflow, flag);
+    bessel_j(complex(2.0, 0.0), 0.0, Scaling::plain, 1, v, underflow, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_NEAR(v[0].real(), 0.22389077914123567, 1e-16);
     EXPECT_LE(std::fabs(v[0].imag()), 1e-16);
@@ -49,7 +53,7 @@ TEST(BesselJIDriver, JOnThePositiveRealAxis) {
 TEST(BesselJIDriver, ConjugateSymmetryOfJ) {
     const complex points[] = {{1.0, 1.0}, {-3.5, 2.0}, {30.0, 12.0}, {-0.25, 40.0}, {95.0, 5.0}};
     for (const complex z : points) {
-        for (int scaling : {1, 2}) {
+        for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
             complex a[3], b[3];
             int ua = 0, fa = 0, ub = 0, fb = 0;
             bessel_j(z, 1.5, scaling, 3, a, ua, fa);
@@ -66,7 +70,7 @@ TEST(BesselJIDriver, ConjugateSymmetryOfJ) {
 TEST(BesselJIDriver, IOnTheNegativeRealAxis) {
     complex v[2];
     int underflow = 0, flag = 0;
-    bessel_i(complex(-2.0, 0.0), 0.0, 1, 2, v, underflow, flag);
+    bessel_i(complex(-2.0, 0.0), 0.0, Scaling::plain, 2, v, underflow, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_NEAR(v[0].real(), 2.2795853023360673, 2e-15);
     EXPECT_NEAR(v[1].real(), -1.5906368546373291, 2e-15);
@@ -74,12 +78,12 @@ TEST(BesselJIDriver, IOnTheNegativeRealAxis) {
     EXPECT_EQ(v[1].imag(), 0.0);
 
     const double i_half_2 = 2.0462368630890550;  // I(1/2, 2)
-    bessel_i(complex(-2.0, 0.0), 0.5, 1, 1, v, underflow, flag);
+    bessel_i(complex(-2.0, 0.0), 0.5, Scaling::plain, 1, v, underflow, flag);
     EXPECT_LE(std::fabs(v[0].real()), 1e-15);
     EXPECT_NEAR(v[0].imag(), i_half_2, 1e-14);
-    bessel_i(complex(-2.0, -0.0), 0.5, 1, 1, v, underflow, flag);  // −0 is the upper side
+    bessel_i(complex(-2.0, -0.0), 0.5, Scaling::plain, 1, v, underflow, flag);  // −0 is the upper side
     EXPECT_NEAR(v[0].imag(), i_half_2, 1e-14);
-    bessel_i(complex(-2.0, -1e-300), 0.5, 1, 1, v, underflow, flag);  // lower side
+    bessel_i(complex(-2.0, -1e-300), 0.5, Scaling::plain, 1, v, underflow, flag);  // lower side
     EXPECT_NEAR(v[0].imag(), -i_half_2, 1e-14);
 }
 
@@ -89,11 +93,11 @@ TEST(BesselJIDriver, LossOfSignificanceFlags) {
     for (auto driver : {bessel_j, bessel_i}) {
         complex v[1];
         int underflow = 0, flag = 0;
-        driver(complex(40000.0, 0.0), 0.0, 2, 1, v, underflow, flag);
+        driver(complex(40000.0, 0.0), 0.0, Scaling::scaled, 1, v, underflow, flag);
         EXPECT_EQ(flag, 3);
         EXPECT_TRUE(std::isfinite(v[0].real()) && std::isfinite(v[0].imag()));
         EXPECT_GT(std::abs(v[0]), 1e-4);
-        driver(complex(0.0, 2e9), 0.0, 2, 1, v, underflow, flag);
+        driver(complex(0.0, 2e9), 0.0, Scaling::scaled, 1, v, underflow, flag);
         EXPECT_EQ(flag, 4);
         EXPECT_TRUE(std::isfinite(v[0].real()) && std::isfinite(v[0].imag()));
         EXPECT_GT(std::abs(v[0]), 1e-7);
@@ -101,10 +105,10 @@ TEST(BesselJIDriver, LossOfSignificanceFlags) {
     // The top order of the sequence counts as well.
     complex v[2];
     int underflow = 0, flag = 0;
-    bessel_i(complex(1.0, 0.0), 32768.0, 2, 2, v, underflow, flag);
+    bessel_i(complex(1.0, 0.0), 32768.0, Scaling::scaled, 2, v, underflow, flag);
     EXPECT_EQ(flag, 3);
     // J(0, 40000), mpmath: 0.00358014703611336546, still accurate to about 1e-12 absolute.
-    bessel_j(complex(40000.0, 0.0), 0.0, 1, 1, v, underflow, flag);
+    bessel_j(complex(40000.0, 0.0), 0.0, Scaling::plain, 1, v, underflow, flag);
     EXPECT_EQ(flag, 3);
     EXPECT_NEAR(v[0].real(), 0.00358014703611336546, 1e-12);
 }
@@ -117,7 +121,7 @@ TEST(BesselJIDriver, UnderflowingTopMembers) {
     complex v[30];
     int underflow = 0, flag = 0;
     const complex z(6e-4, 8e-4);
-    bessel_j(z, 40.0, 1, 30, v, underflow, flag);
+    bessel_j(z, 40.0, Scaling::plain, 30, v, underflow, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_GT(underflow, 0);
     for (int k = 30 - underflow; k < 30; ++k) EXPECT_EQ(v[k], complex(0.0, 0.0)) << k;
@@ -155,7 +159,7 @@ TEST(BesselJIDriver, NanOrder) {
         for (const complex z : {complex(1.0, 0.5), complex(30.0, -4.0), complex(-200.0, 3.0)}) {
             complex v[2];
             int underflow = 0, flag = 0;
-            driver(z, nan, 1, 2, v, underflow, flag);
+            driver(z, nan, Scaling::plain, 2, v, underflow, flag);
             EXPECT_EQ(flag, 0);
             EXPECT_TRUE(std::isnan(v[0].real()) && std::isnan(v[1].imag()));
         }

@@ -23,7 +23,7 @@ using cplx = std::complex<double>;
 TEST(KHYEdges, ReferencePoints) {
     ErrorStats stats("khy_edges");
     for (const ReferenceValue& r : load_reference("khy_edges.csv")) {
-        const Dispatched d = dispatch(r.func, r.nu, r.z, r.scaled ? 2 : 1);
+        const Dispatched d = dispatch(r.func, r.nu, r.z, r.scaled ? Scaling::scaled : Scaling::plain);
         const double e = envelope_error(d.values[0], r);
         if (std::abs(r.z) > 32768.0) {
             // Beyond the partial-loss bound: flag 3, values computed all the same.
@@ -50,7 +50,7 @@ struct DriverResult {
     int flag = -1;
 };
 
-DriverResult k_at(cplx z, double nu, int scaling = 1, int count = 1) {
+DriverResult k_at(cplx z, double nu, Scaling scaling = Scaling::plain, int count = 1) {
     DriverResult r;
     cplx values[4] = {};
     bessel_k(z, nu, scaling, count, values, r.underflow_count, r.flag);
@@ -58,7 +58,7 @@ DriverResult k_at(cplx z, double nu, int scaling = 1, int count = 1) {
     return r;
 }
 
-DriverResult h_at(int kind, cplx z, double nu, int scaling = 1) {
+DriverResult h_at(int kind, cplx z, double nu, Scaling scaling = Scaling::plain) {
     DriverResult r;
     hankel_h(z, nu, scaling, kind, 1, &r.value, r.underflow_count, r.flag);
     return r;
@@ -69,9 +69,9 @@ TEST(KHYEdges, InputErrors) {
     EXPECT_EQ(k_at({0.0, 0.0}, 1.0).flag, 1);
     EXPECT_EQ(k_at({-0.0, 0.0}, 1.0).flag, 1);
     EXPECT_EQ(k_at({1.0, 0.0}, -1.0).flag, 1);
-    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, 0).flag, 1);
-    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, 3).flag, 1);
-    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, 1, 0).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, detail::invalid_scaling).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, static_cast<Scaling>(2)).flag, 1);
+    EXPECT_EQ(k_at({1.0, 0.0}, 1.0, Scaling::plain, 0).flag, 1);
     EXPECT_EQ(k_at({1.0, 0.0}, nan).flag, 1);
     EXPECT_EQ(k_at({1.0, 0.0}, std::numeric_limits<double>::infinity()).flag, 1);
     EXPECT_EQ(h_at(3, {1.0, 0.0}, 1.0).flag, 1);
@@ -82,18 +82,18 @@ TEST(KHYEdges, InputErrors) {
     cplx s[1] = {};
     int count = 0;
     int flag = -1;
-    bessel_y({0.0, 0.0}, 0.0, 1, 1, v, count, s, flag);
+    bessel_y({0.0, 0.0}, 0.0, Scaling::plain, 1, v, count, s, flag);
     EXPECT_EQ(flag, 1);
-    bessel_y({1.0, 0.0}, -0.5, 1, 1, v, count, s, flag);
+    bessel_y({1.0, 0.0}, -0.5, Scaling::plain, 1, v, count, s, flag);
     EXPECT_EQ(flag, 1);
-    bessel_y({1.0, 0.0}, 0.5, 2, 0, v, count, s, flag);
+    bessel_y({1.0, 0.0}, 0.5, Scaling::scaled, 0, v, count, s, flag);
     EXPECT_EQ(flag, 1);
 }
 
 // |z| below 1000 times the smallest normal number: K and H are not computed (flag 2).
 TEST(KHYEdges, ArgumentBelowTheUnderflowLimit) {
     EXPECT_EQ(k_at({1e-306, 0.0}, 0.0).flag, 2);
-    EXPECT_EQ(k_at({-1e-306, 1e-307}, 2.5, 2).flag, 2);
+    EXPECT_EQ(k_at({-1e-306, 1e-307}, 2.5, Scaling::scaled).flag, 2);
     EXPECT_EQ(h_at(1, {1e-306, 0.0}, 0.0).flag, 2);
     EXPECT_EQ(h_at(2, {0.0, -1e-306}, 0.0).flag, 2);
 }
@@ -101,7 +101,7 @@ TEST(KHYEdges, ArgumentBelowTheUnderflowLimit) {
 // Orders 1 < ν + n − 1 <= 2 at |z| <= tolerance: −φ·ln(|z|/2) > exp_limit means overflow.
 TEST(KHYEdges, SmallArgumentOverflowTest) {
     EXPECT_EQ(k_at({1e-300, 0.0}, 1.5).flag, 2);      // −1.5·ln(5e−301) ≈ 1037 > 700.9
-    EXPECT_EQ(k_at({1e-300, 0.0}, 0.5, 1, 2).flag, 2);  // top order 1.5
+    EXPECT_EQ(k_at({1e-300, 0.0}, 0.5, Scaling::plain, 2).flag, 2);  // top order 1.5
     EXPECT_EQ(h_at(1, {0.0, 1e-300}, 1.5).flag, 2);
     // Above |z| = tolerance the test does not apply: K(1.5, 1e−15) ≈ 3.5e22 is computed.
     EXPECT_EQ(k_at({1e-15, 0.0}, 1.5).flag, 0);
@@ -118,9 +118,9 @@ TEST(KHYEdges, TinyOrders) {
         EXPECT_EQ(k_at(z, 1e-320).flag, 0) << z;
         EXPECT_EQ(h_at(2, z, 4e-310).value, h_at(2, z, 0.0).value) << z;
     }
-    const Dispatched y = dispatch("Y", -1e-320, {0.5, 1.0}, 1);
+    const Dispatched y = dispatch("Y", -1e-320, {0.5, 1.0}, Scaling::plain);
     EXPECT_EQ(y.flag, 0);
-    EXPECT_LE(std::abs(y.values[0] - dispatch("Y", 0.0, {0.5, 1.0}, 1).values[0]), 1e-16);
+    EXPECT_LE(std::abs(y.values[0] - dispatch("Y", 0.0, {0.5, 1.0}, Scaling::plain).values[0]), 1e-16);
 }
 
 TEST(KHYEdges, HankelFirstKindAtOne) {
@@ -150,7 +150,7 @@ TEST(KHYEdges, YScaledFarFromTheRealAxis) {
         cplx s[2] = {};
         int count = -1;
         int flag = -1;
-        bessel_y({1.0, y}, 0.0, 2, 2, v, count, s, flag);
+        bessel_y({1.0, y}, 0.0, Scaling::scaled, 2, v, count, s, flag);
         EXPECT_EQ(flag, 0);
         EXPECT_EQ(count, 0);
         // |e^(−|y|)·Y_ν(1 ± 400i)| ≈ 1/√(2π·400) for moderate ν.
@@ -167,10 +167,10 @@ TEST(KHYEdges, YBeyondTheTotalLossBound) {
     cplx s[1] = {};
     int count = 0;
     int flag = -1;
-    bessel_y(z, 0.0, 2, 1, v, count, s, flag);
+    bessel_y(z, 0.0, Scaling::scaled, 1, v, count, s, flag);
     EXPECT_EQ(flag, 4);
-    const DriverResult h1 = h_at(1, z, 0.0, 2);
-    const DriverResult h2 = h_at(2, z, 0.0, 2);
+    const DriverResult h1 = h_at(1, z, 0.0, Scaling::scaled);
+    const DriverResult h2 = h_at(2, z, 0.0, Scaling::scaled);
     EXPECT_EQ(h1.flag, 4);
     EXPECT_NE(v[0], h1.value);
     EXPECT_TRUE(std::isfinite(v[0].real()) && std::isfinite(v[0].imag()));
@@ -184,7 +184,7 @@ TEST(KHYEdges, ConjugateSymmetry) {
     for (double nu : {0.0, 0.3, 2.5, 40.25, 90.5, 300.0}) {
         for (cplx z : {cplx(-3.0, 1e-9), cplx(-0.7, 2.0), cplx(-60.0, 25.0), cplx(4.0, 90.0),
                        cplx(-200.0, 150.0)}) {
-            for (int scaling : {1, 2}) {
+            for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
                 cplx a[3] = {};
                 cplx b[3] = {};
                 int ca = 0;
@@ -217,7 +217,7 @@ TEST(KHYEdges, LongSequencesAgreeWithSingleMembers) {
         for (double first : {0.25, 80.5}) {
             for (cplx z : {cplx(3.0, 2.0), cplx(-3.0, 2.0), cplx(40.0, -30.0), cplx(-0.5, -0.25),
                            cplx(150.0, 20.0)}) {
-                for (int scaling : {1, 2}) {
+                for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
                     const Dispatched seq = dispatch(f, first, z, scaling, n);
                     if (seq.flag == 2) {
                         // The sequence overflows as a whole when its top member does.
@@ -247,9 +247,9 @@ TEST(KHYEdges, LongSequencesAgreeWithSingleMembers) {
     // Tables whose first order is negative, 40 members across order 0.
     for (const char* f : {"J", "Y", "I", "K", "H1", "H2"}) {
         for (cplx z : {cplx(3.0, 2.0), cplx(-20.0, 5.0)}) {
-            const Dispatched row = dispatch(f, -19.75, z, 2, 40);
+            const Dispatched row = dispatch(f, -19.75, z, Scaling::scaled, 40);
             for (int k = 0; k < 40; k += 3) {
-                const Dispatched one = dispatch(f, -19.75 + k, z, 2);
+                const Dispatched one = dispatch(f, -19.75 + k, z, Scaling::scaled);
                 EXPECT_EQ(row.flags[k], one.flag) << f << " member " << k;
                 if (one.flag != 0) continue;
                 EXPECT_LE(std::abs(row.values[k] - one.values[0]),

@@ -10,6 +10,8 @@
 
 namespace quorvane::test {
 
+using detail::Scaling;
+
 inline int function_code(const std::string& func) {
     using namespace quorvane::detail;
     if (func == "J") return code_bessel_j;
@@ -30,7 +32,7 @@ struct Dispatched {
 };
 
 inline Dispatched dispatch(const std::string& func, double nu, std::complex<double> z,
-                           int scaling, int count = 1) {
+                           Scaling scaling, int count = 1) {
     Dispatched d;
     d.values.assign(count, {0.0, 0.0});
     d.flags.assign(count, -1);

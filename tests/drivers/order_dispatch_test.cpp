@@ -22,7 +22,7 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 bool is_nan(cplx v) { return std::isnan(v.real()) && std::isnan(v.imag()); }
 
 // The driver directly, for the reflected orders (J, I, K, Y, H1, H2 at ν >= 0).
-cplx driver(const std::string& f, double nu, cplx z, int scaling = 1) {
+cplx driver(const std::string& f, double nu, cplx z, Scaling scaling = Scaling::plain) {
     cplx v[1] = {};
     cplx s[1] = {};
     int count = 0;
@@ -55,7 +55,7 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
     };
     for (const Row& r : rows) {
         for (cplx zero : {cplx(0.0, 0.0), cplx(-0.0, -0.0)}) {
-            const Dispatched d = dispatch(r.func, r.nu, zero, 1);
+            const Dispatched d = dispatch(r.func, r.nu, zero, Scaling::plain);
             EXPECT_EQ(d.flag, 0) << r.func << " " << r.nu;
             if (r.expected == cplx(0.0, 0.0)) {
                 EXPECT_EQ(std::abs(d.values[0]), 0.0) << r.func << " " << r.nu;  // ±0
@@ -72,7 +72,7 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
     for (const char* h : {"H1", "H2"}) {
         for (double nu : {-1.5, -1.0, 0.0, 2.5}) {
             for (cplx zero : {cplx(0.0, 0.0), cplx(-0.0, 0.0), cplx(0.0, -0.0)}) {
-                const Dispatched d = dispatch(h, nu, zero, 2);
+                const Dispatched d = dispatch(h, nu, zero, Scaling::scaled);
                 EXPECT_EQ(d.flag, 2) << h << " " << nu;
                 EXPECT_EQ(d.values[0], cplx(inf, 0.0)) << h << " " << nu;
             }
@@ -83,15 +83,15 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
 TEST(OrderDispatch, ReflectionAtOrderMinusOneHalf) {
     // √(2/π)·cos 1, √(2/π)·sin 1, √(2/π)·cosh 1.
     const cplx one(1.0, 0.0);
-    EXPECT_NEAR(dispatch("J", -0.5, one, 1).values[0].real(), 0.43109886801837616, 1e-15);
-    EXPECT_NEAR(dispatch("Y", -0.5, one, 1).values[0].real(), 0.6713967071418031, 1e-15);
-    EXPECT_NEAR(dispatch("I", -0.5, one, 1).values[0].real(), 1.2312002145929675, 2e-15);
+    EXPECT_NEAR(dispatch("J", -0.5, one, Scaling::plain).values[0].real(), 0.43109886801837616, 1e-15);
+    EXPECT_NEAR(dispatch("Y", -0.5, one, Scaling::plain).values[0].real(), 0.6713967071418031, 1e-15);
+    EXPECT_NEAR(dispatch("I", -0.5, one, Scaling::plain).values[0].real(), 1.2312002145929675, 2e-15);
     // Scaled I: e^(−1) times that, although the K evaluation inside is plain.
-    EXPECT_NEAR(dispatch("I", -0.5, one, 2).values[0].real(), 1.2312002145929675 / std::exp(1.0),
+    EXPECT_NEAR(dispatch("I", -0.5, one, Scaling::scaled).values[0].real(), 1.2312002145929675 / std::exp(1.0),
                 1e-15);
     // H1(−1/2, z) = i·H1(1/2, z), H2(−1/2, z) = −i·H2(1/2, z), exactly.
     for (cplx z : {cplx(1.0, 0.0), cplx(3.0, 4.0), cplx(-2.5, 0.5), cplx(0.5, -7.0)}) {
-        for (int scaling : {1, 2}) {
+        for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
             EXPECT_EQ(dispatch("H1", -0.5, z, scaling).values[0],
                       cplx(0.0, 1.0) * dispatch("H1", 0.5, z, scaling).values[0]);
             EXPECT_EQ(dispatch("H2", -0.5, z, scaling).values[0],
@@ -102,26 +102,26 @@ TEST(OrderDispatch, ReflectionAtOrderMinusOneHalf) {
 
 TEST(OrderDispatch, NegativeIntegerOrders) {
     for (cplx z : {cplx(1.0, 0.0), cplx(-2.0, 3.0), cplx(0.25, -9.0)}) {
-        EXPECT_EQ(dispatch("J", -1.0, z, 1).values[0], -driver("J", 1.0, z));
-        EXPECT_EQ(dispatch("J", -2.0, z, 1).values[0], driver("J", 2.0, z));
-        EXPECT_EQ(dispatch("Y", -3.0, z, 2).values[0], -driver("Y", 3.0, z, 2));
-        EXPECT_EQ(dispatch("H1", -1.0, z, 1).values[0], -driver("H1", 1.0, z));
-        EXPECT_EQ(dispatch("H2", -4.0, z, 1).values[0], driver("H2", 4.0, z));
-        EXPECT_EQ(dispatch("I", -3.0, z, 1).values[0], driver("I", 3.0, z));
-        EXPECT_EQ(dispatch("K", -2.5, z, 1).values[0], driver("K", 2.5, z));
+        EXPECT_EQ(dispatch("J", -1.0, z, Scaling::plain).values[0], -driver("J", 1.0, z));
+        EXPECT_EQ(dispatch("J", -2.0, z, Scaling::plain).values[0], driver("J", 2.0, z));
+        EXPECT_EQ(dispatch("Y", -3.0, z, Scaling::scaled).values[0], -driver("Y", 3.0, z, Scaling::scaled));
+        EXPECT_EQ(dispatch("H1", -1.0, z, Scaling::plain).values[0], -driver("H1", 1.0, z));
+        EXPECT_EQ(dispatch("H2", -4.0, z, Scaling::plain).values[0], driver("H2", 4.0, z));
+        EXPECT_EQ(dispatch("I", -3.0, z, Scaling::plain).values[0], driver("I", 3.0, z));
+        EXPECT_EQ(dispatch("K", -2.5, z, Scaling::plain).values[0], driver("K", 2.5, z));
     }
 }
 
 TEST(OrderDispatch, TableRowsWithANegativeFirstOrder) {
     const cplx one(1.0, 0.0);
     // [−2 −1 0] at z = 1: J(2, 1), −J(1, 1), J(0, 1).
-    const Dispatched j = dispatch("J", -2.0, one, 1, 3);
+    const Dispatched j = dispatch("J", -2.0, one, Scaling::plain, 3);
     EXPECT_EQ(j.values[0], driver("J", 2.0, one));
     EXPECT_EQ(j.values[1], -driver("J", 1.0, one));
     EXPECT_EQ(j.values[2], driver("J", 0.0, one));
     for (int k = 0; k < 3; ++k) EXPECT_EQ(j.flags[k], 0);
     // [−1.5 −0.5 0.5] at z = 0 for J: −∞, −∞ and J(0.5, 0) = 0 from the driver.
-    const Dispatched z0 = dispatch("J", -1.5, {0.0, 0.0}, 1, 3);
+    const Dispatched z0 = dispatch("J", -1.5, {0.0, 0.0}, Scaling::plain, 3);
     EXPECT_EQ(z0.values[0], cplx(-inf, -0.0));
     EXPECT_EQ(z0.values[1], cplx(-inf, -0.0));
     EXPECT_EQ(z0.values[2], cplx(0.0, 0.0));
@@ -129,9 +129,9 @@ TEST(OrderDispatch, TableRowsWithANegativeFirstOrder) {
     // Each member for its own order, matching the single evaluation, for every code.
     for (const char* f : {"J", "Y", "I", "K", "H1", "H2"}) {
         const cplx z(-1.25, 0.75);
-        const Dispatched row = dispatch(f, -2.5, z, 2, 5);
+        const Dispatched row = dispatch(f, -2.5, z, Scaling::scaled, 5);
         for (int k = 0; k < 5; ++k) {
-            const Dispatched single = dispatch(f, -2.5 + k, z, 2);
+            const Dispatched single = dispatch(f, -2.5 + k, z, Scaling::scaled);
             // Members of order >= 0 come from one sequence call: equal up to rounding.
             EXPECT_LE(std::abs(row.values[k] - single.values[0]),
                       1e-14 * std::abs(single.values[0]))
@@ -146,10 +146,10 @@ TEST(OrderDispatch, TableRowsWithANegativeFirstOrder) {
 // flag (the value does overflow). In a table row the other members keep their own flags.
 TEST(OrderDispatch, FlagOfTheSecondEvaluation) {
     const cplx tiny(1e-300, 0.0);
-    EXPECT_EQ(dispatch("J", -1.25, tiny, 1).flag, 2);
-    EXPECT_EQ(dispatch("Y", -1.25, tiny, 1).flag, 2);
-    EXPECT_EQ(dispatch("I", -1.25, tiny, 1).flag, 2);  // K(1.25, 1e−300) overflows
-    const Dispatched row = dispatch("J", -1.25, tiny, 1, 3);
+    EXPECT_EQ(dispatch("J", -1.25, tiny, Scaling::plain).flag, 2);
+    EXPECT_EQ(dispatch("Y", -1.25, tiny, Scaling::plain).flag, 2);
+    EXPECT_EQ(dispatch("I", -1.25, tiny, Scaling::plain).flag, 2);  // K(1.25, 1e−300) overflows
+    const Dispatched row = dispatch("J", -1.25, tiny, Scaling::plain, 3);
     EXPECT_EQ(row.flags[0], 2);
     EXPECT_EQ(row.flags[1], 0);  // J(−0.25, 1e−300) ≈ −sin(π/4)·Y(0.25, 1e−300) ≈ 1e75
     EXPECT_EQ(row.flags[2], 0);
@@ -163,29 +163,29 @@ TEST(OrderDispatch, FlagOfTheSecondEvaluation) {
 // underflows at z = 0.001 while Y(86.5, 0.001) overflows; J(−86.5, z) = Y(86.5, z) overflows.
 TEST(OrderDispatch, HalfOddOrdersNeedOneEvaluation) {
     const cplx z(0.001, 0.0);
-    const Dispatched y = dispatch("Y", -86.5, z, 1);
+    const Dispatched y = dispatch("Y", -86.5, z, Scaling::plain);
     EXPECT_EQ(y.flag, 0);
     EXPECT_LT(std::abs(y.values[0]), 1e-300);
-    const Dispatched j = dispatch("J", -86.5, z, 1);
+    const Dispatched j = dispatch("J", -86.5, z, Scaling::plain);
     EXPECT_EQ(j.flag, 2);
     const cplx w(2.0, 1.0);
-    EXPECT_EQ(dispatch("Y", -1.5, w, 2).values[0], -driver("J", 1.5, w, 2));  // sin(1.5π) = −1
-    EXPECT_EQ(dispatch("J", -1.5, w, 2).values[0], driver("Y", 1.5, w, 2));
+    EXPECT_EQ(dispatch("Y", -1.5, w, Scaling::scaled).values[0], -driver("J", 1.5, w, Scaling::scaled));  // sin(1.5π) = −1
+    EXPECT_EQ(dispatch("J", -1.5, w, Scaling::scaled).values[0], driver("Y", 1.5, w, Scaling::scaled));
 }
 
 TEST(OrderDispatch, InvalidInputs) {
     // A bad scaling selector with a negative non-integer I order: the I evaluation fails while
     // the plain K evaluation would not; the element is an input error shown as NaN.
-    const Dispatched i = dispatch("I", -0.5, {1.0, 0.0}, 3);
+    const Dispatched i = dispatch("I", -0.5, {1.0, 0.0}, static_cast<Scaling>(2));
     EXPECT_EQ(i.flag, 1);
     EXPECT_TRUE(is_nan(i.values[0]));
-    for (const char* f : {"J", "Y", "K", "H1", "H2"}) EXPECT_EQ(dispatch(f, -0.5, {1.0, 0.0}, 0).flag, 1);
+    for (const char* f : {"J", "Y", "K", "H1", "H2"}) EXPECT_EQ(dispatch(f, -0.5, {1.0, 0.0}, detail::invalid_scaling).flag, 1);
     for (const char* f : {"J", "Y", "I", "K", "H1", "H2"}) {
-        const Dispatched n = dispatch(f, nan, {1.0, 0.0}, 1);
+        const Dispatched n = dispatch(f, nan, {1.0, 0.0}, Scaling::plain);
         EXPECT_EQ(n.flag, 1) << f;
         EXPECT_TRUE(is_nan(n.values[0])) << f;
-        EXPECT_EQ(dispatch(f, -inf, {1.0, 0.0}, 1).flag, 1) << f;
-        const Dispatched nz = dispatch(f, 1.0, {nan, 0.0}, 1);
+        EXPECT_EQ(dispatch(f, -inf, {1.0, 0.0}, Scaling::plain).flag, 1) << f;
+        const Dispatched nz = dispatch(f, 1.0, {nan, 0.0}, Scaling::plain);
         EXPECT_EQ(nz.flag, 5) << f;
         EXPECT_TRUE(is_nan(nz.values[0])) << f;
     }
@@ -196,7 +196,7 @@ TEST(OrderDispatch, InvalidInputs) {
     cplx s[2];
     int flags[2] = {9, 9};
     int flag = 9;
-    detail::order_dispatch(88, {1.0, 0.0}, 1.0, 1, 2, r, a, b, s, flag, flags);
+    detail::order_dispatch(88, {1.0, 0.0}, 1.0, Scaling::plain, 2, r, a, b, s, flag, flags);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(flags[0], 0);
     EXPECT_EQ(r[0], cplx(7.0, 7.0));

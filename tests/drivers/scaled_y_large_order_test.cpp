@@ -15,7 +15,7 @@ TEST(ScaledYLargeOrder, RepresentableValuesAreNotOverflow) {
     const auto table = quorvane::test::load_reference("scaled_y_large_order.csv");
     ASSERT_GE(table.size(), 11u);
     for (const auto& r : table) {
-        const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? 2 : 1);
+        const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
         EXPECT_EQ(d.flag, 0) << describe(r);
         // The plain Hankel term takes its factor through logarithms: ε·|ln|H|| at most.
         EXPECT_LE(quorvane::test::envelope_error(d.values[0], r), 2e-13)

@@ -12,7 +12,7 @@ using quorvane::test::ReferenceSequence;
 
 namespace {
 
-int expansion(complex z, double nu, int scaling, int count, complex* values,
+int expansion(complex z, double nu, Scaling scaling, int count, complex* values,
               double large_z_bound = precision_parameters().large_z_bound) {
     const PrecisionParameters& p = precision_parameters();
     int result = 99;
@@ -46,7 +46,7 @@ TEST(IAsymptotic, MatchesReferenceByRegion) {
             int region = general;
             if (s.z.imag() == 0.0) region = real_axis;
             if (s.z.real() == 0.0) region = imaginary_axis;
-            if (s.scaling == 1 && count > 2 && s.z.real() > p.exp_limit_reduced) region = postponed;
+            if (s.scaling == Scaling::plain && count > 2 && s.z.real() > p.exp_limit_reduced) region = postponed;
             complex values[16];
             ASSERT_EQ(expansion(s.z, s.nu, s.scaling, count, values), 0)
                 << describe(s.members[0]);
@@ -61,7 +61,7 @@ TEST(IAsymptotic, MatchesReferenceByRegion) {
 TEST(IAsymptotic, HalfOrderIsExact) {
     for (complex z : {complex(30.0, 4.0), complex(25.0, -20.0), complex(0.0, 40.0)}) {
         complex v[1];
-        ASSERT_EQ(expansion(z, 0.5, 1, 1, v), 0);
+        ASSERT_EQ(expansion(z, 0.5, Scaling::plain, 1, v), 0);
         const complex expected = (std::exp(z) - std::exp(-z)) / std::sqrt(2.0 * M_PI * z);
         EXPECT_LT(std::abs(v[0] - expected), 1e-14 * std::abs(expected)) << z;
     }
@@ -71,20 +71,20 @@ TEST(IAsymptotic, HalfOrderIsExact) {
 // have no overflow.
 TEST(IAsymptotic, OverflowCode) {
     complex v[3] = {{7.0, 7.0}, {7.0, 7.0}, {7.0, 7.0}};
-    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, 1, 3, v), -1);
+    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, Scaling::plain, 3, v), -1);
     for (const complex& x : v) EXPECT_EQ(x, complex(7.0, 7.0));
-    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, 2, 3, v), 0);
-    EXPECT_EQ(expansion({1e300, 1e300}, 0.0, 2, 3, v), 0);
-    EXPECT_EQ(expansion({700.0, 1.0}, 0.0, 1, 3, v), 0);  // below exp_limit
+    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, Scaling::scaled, 3, v), 0);
+    EXPECT_EQ(expansion({1e300, 1e300}, 0.0, Scaling::scaled, 3, v), 0);
+    EXPECT_EQ(expansion({700.0, 1.0}, 0.0, Scaling::plain, 3, v), 0);  // below exp_limit
 }
 
 // The term limit is trunc(2 large_z_bound) + 2. Below the region the expansion's terms start to
 // grow before they reach the tolerance; a smaller bound shortens the limit itself.
 TEST(IAsymptotic, TermLimitCode) {
     complex v[2];
-    EXPECT_EQ(expansion({3.0, 0.0}, 0.0, 1, 1, v), -2);
-    EXPECT_EQ(expansion({5.0, 5.0}, 2.0, 2, 2, v), -2);
-    EXPECT_EQ(expansion({22.0, 0.0}, 30.0, 1, 1, v), -2);  // order far beyond sqrt(2|z|)
-    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, 1, 1, v, 1.0), -2);
-    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, 1, 1, v), 0);
+    EXPECT_EQ(expansion({3.0, 0.0}, 0.0, Scaling::plain, 1, v), -2);
+    EXPECT_EQ(expansion({5.0, 5.0}, 2.0, Scaling::scaled, 2, v), -2);
+    EXPECT_EQ(expansion({22.0, 0.0}, 30.0, Scaling::plain, 1, v), -2);  // order far beyond sqrt(2|z|)
+    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v, 1.0), -2);
+    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v), 0);
 }

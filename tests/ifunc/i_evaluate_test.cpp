@@ -19,7 +19,7 @@ const PrecisionParameters& pp() { return precision_parameters(); }
 
 enum class Method { series, asymptotic, miller, wronskian, uniform };
 
-std::vector<complex> evaluate(complex z, double nu, int scaling, int n, int& count) {
+std::vector<complex> evaluate(complex z, double nu, Scaling scaling, int n, int& count) {
     std::vector<complex> v(n, complex(9.0, 9.0));
     const auto& p = pp();
     i_evaluate(z, nu, scaling, n, v.data(), count, p.large_z_bound, p.large_order_bound,
@@ -27,7 +27,7 @@ std::vector<complex> evaluate(complex z, double nu, int scaling, int n, int& cou
     return v;
 }
 
-std::vector<complex> direct(Method m, complex z, double nu, int scaling, int n, int& result) {
+std::vector<complex> direct(Method m, complex z, double nu, Scaling scaling, int n, int& result) {
     std::vector<complex> v(n, complex(9.0, 9.0));
     const auto& p = pp();
     complex k_pair[2];
@@ -91,7 +91,7 @@ TEST(IEvaluate, ChoosesTheMethodOfEachRegion) {
     const bool uniform = quorvane::test::uniform_kernels_available();
     for (const Case& c : cases) {
         ASSERT_TRUE(uniform || !c.needs_uniform) << "the large-order I path answers flag 5";
-        for (int scaling : {1, 2}) {
+        for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
             int count = 0, result = 0;
             const auto got = evaluate(c.z, c.nu, scaling, c.n, count);
             const auto want = direct(c.method, c.z, c.nu, scaling, c.n, result);
@@ -113,17 +113,17 @@ TEST(IEvaluate, MembersLeftOpenByTheSeries) {
     // |z| = 40: |z|²/4 = 400 <= 399 + 1, so the series region; I(399, 40) ~ e^-796 underflows.
     const complex z(40.0, 0.0);
     int count = 0;
-    const auto got = evaluate(z, 350.0, 1, 50, count);
+    const auto got = evaluate(z, 350.0, Scaling::plain, 50, count);
     ASSERT_GT(count, 0);
     ASSERT_LT(count, 50);
     const int open = 50 - count;
     for (int k = open; k < 50; ++k) EXPECT_EQ(got[k], complex(0.0, 0.0)) << k;
     int series_result = 0;
-    direct(Method::series, z, 350.0, 1, 50, series_result);
+    direct(Method::series, z, 350.0, Scaling::plain, 50, series_result);
     EXPECT_LT(series_result, 0);  // the series itself reports the open members
     // The open members agree with the uniform form on them alone.
     int result = 0;
-    const auto want = direct(Method::uniform, z, 350.0, 1, open, result);
+    const auto want = direct(Method::uniform, z, 350.0, Scaling::plain, open, result);
     ASSERT_EQ(result, 0);
     for (int k = 0; k < open; ++k) {
         EXPECT_LE(std::abs(got[k] - want[k]), 1e-13 * std::abs(want[k])) << k;
@@ -133,17 +133,17 @@ TEST(IEvaluate, MembersLeftOpenByTheSeries) {
 // Overflow and underflow reports of the selection.
 TEST(IEvaluate, OverflowAndUnderflow) {
     int count = 0;
-    evaluate(complex(720.0, 0.0), 0.0, 1, 1, count);  // asymptotic: e^720
+    evaluate(complex(720.0, 0.0), 0.0, Scaling::plain, 1, count);  // asymptotic: e^720
     EXPECT_EQ(count, -1);
-    const auto scaled = evaluate(complex(720.0, 0.0), 0.0, 2, 1, count);
+    const auto scaled = evaluate(complex(720.0, 0.0), 0.0, Scaling::scaled, 1, count);
     EXPECT_EQ(count, 0);
     EXPECT_NEAR(scaled[0].real(), 0.014870284185509175, 1e-16);  // e^-720·I(0, 720)
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
-    evaluate(complex(600.0, 0.0), 150.0, 1, 2, count);  // pre-test: I(150, 600) ~ e^580
+    evaluate(complex(600.0, 0.0), 150.0, Scaling::plain, 2, count);  // pre-test: I(150, 600) ~ e^580
     EXPECT_EQ(count, 0);
-    evaluate(complex(800.0, 0.0), 150.0, 1, 2, count);
+    evaluate(complex(800.0, 0.0), 150.0, Scaling::plain, 2, count);
     EXPECT_EQ(count, -1);
-    const auto zero = evaluate(complex(3.0, 1.0), 400.0, 1, 3, count);  // ~e^-1700
+    const auto zero = evaluate(complex(3.0, 1.0), 400.0, Scaling::plain, 3, count);  // ~e^-1700
     EXPECT_EQ(count, 3);
     for (const complex& v : zero) EXPECT_EQ(v, complex(0.0, 0.0));
 }

@@ -23,7 +23,7 @@ const char* name(Method m) {
     return "?";
 }
 
-int run(Method m, complex z, double nu, int scaling, int count, complex* values) {
+int run(Method m, complex z, double nu, Scaling scaling, int count, complex* values) {
     const PrecisionParameters& p = precision_parameters();
     int result = 99;
     switch (m) {
@@ -67,14 +67,15 @@ void compare(Method a, Method b, std::initializer_list<double> radii,
         for (double th : angles) {
             const complex z = polar_point(r, th);
             for (double nu : orders) {
-                for (int scaling : {1, 2}) {
+                for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
                     complex va[n], vb[n];
                     ASSERT_EQ(run(a, z, nu, scaling, n, va), 0) << name(a) << z << nu;
                     ASSERT_EQ(run(b, z, nu, scaling, n, vb), 0) << name(b) << z << nu;
                     for (int j = 0; j < n; ++j) {
                         char where[120];
-                        std::snprintf(where, sizeof where, "nu=%g z=(%.17g,%.17g) s=%d", nu + j,
-                                      z.real(), z.imag(), scaling);
+                        std::snprintf(where, sizeof where, "nu=%g z=(%.17g,%.17g) %s", nu + j,
+                                      z.real(), z.imag(),
+                                      scaling == Scaling::plain ? "plain" : "scaled");
                         stats.add(std::abs(va[j] - vb[j]) / member_scale(va, n, j), where);
                     }
                 }
@@ -124,8 +125,8 @@ TEST(IMethods, ScaledIsPlainTimesExpMinusRealPart) {
     ErrorStats stats("scaled vs plain x exp(-Re z)");
     for (const Case& c : cases) {
         complex plain[16], scaled[16];
-        ASSERT_EQ(run(c.method, c.z, c.nu, 1, c.count, plain), 0) << name(c.method) << c.z;
-        ASSERT_EQ(run(c.method, c.z, c.nu, 2, c.count, scaled), 0) << name(c.method) << c.z;
+        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::plain, c.count, plain), 0) << name(c.method) << c.z;
+        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::scaled, c.count, scaled), 0) << name(c.method) << c.z;
         const double factor = std::exp(-c.z.real());
         for (int j = 0; j < c.count; ++j) {
             ASSERT_TRUE(std::isnormal(std::abs(plain[j])) && std::isnormal(std::abs(scaled[j])))

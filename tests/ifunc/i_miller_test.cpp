@@ -13,7 +13,7 @@ using quorvane::test::ReferenceSequence;
 
 namespace {
 
-int miller(complex z, double nu, int scaling, int count, complex* values) {
+int miller(complex z, double nu, Scaling scaling, int count, complex* values) {
     int result = 99;
     i_miller(z, nu, scaling, count, values, result, precision_parameters().tolerance);
     return result;
@@ -71,7 +71,7 @@ TEST(IMiller, StartEstimateLimitCode) {
     };
     for (const Case& c : cases) {
         complex v[2] = {{7.0, 7.0}, {7.0, 7.0}};
-        EXPECT_EQ(miller(c.z, c.nu, 1, 2, v), c.expected) << c.z << " " << c.nu;
+        EXPECT_EQ(miller(c.z, c.nu, Scaling::plain, 2, v), c.expected) << c.z << " " << c.nu;
         if (c.expected != 0) {
             EXPECT_EQ(v[0], complex(7.0, 7.0));
             EXPECT_EQ(v[1], complex(7.0, 7.0));

@@ -15,7 +15,7 @@ using quorvane::test::ReferenceSequence;
 
 namespace {
 
-int series(complex z, double nu, int scaling, int count, complex* values) {
+int series(complex z, double nu, Scaling scaling, int count, complex* values) {
     const PrecisionParameters& p = precision_parameters();
     int result = 99;
     i_power_series(z, nu, scaling, count, values, result, p.tolerance, p.exp_limit,
@@ -101,11 +101,11 @@ TEST(IPowerSeries, MatchesReferenceByBand) {
 
 TEST(IPowerSeries, ZeroArgument) {
     complex v[3];
-    EXPECT_EQ(series({0.0, 0.0}, 0.0, 1, 3, v), 0);
+    EXPECT_EQ(series({0.0, 0.0}, 0.0, Scaling::plain, 3, v), 0);
     EXPECT_EQ(v[0], complex(1.0, 0.0));
     EXPECT_EQ(v[1], complex(0.0, 0.0));
     EXPECT_EQ(v[2], complex(0.0, 0.0));
-    EXPECT_EQ(series({0.0, 0.0}, 0.5, 2, 3, v), 0);
+    EXPECT_EQ(series({0.0, 0.0}, 0.5, Scaling::scaled, 3, v), 0);
     for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
 }
 
@@ -116,15 +116,16 @@ TEST(IPowerSeries, ArgumentBelowUnderflowLimit) {
     struct Case {
         complex z;
         double nu;
-        int scaling, count, zeroed;
+        Scaling scaling;
+        int count, zeroed;
         const char* what;
     };
     const Case cases[] = {
-        {{1e-306, 1e-307}, 0.0, 1, 3, 1, "I(1) = 5e-307(1 + i/10) kept, I(2) zeroed"},
-        {{0.0, 2e-306}, 0.25, 2, 3, 2, "I(0.25) ~ 3e-77 kept"},
-        {{1e-305, 0.0}, 1.0, 1, 2, 1, "I(1) = 5e-306 kept"},
-        {{1e-310, 0.0}, 0.0, 1, 3, 1, "subnormal z: I(1) = 5e-311 kept"},
-        {{4.9406564584124654e-324, 0.0}, 1e-300, 1, 2, 1, "smallest subnormal z"},
+        {{1e-306, 1e-307}, 0.0, Scaling::plain, 3, 1, "I(1) = 5e-307(1 + i/10) kept, I(2) zeroed"},
+        {{0.0, 2e-306}, 0.25, Scaling::scaled, 3, 2, "I(0.25) ~ 3e-77 kept"},
+        {{1e-305, 0.0}, 1.0, Scaling::plain, 2, 1, "I(1) = 5e-306 kept"},
+        {{1e-310, 0.0}, 0.0, Scaling::plain, 3, 1, "subnormal z: I(1) = 5e-311 kept"},
+        {{4.9406564584124654e-324, 0.0}, 1e-300, Scaling::plain, 2, 1, "smallest subnormal z"},
     };
     for (const Case& c : cases) {
         complex v[3];
@@ -142,28 +143,29 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
     struct Case {
         complex z;
         double nu;
-        int scaling, count, expected;
+        Scaling scaling;
+        int count, expected;
         const char* what;
     };
     const Case cases[] = {
         // Exponent of orders 157.. below ln 2^-1075; 143..156 in the rescaled band, 149..156
         // of them below the normal range (kept, subnormal or 0 where their value is).
-        {{1.0, 0.0}, 138.0, 1, 26, 7, "real z, restart after seven members"},
-        {{1.0, 0.0}, 138.0, 1, 16, 0, "the same sequence ending in the subnormal range"},
-        {{1.0, 0.0}, 138.0, 1, 11, 0, "the same sequence ending in the rescaled band"},
-        {{0.0, 2.0}, 155.0, 1, 28, 5, "imaginary axis"},
+        {{1.0, 0.0}, 138.0, Scaling::plain, 26, 7, "real z, restart after seven members"},
+        {{1.0, 0.0}, 138.0, Scaling::plain, 16, 0, "the same sequence ending in the subnormal range"},
+        {{1.0, 0.0}, 138.0, Scaling::plain, 11, 0, "the same sequence ending in the rescaled band"},
+        {{0.0, 2.0}, 155.0, Scaling::plain, 28, 5, "imaginary axis"},
         // Order 151.5: exponent -700.66, real component 2.2e-305: a normal number that keeps
         // its digits when scaled back, so the member is kept.
-        {{1.0, 0.5}, 145.5, 1, 7, 0, "small component of the top member"},
-        {{0.0625, 0.0625}, 100.0, 1, 4, 0, "small component one below the top"},
+        {{1.0, 0.5}, 145.5, Scaling::plain, 7, 0, "small component of the top member"},
+        {{0.0625, 0.0625}, 100.0, Scaling::plain, 4, 0, "small component one below the top"},
         // Scaling moves the boundary by Re z: nothing of orders 150..165 underflows at z = 2
         // scaled, though the exponent reaches the rescaled band.
-        {{2.0, 0.0}, 150.0, 2, 16, 0, "scaled, rescaled band only"},
+        {{2.0, 0.0}, 150.0, Scaling::scaled, 16, 0, "scaled, rescaled band only"},
         // Orders 381..420 at z = 40 (|z/2|² = 400): 400..420 are zeroed with restarts, 399
         // underflows below |z/2|², so the count turns negative and 381..398 stay open.
-        {{40.0, 0.0}, 381.0, 1, 40, -22, "underflow below |z/2|^2"},
-        {{3e-160, 2e-160}, 0.0, 1, 3, 0, "c = 0 band, order 2 subnormal"},
-        {{3e-160, 2e-160}, 0.0, 1, 4, 1, "c = 0 band, order 3 underflows"},
+        {{40.0, 0.0}, 381.0, Scaling::plain, 40, -22, "underflow below |z/2|^2"},
+        {{3e-160, 2e-160}, 0.0, Scaling::plain, 3, 0, "c = 0 band, order 2 subnormal"},
+        {{3e-160, 2e-160}, 0.0, Scaling::plain, 4, 1, "c = 0 band, order 3 underflows"},
     };
     for (const Case& c : cases) {
         complex v[64];
@@ -182,6 +184,6 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
 // -2, and the open members are NaN rather than a truncated sum.
 TEST(IPowerSeries, TermBoundOutsideRegion) {
     complex v[2];
-    EXPECT_EQ(series({2000.0, 0.0}, 0.0, 1, 2, v), -2);
+    EXPECT_EQ(series({2000.0, 0.0}, 0.0, Scaling::plain, 2, v), -2);
     EXPECT_TRUE(std::isnan(v[0].real()) && std::isnan(v[1].real()));
 }

@@ -15,10 +15,12 @@
 
 namespace quorvane::test {
 
+using detail::Scaling;
+
 struct ReferenceSequence {
     std::complex<double> z;
     double nu = 0.0;
-    int scaling = 1;  // 1 plain, 2 scaled (the routines' selector)
+    Scaling scaling = Scaling::plain;
     std::vector<ReferenceValue> members;
 };
 
@@ -37,7 +39,7 @@ inline std::vector<ReferenceSequence> group_sequences(const std::vector<Referenc
         ReferenceSequence s;
         s.z = r.z;
         s.nu = r.nu;
-        s.scaling = r.scaled ? 2 : 1;
+        s.scaling = r.scaled ? Scaling::scaled : Scaling::plain;
         s.members.push_back(r);
         out.push_back(s);
     }
@@ -45,7 +47,7 @@ inline std::vector<ReferenceSequence> group_sequences(const std::vector<Referenc
 }
 
 // A method under test: fills values[0..count-1] for orders nu.. and returns its result code.
-using SequenceMethod = std::function<int(std::complex<double> z, double nu, int scaling,
+using SequenceMethod = std::function<int(std::complex<double> z, double nu, Scaling scaling,
                                          int count, std::complex<double>* values)>;
 
 // Largest value a zeroed (underflowing) member may have: members are zeroed when the exponent

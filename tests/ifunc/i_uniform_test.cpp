@@ -28,7 +28,7 @@ double sequence_error(const std::vector<complex>& a, const std::vector<complex>&
     return worst;
 }
 
-void uniform(complex z, double nu, int scaling, int n, int shift, std::vector<complex>& out,
+void uniform(complex z, double nu, Scaling scaling, int n, int shift, std::vector<complex>& out,
              int& result, int& remaining) {
     out.assign(n, complex(0.0, 0.0));
     i_uniform(z, nu, scaling, n, out.data(), result, shift, remaining, pp().large_order_bound,
@@ -42,7 +42,7 @@ int shift_for(double nu, int n) {
 
 enum class Method { series, miller, asymptotic, wronskian };
 
-void other(Method m, complex z, double nu, int scaling, int n, std::vector<complex>& out,
+void other(Method m, complex z, double nu, Scaling scaling, int n, std::vector<complex>& out,
            int& result) {
     out.assign(n, complex(0.0, 0.0));
     const auto& p = pp();
@@ -112,7 +112,7 @@ TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
         {{700.0, 0.0}, 38.0, 2, Method::asymptotic, 1e-14},
     };
     for (const Case& c : cases) {
-        for (int scaling : {1, 2}) {
+        for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
             std::vector<complex> u, v;
             int ru = 0, rem = 0, rv = 0;
             uniform(c.z, c.nu, scaling, c.n, shift_for(c.nu, c.n), u, ru, rem);
@@ -134,8 +134,8 @@ TEST(IUniform, ShiftedAndUnshiftedAgree) {
     for (const complex z : {complex(50.0, 20.0), complex(3.0, 70.0), complex(0.5, -0.25)}) {
         std::vector<complex> a, b;
         int ra = 0, rb = 0, rema = 0, remb = 0;
-        uniform(z, 90.0, 2, 3, 0, a, ra, rema);
-        uniform(z, 90.0, 2, 3, 7, b, rb, remb);
+        uniform(z, 90.0, Scaling::scaled, 3, 0, a, ra, rema);
+        uniform(z, 90.0, Scaling::scaled, 3, 7, b, rb, remb);
         ASSERT_EQ(ra, 0);
         ASSERT_EQ(rb, 0);
         EXPECT_LE(sequence_error(a, b), limit_for(1e-14, a[0], z)) << z;
@@ -152,7 +152,7 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const complex z = form == i_uniform_debye ? complex(0.01, 0.0) : complex(0.0, 0.01);
         std::vector<complex> v(40, complex(5.0, 5.0));
         int result = 0, remaining = 0;
-        form(z, 60.0, 1, 40, v.data(), result, remaining, p.large_order_bound, p.tolerance,
+        form(z, 60.0, Scaling::plain, 40, v.data(), result, remaining, p.large_order_bound, p.tolerance,
              p.exp_limit, p.exp_limit_reduced);
         EXPECT_GT(result, 10);
         EXPECT_EQ(result + remaining, 40);
@@ -167,7 +167,7 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const complex z = form == i_uniform_debye ? complex(0.4, 0.3) : complex(0.1, -0.49);
         std::vector<complex> v(60);
         int result = 0, remaining = 0;
-        form(z, 90.0, 1, 60, v.data(), result, remaining, p.large_order_bound, p.tolerance,
+        form(z, 90.0, Scaling::plain, 60, v.data(), result, remaining, p.large_order_bound, p.tolerance,
              p.exp_limit, p.exp_limit_reduced);
         ASSERT_GT(result, 0);
         ASSERT_EQ(remaining, 0);
@@ -175,9 +175,9 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         ASSERT_GE(90.0 + open - 1, p.large_order_bound);
         std::vector<complex> fresh(open), series(open);
         int r2 = 0, rem2 = 0, r3 = 0;
-        form(z, 90.0, 1, open, fresh.data(), r2, rem2, p.large_order_bound, p.tolerance,
+        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, rem2, p.large_order_bound, p.tolerance,
              p.exp_limit, p.exp_limit_reduced);
-        i_power_series(z, 90.0, 1, open, series.data(), r3, p.tolerance, p.exp_limit,
+        i_power_series(z, 90.0, Scaling::plain, open, series.data(), r3, p.tolerance, p.exp_limit,
                        p.exp_limit_reduced);
         ASSERT_EQ(r2, 0);
         for (int k = 0; k < open; ++k) EXPECT_EQ(v[k], fresh[k]) << k;
@@ -187,7 +187,7 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
     // The raised-order pair underflows: everything is left to the caller.
     std::vector<complex> v(3);
     int result = 0, remaining = 0;
-    uniform(complex(1e-3, 0.0), 40.0, 1, 3, shift_for(40.0, 3), v, result, remaining);
+    uniform(complex(1e-3, 0.0), 40.0, Scaling::plain, 3, shift_for(40.0, 3), v, result, remaining);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(remaining, 3);
 }
@@ -197,12 +197,12 @@ TEST(IUniform, WholeSequenceChecks) {
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     std::vector<complex> v;
     int result = 0, remaining = 0;
-    uniform(complex(2000.0, 10.0), 90.0, 1, 2, 0, v, result, remaining);
+    uniform(complex(2000.0, 10.0), 90.0, Scaling::plain, 2, 0, v, result, remaining);
     EXPECT_EQ(result, -1);
-    uniform(complex(2000.0, 10.0), 90.0, 2, 2, 0, v, result, remaining);
+    uniform(complex(2000.0, 10.0), 90.0, Scaling::scaled, 2, 0, v, result, remaining);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(std::isfinite(v[0].real()));
-    uniform(complex(1e-5, 2e-5), 200.0, 1, 3, 0, v, result, remaining);
+    uniform(complex(1e-5, 2e-5), 200.0, Scaling::plain, 3, 0, v, result, remaining);
     EXPECT_EQ(result, 3);
     for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
 }

@@ -51,7 +51,7 @@ Call evaluate(complex z, double nu, bool scaled, int count) {
     const PrecisionParameters& p = precision_parameters();
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
-    k_evaluate(z, nu, scaled ? 2 : 1, count, c.values.data(), c.underflow_count, p.tolerance,
+    k_evaluate(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), c.underflow_count, p.tolerance,
                p.exp_limit, p.exp_limit_reduced);
     return c;
 }
@@ -221,7 +221,7 @@ TEST(KEvaluate, ResultCodes) {
     int code = 0;
     // The forward estimate of the backward step count cannot reach an accuracy bound this
     // strict in its 30 passes: -2, values not set.
-    k_evaluate(complex(40.0, 3.0), 0.25, 1, 2, v, code, 1e-300, p.exp_limit,
+    k_evaluate(complex(40.0, 3.0), 0.25, Scaling::plain, 2, v, code, 1e-300, p.exp_limit,
                p.exp_limit_reduced);
     EXPECT_EQ(code, -2);
     EXPECT_EQ(v[0], untouched);
@@ -232,12 +232,12 @@ TEST(KEvaluate, ResultCodes) {
                                 {complex(0.0, 0.0), 1.0}, {complex(1.0, 1.0), nan},
                                 {complex(1.0, 1.0), -1.0}, {complex(1.0, 1.0), 1e300}}) {
         code = 0;
-        k_evaluate(z, nu, 1, 2, v, code, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+        k_evaluate(z, nu, Scaling::plain, 2, v, code, p.tolerance, p.exp_limit, p.exp_limit_reduced);
         EXPECT_EQ(code, -2) << z << " " << nu;
         EXPECT_EQ(v[0], untouched);
     }
     // A normal evaluation reports 0.
-    k_evaluate(complex(3.0, 1.0), 1.5, 2, 2, v, code, p.tolerance, p.exp_limit,
+    k_evaluate(complex(3.0, 1.0), 1.5, Scaling::scaled, 2, v, code, p.tolerance, p.exp_limit,
                p.exp_limit_reduced);
     EXPECT_EQ(code, 0);
 }

@@ -20,7 +20,7 @@ namespace {
 const PrecisionParameters& pp = precision_parameters();
 const complex sentinel(7.0, -7.0);
 
-int run(complex z, double nu, int scaling, int selector, int n, complex* values) {
+int run(complex z, double nu, Scaling scaling, int selector, int n, complex* values) {
     for (int j = 0; j < n; ++j) values[j] = sentinel;
     int count = 12345;
     overflow_pretest(z, nu, scaling, selector, n, values, count, pp.tolerance, pp.exp_limit,
@@ -37,7 +37,8 @@ TEST(OverflowPretest, DecisionsMatchReference) {
     for (const auto& row_values : table.rows) {
         const Row row{table, row_values};
         const int selector = static_cast<int>(row["selector"]);
-        const int scaling = static_cast<int>(row["scaling"]);
+        // The table's scaling column: 1 plain, 2 scaled.
+        const Scaling scaling = row["scaling"] == 2.0 ? Scaling::scaled : Scaling::plain;
         const double nu = row["nu"];
         const int n = static_cast<int>(row["count"]);
         const complex z(row["zre"], row["zim"]);
@@ -46,7 +47,7 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         complex values[64];
         const int got = run(z, nu, scaling, selector, n, values);
         const std::string where = (selector == 1 ? "I" : "K") + std::string(" scaling ") +
-                                  std::to_string(scaling) + " nu=" + std::to_string(nu) +
+                                  std::string(scaling == Scaling::plain ? "plain" : "scaled") + " nu=" + std::to_string(nu) +
                                   " n=" + std::to_string(n) + " z=(" +
                                   std::to_string(z.real()) + "," + std::to_string(z.imag()) +
                                   ")";
@@ -84,7 +85,7 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         const complex zr = z.real() < 0.0 ? -z : z;
         const int airy = std::fabs(zr.imag()) > 1.7321 * std::fabs(zr.real()) ? 1 : 0;
         const int kind = got == -1 ? 0 : got == 0 ? 1 : got == n ? 2 : 3;
-        ++seen[selector][scaling - 1][airy][kind];
+        ++seen[selector][static_cast<int>(scaling)][airy][kind];
     }
     // Coverage of the table: for every function, scaling and form, a sequence that is
     // computed (0) and one that is decided early (overflow for plain and scaled K and plain I,
@@ -107,11 +108,11 @@ TEST(OverflowPretest, ArgumentTinyAgainstTheOrder) {
     // The kernels signal an exponent of about −1403: I underflows entirely, K overflows.
     complex values[4];
     for (complex z : {complex(0.0, 0.0), complex(1e-306, -1e-306)}) {
-        EXPECT_EQ(run(z, 10.0, 1, 1, 4, values), 4);
+        EXPECT_EQ(run(z, 10.0, Scaling::plain, 1, 4, values), 4);
         for (const complex& v : values) EXPECT_EQ(v, complex(0.0, 0.0));
-        EXPECT_EQ(run(z, 10.0, 1, 2, 4, values), -1);
+        EXPECT_EQ(run(z, 10.0, Scaling::plain, 2, 4, values), -1);
         for (const complex& v : values) EXPECT_EQ(v, sentinel);
-        EXPECT_EQ(run(z, 10.0, 2, 2, 1, values), -1);
+        EXPECT_EQ(run(z, 10.0, Scaling::scaled, 2, 1, values), -1);
     }
 }
 
@@ -122,13 +123,13 @@ TEST(OverflowPretest, OrdinaryValuesAndEmptyRequests) {
                       complex(0.5, -30.0)}) {
         for (double nu : {0.0, 0.25, 1.0, 17.5, 60.0}) {
             for (int selector = 1; selector <= 2; ++selector) {
-                EXPECT_EQ(run(z, nu, 1, selector, 8, values), 0) << z << nu << selector;
+                EXPECT_EQ(run(z, nu, Scaling::plain, selector, 8, values), 0) << z << nu << selector;
                 for (const complex& v : values) EXPECT_EQ(v, sentinel);
             }
         }
     }
     int count = 99;
-    overflow_pretest(complex(1.0, 0.0), 1.0, 1, 1, 0, values, count, pp.tolerance,
+    overflow_pretest(complex(1.0, 0.0), 1.0, Scaling::plain, 1, 0, values, count, pp.tolerance,
                      pp.exp_limit, pp.exp_limit_reduced);
     EXPECT_EQ(count, 0);
 }
@@ -138,7 +139,7 @@ TEST(OverflowPretest, WalkStopsAboveTheOrderZeroMember) {
     // 1 passes the first test), but the walk must still never hand order 0 to a kernel: with
     // z tiny all members above order 1 are zeroed and orders 0 and 1 are left.
     complex values[40];
-    const int got = run(complex(1e-10, 0.0), 0.0, 1, 1, 40, values);
+    const int got = run(complex(1e-10, 0.0), 0.0, Scaling::plain, 1, 40, values);
     EXPECT_GT(got, 0);
     EXPECT_LE(got, 38);
     EXPECT_EQ(values[0], sentinel);
@@ -151,7 +152,7 @@ TEST(OverflowPretest, NaNArgumentDecidesNothing) {
     complex values[5];
     const double nan = std::nan("");
     for (int selector = 1; selector <= 2; ++selector) {
-        EXPECT_EQ(run(complex(nan, 1.0), 40.0, 1, selector, 5, values), 0);
+        EXPECT_EQ(run(complex(nan, 1.0), 40.0, Scaling::plain, selector, 5, values), 0);
         for (const complex& v : values) EXPECT_EQ(v, sentinel);
     }
 }
