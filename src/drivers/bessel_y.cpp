@@ -7,7 +7,8 @@
 // value that is just as large. It is then applied through logarithms. When the scaled Hankel
 // value of that kind overflows (which happens for orders above |z| also where e^(−2|y|) is a
 // normal number: |H|·e^(|y|) beyond the range while Y·e^(−|y|) is not), that term is taken from
-// the plain Hankel function times e^(−|y|) instead, through logarithms.
+// the plain Hankel function times e^(−|y|) instead (through logarithms where e^(−2|y|)
+// underflows, else as a plain product).
 // error_flag: 1 input error; 2 or 5 from a Hankel evaluation (values then hold nothing usable);
 // 3 or 4 (loss of significance) from the second evaluation, with Y formed all the same: a
 // flag-4 element, too, holds Y (without significance), never the bare H⁽¹⁾ value.
@@ -106,6 +107,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
                                 : (small_kind == 1) ? complex(-tau, x)
                                                     : complex(-tau, -x);
 
+    const double plain_factor = std::exp(-std::fabs(y));
     underflow_count = 0;
     const double q = 1.0 / pp.tolerance;
     const double t = machine_real(1) * q * 1000.0;
@@ -114,7 +116,9 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         complex r;
         double g1 = 1.0;
         double g2 = 1.0;
-        if ((small_factor_underflows || small_term_plain) && small_kind == 2) {
+        if (small_term_plain && !small_factor_underflows && small_kind == 2) {
+            s = scratch[k] * plain_factor;  // e^(−|y|) is a normal number here
+        } else if ((small_factor_underflows || small_term_plain) && small_kind == 2) {
             s = times_exp(scratch[k], small_shift);
         } else {
             double a = scratch[k].real();
@@ -126,7 +130,9 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
             }
             s = c2 * complex(a, b);
         }
-        if ((small_factor_underflows || small_term_plain) && small_kind == 1) {
+        if (small_term_plain && !small_factor_underflows && small_kind == 1) {
+            r = values[k] * plain_factor;  // e^(−|y|) is a normal number here
+        } else if ((small_factor_underflows || small_term_plain) && small_kind == 1) {
             r = times_exp(values[k], small_shift);
         } else {
             double a = values[k].real();
