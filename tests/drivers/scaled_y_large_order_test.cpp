@@ -17,8 +17,7 @@ TEST(ScaledYLargeOrder, RepresentableValuesAreNotOverflow) {
     for (const auto& r : table) {
         const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
         EXPECT_EQ(d.flag, 0) << describe(r);
-        // The plain Hankel term takes its factor through logarithms: ε·|ln|H|| at most.
-        EXPECT_LE(quorvane::test::envelope_error(d.values[0], r), 2e-13)
+        EXPECT_LE(quorvane::test::envelope_error(d.values[0], r), 1e-14)
             << describe(r) << " got " << d.values[0];
     }
 }
