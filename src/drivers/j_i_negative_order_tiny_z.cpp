@@ -30,12 +30,14 @@ void j_i_negative_order_tiny_z(complex z, double order, complex& value, int& err
     if (r < -0.5) r = -1.0 - r;
     const double ratio = std::sin(pi * r) / (pi * mu);  // sin(μπ)/(μπ), nonzero
 
-    // The exponent is taken at 2^64·z/2 (z/2 may be subnormal or 0) and moved back by 64·μ·ln 2.
-    const double lift = 18446744073709551616.0;  // 2^64
-    const complex lifted_half(0.5 * (z.real() * lift), z.imag() == 0.0 ? 0.0 : 0.5 * (z.imag() * lift));
+    // The exponent is taken at z/2, or, where z/2 would be subnormal (|z| < 2^−1020), at
+    // 2^64·z/2 and moved back by 64·μ·ln 2 (a rounding of ε·64μ·ln 2, μ < 1.05 there).
+    const bool lift = complex_abs(z) < 8.900295434028806e-308;  // 2^−1020
+    const double f = lift ? 18446744073709551616.0 : 1.0;       // 2^64
+    const complex lifted_half(0.5 * (z.real() * f), z.imag() == 0.0 ? 0.0 : 0.5 * (z.imag() * f));
     complex e, e_low;
     series_exponent(lifted_half, mu, 0.0, e, e_low);
-    e = complex(e.real() - mu * 44.361419555836500, e.imag());
+    if (lift) e = complex(e.real() - mu * 44.361419555836500, e.imag());
     // value = ratio · exp(−e) / (1 + e_low); its logarithm decides overflow and underflow.
     const double log_size = std::log(std::fabs(ratio)) - e.real();
     if (log_size > std::log(machine_real(2))) {
