@@ -10,7 +10,9 @@ using namespace quorvane::detail;
 namespace {
 
 // The benchmarks name the scaling 1 (plain) or 2 (scaled) in their captures.
-Scaling scaling_of(int selector) { return selector == 2 ? Scaling::scaled : Scaling::plain; }
+Scaling scaling_of(int selector) {
+    return selector == 2 ? Scaling::scaled : Scaling::plain;
+}
 
 void ai(benchmark::State& state, complex z, int derivative, int scaling) {
     complex value;

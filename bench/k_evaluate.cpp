@@ -11,7 +11,9 @@ using namespace quorvane::detail;
 namespace {
 
 // The benchmarks name the scaling 1 (plain) or 2 (scaled) in their captures.
-Scaling scaling_of(int selector) { return selector == 2 ? Scaling::scaled : Scaling::plain; }
+Scaling scaling_of(int selector) {
+    return selector == 2 ? Scaling::scaled : Scaling::plain;
+}
 
 void run_k(benchmark::State& state, complex z, double nu, int scaling, int count) {
     const PrecisionParameters& p = precision_parameters();

@@ -31,8 +31,8 @@ struct Work {
 
 void evaluate(const Case& c, double order, int count, Work& w) {
     int flag = 0;
-    order_dispatch(c.code, c.z, order, Scaling::plain, count, w.r.data(), w.a.data(), w.b.data(), w.s.data(),
-                   flag, w.flags.data());
+    order_dispatch(c.code, c.z, order, Scaling::plain, count, w.r.data(), w.a.data(), w.b.data(),
+                   w.s.data(), flag, w.flags.data());
 }
 
 // The members of the whole sequence that come back with flag 0, in one run from the first.
@@ -58,14 +58,22 @@ void driver_once(benchmark::State& state, Case c) {
     int flag = 0;
     for (auto _ : state) {
         switch (c.code) {
-            case 74: bessel_j(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, flag); break;
-            case 73: bessel_i(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, flag); break;
-            case 75: bessel_k(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, flag); break;
+            case 74:
+                bessel_j(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, flag);
+                break;
+            case 73:
+                bessel_i(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, flag);
+                break;
+            case 75:
+                bessel_k(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, flag);
+                break;
             case 72:
-                hankel_h(c.z, c.order, Scaling::plain, 1, c.count, w.r.data(), underflow_count, flag);
+                hankel_h(c.z, c.order, Scaling::plain, 1, c.count, w.r.data(), underflow_count,
+                         flag);
                 break;
             default:
-                bessel_y(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count, w.s.data(), flag);
+                bessel_y(c.z, c.order, Scaling::plain, c.count, w.r.data(), underflow_count,
+                         w.s.data(), flag);
         }
         benchmark::DoNotOptimize(w.r[0]);
     }

@@ -29,7 +29,9 @@ using namespace quorvane::detail;
 namespace {
 
 // The benchmarks name the scaling 1 (plain) or 2 (scaled) in their captures.
-Scaling scaling_of(int selector) { return selector == 2 ? Scaling::scaled : Scaling::plain; }
+Scaling scaling_of(int selector) {
+    return selector == 2 ? Scaling::scaled : Scaling::plain;
+}
 
 constexpr int max_count = 64;
 
@@ -45,8 +47,8 @@ void evaluate(const Point& p) {
     complex result[max_count], first[max_count], second[max_count], scratch[max_count];
     int flags[max_count];
     int error_flag = 0;
-    dispatch_element(p.code, p.z, p.order, true, scaling_of(p.scaling), p.count, 1, 1, result, first, second, scratch,
-                     error_flag, flags);
+    dispatch_element(p.code, p.z, p.order, true, scaling_of(p.scaling), p.count, 1, 1, result,
+                     first, second, scratch, error_flag, flags);
     for (int i = 0; i < p.count; ++i) {
         int flag = flags[i];
         benchmark::DoNotOptimize(

@@ -19,8 +19,10 @@ using detail::complex;
 // (a cast integer) is the invalid selector, answered with flag 1 like every input error.
 detail::Scaling scaling_selector(Scaling scaling) {
     switch (scaling) {
-        case Scaling::plain: return detail::Scaling::plain;
-        case Scaling::scaled: return detail::Scaling::scaled;
+        case Scaling::plain:
+            return detail::Scaling::plain;
+        case Scaling::scaled:
+            return detail::Scaling::scaled;
     }
     return detail::invalid_scaling;
 }

@@ -86,7 +86,8 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     const double r = zeta.real();
 
     const bool left = r < 0.0 || z.real() <= 0.0;
-    if (scaling == Scaling::plain && (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
+    if (scaling == Scaling::plain &&
+        (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
         // Plain values near or beyond the limits of the double range. The size bounds above
         // decide only where they are conclusive: surely above the overflow limit (flag 2), or
         // surely below the smallest subnormal (0, underflow_count 1). In between the value is
@@ -128,7 +129,7 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     complex k_value;
     if (left) {
         // Continuation of K from −ζ.
-        const int rotation = z.imag() < 0.0 ? -1 : 1;
+        const Rotation rotation = z.imag() < 0.0 ? Rotation::minus_pi : Rotation::plus_pi;
         // Below large_z_bound the remainder of ζ is under 2e-15 and is left out; above it the
         // continuation also gives K(ν + 1) for the derivative in ζ.
         const bool correct = complex_abs(zeta) >= p.large_z_bound;

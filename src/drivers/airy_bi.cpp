@@ -5,8 +5,8 @@
 // |z| > 1 (DLMF 9.6.3, 9.6.4):
 //     Bi(z) = √(z/3)·(I(−1/3, ζ) + I(1/3, ζ)),   Bi'(z) = (z/√3)·(I(−2/3, ζ) + I(2/3, ζ)),
 // with I(ν) and I(1 − ν), I(2 − ν) from i_evaluate (ν = 1/3 for Bi, 2/3 for Bi') and the
-// negative order from one step of the recurrence I(μ − 1) = I(μ + 1) + (2μ/ζ)·I(μ). When ζ lies in the left
-// half-plane (or Re z <= 0) the evaluation takes ζ' = −ζ and I(μ, ζ'·e^(iφ)) =
+// negative order from one step of the recurrence I(μ − 1) = I(μ + 1) + (2μ/ζ)·I(μ). When ζ lies in
+// the left half-plane (or Re z <= 0) the evaluation takes ζ' = −ζ and I(μ, ζ'·e^(iφ)) =
 // e^(iφμ)·I(μ, ζ'), φ = π above the real axis and −π below it (DLMF 10.34.1). A plain value
 // whose exponent |Re ζ| lies beyond exp_limit_reduced is formed from the scaled one and the
 // factor e^|Re ζ|; the size estimate e^|Re ζ|·|z|^(1/4) refuses at once a value far beyond

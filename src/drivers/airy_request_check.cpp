@@ -1,6 +1,6 @@
 // airy_request_check: the input check of the Airy drivers. derivative must be 0 or 1 and
-// scaling plain or scaled: otherwise error_flag 1, value NaN and false. On success error_flag is 0 and
-// an argument on the real axis with Im z = −0 is taken as +0: Ai and Bi are entire, so the
+// scaling plain or scaled: otherwise error_flag 1, value NaN and false. On success error_flag is 0
+// and an argument on the real axis with Im z = −0 is taken as +0: Ai and Bi are entire, so the
 // value on the cut is the same from both sides, and this makes √z, ζ and the continuation
 // (Ai) or the rotation (Bi) all come from the upper side.
 #include <limits>

@@ -21,9 +21,9 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
     const PrecisionParameters& pp = precision_parameters();
     // Re z >= 0 (or NaN): K directly; Re z < 0: continued from −z, upper side of the cut
     // unless Im z < 0.
-    const int rotation = (z.real() >= 0.0 || std::isnan(z.real())) ? 0
-                         : (z.imag() < 0.0)                       ? -1
-                                                                  : 1;
+    const Rotation rotation = (z.real() >= 0.0 || std::isnan(z.real())) ? Rotation::none
+                              : (z.imag() < 0.0)                        ? Rotation::minus_pi
+                                                                        : Rotation::plus_pi;
     int nn = count;
     if (!(nu > pp.large_order_bound)) {
         if (k_range_pretest(z, nu, complex_abs(z), scaling, count, values, nn, underflow_count,
@@ -31,7 +31,7 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
             return;
         }
         // Re z < 0: members of K(−z) that underflow mean that the continued values overflow.
-        if (rotation != 0 && underflow_count != 0) {
+        if (rotation != Rotation::none && underflow_count != 0) {
             error_flag = 2;
             underflow_count = 0;
             return;

@@ -32,10 +32,10 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
 void apply_unit_factors(complex* values, int members, complex c, complex step,
                         double tolerance, double threshold);
 // K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
-// (rotation 0) or k_continuation (rotation ±1); false (error_flag 2 or 5, underflow_count 0)
-// when it failed.
-bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, int rotation, int count,
-                           complex* values, int& underflow_count, int& error_flag);
+// (Rotation::none) or k_continuation (plus_pi, minus_pi); false (error_flag 2 or 5, underflow_count
+// 0) when it failed.
+bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
+                           int count, complex* values, int& underflow_count, int& error_flag);
 
 // Shared by the two Airy drivers.
 // The two ascending series of Ai and Bi (or of their derivatives) for |z| <= 1: s1 and s2 are
@@ -80,10 +80,10 @@ double k_evaluation_order(double order);
 bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, int count,
                      complex* values, int& members, int& underflow_count, int& error_flag);
 // K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
-// (rotation 0) or k_continuation (rotation ±1); false (error_flag 2 or 5, underflow_count 0)
-// when it failed.
-bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, int rotation, int count,
-                           complex* values, int& underflow_count, int& error_flag);
+// (Rotation::none) or k_continuation (plus_pi, minus_pi); false (error_flag 2 or 5, underflow_count
+// 0) when it failed.
+bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
+                           int count, complex* values, int& underflow_count, int& error_flag);
 
 // Shared by the two Airy drivers.
 // Input check (false: error_flag 1, value NaN); on success error_flag 0 and Im z = −0 made +0.

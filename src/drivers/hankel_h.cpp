@@ -31,7 +31,11 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
 
     // ζ on the lower imaginary axis for the second kind: continue from −ζ (see the header).
     const bool lower_axis = zeta.real() == 0.0 && zeta.imag() < 0.0 && kind == 2;
-    const int rotation = (zeta.real() < 0.0 || lower_axis) ? static_cast<int>(-f) : 0;
+    // ζ = −i·f·z continued from −ζ: K of the first kind (f = 1) from below the cut, of the
+    // second kind (f = −1) from above it.
+    const Rotation rotation = !(zeta.real() < 0.0 || lower_axis) ? Rotation::none
+                              : kind == 1                        ? Rotation::minus_pi
+                                                                 : Rotation::plus_pi;
     int nn = count;
     if (nu > pp.large_order_bound) {
         if (lower_axis) zeta = -zeta;

@@ -1,7 +1,7 @@
 // i_j_request_flag: the input check and loss-of-significance flag of the I and J drivers, both
-// entire in z: 1 for an input error (order below 0, scaling neither plain nor scaled, count below 1; a NaN
-// order passes, its values are NaN), otherwise the flag of |z| and the top order
-// ν + count − 1 against the partial- and total-loss bounds (3, 4, else 0).
+// entire in z: 1 for an input error (order below 0, scaling neither plain nor scaled, count below
+// 1; a NaN order passes, its values are NaN), otherwise the flag of |z| and the top order ν + count
+// − 1 against the partial- and total-loss bounds (3, 4, else 0).
 #include "drivers/drivers.hpp"
 
 namespace quorvane::detail {

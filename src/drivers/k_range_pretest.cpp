@@ -25,8 +25,8 @@ bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, 
     members = count;
     if (top_order > 2.0) {
         int w = 0;
-        overflow_pretest(zeta, order, scaling, 2, members, values, w, pp.tolerance, pp.exp_limit,
-                         pp.exp_limit_reduced);
+        overflow_pretest(zeta, order, scaling, Family::k, members, values, w, pp.tolerance,
+                         pp.exp_limit, pp.exp_limit_reduced);
         if (w < 0) {
             error_flag = 2;
             return true;

@@ -18,8 +18,8 @@ namespace {
 
 // One member of code 65, 66 or 68 (or an unlisted code, which computes nothing) into value;
 // its flag into error_flag.
-void dispatch_single_value(int code, complex z, double order, Scaling scaling,
-                           long long position, complex& value, int& error_flag) {
+void dispatch_single_value(int code, complex z, double order, Scaling scaling, long long position,
+                           complex& value, int& error_flag) {
     // The drivers' underflow count is reported for every call but not used by the gateway.
     int underflow_count = 0;
     error_flag = 0;
@@ -48,8 +48,8 @@ void dispatch_single_value(int code, complex z, double order, Scaling scaling,
 
 void dispatch_element(int code, complex z, double order, bool order_available, Scaling scaling,
                       int count, int position, int position_step, complex* result,
-                      complex* first_term, complex* second_term, complex* scratch,
-                      int& error_flag, int* member_flags) {
+                      complex* first_term, complex* second_term, complex* scratch, int& error_flag,
+                      int* member_flags) {
     error_flag = 0;
     const bool nan_argument = std::isnan(z.real()) || std::isnan(z.imag());
     const bool invalid_scaling_selector = !is_valid(scaling);

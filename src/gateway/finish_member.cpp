@@ -26,7 +26,8 @@ bool real_on_the_real_axis(int code, double order, Scaling scaling, complex z) {
     if (z.real() > 0.0) return !hankel;
     switch (code) {
         case code_airy_bi: return true;
-        case code_airy_ai: return scaling != Scaling::scaled || z.real() == 0.0;
+        case code_airy_ai:
+            return scaling != Scaling::scaled || z.real() == 0.0;
         case code_bessel_j:
         case code_bessel_i: return std::trunc(order) == order;
         default: return false;
@@ -35,7 +36,8 @@ bool real_on_the_real_axis(int code, double order, Scaling scaling, complex z) {
 
 }  // namespace
 
-complex finish_member(int code, double order, Scaling scaling, complex z, complex value, int& flag) {
+complex finish_member(int code, double order, Scaling scaling, complex z, complex value,
+                      int& flag) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
     complex v = value;

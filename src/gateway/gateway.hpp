@@ -40,8 +40,8 @@ bool code_uses_order(int code);
 // every code that reads an order (the function codes), whatever z is.
 void dispatch_element(int code, complex z, double order, bool order_available, Scaling scaling,
                       int count, int position, int position_step, complex* result,
-                      complex* first_term, complex* second_term, complex* scratch,
-                      int& error_flag, int* member_flags);
+                      complex* first_term, complex* second_term, complex* scratch, int& error_flag,
+                      int* member_flags);
 
 // The value written out for one member of order `order` (the member's own order; the Airy
 // derivative selector for 65 and 66) evaluated with `scaling` and `flag` at z: flags 1 and 5

@@ -14,9 +14,12 @@ int guarded_truncate(double x, int out_of_range) {
 
 Scaling scaling_argument(double x) {
     switch (guarded_truncate(x + 1.0, 0)) {
-        case 1: return Scaling::plain;
-        case 2: return Scaling::scaled;
-        default: return invalid_scaling;
+        case 1:
+            return Scaling::plain;
+        case 2:
+            return Scaling::scaled;
+        default:
+            return invalid_scaling;
     }
 }
 

@@ -219,7 +219,8 @@ void dispatch_uniform(int code, complex z, double nu, Scaling scaling, int count
                 // e^|Re z| there while the scaled result stays representable.
                 const bool scaled_k = scaling == Scaling::scaled && z.real() < 0.0;
                 int flag_k = 0;
-                bessel_k(z, mu, scaled_k ? Scaling::scaled : Scaling::plain, count, b, underflow_count, flag_k);
+                bessel_k(z, mu, scaled_k ? Scaling::scaled : Scaling::plain, count, b,
+                         underflow_count, flag_k);
                 // A bad scaling selector fails the I evaluation (flag 1), while the K evaluation
                 // (plain) would succeed: the element is an input error, shown as NaN.
                 flag = combined_flag(flag_i, flag_k);
@@ -320,8 +321,8 @@ bool is_bessel_code(int code) {
 }  // namespace
 
 void order_dispatch(int code, complex z, double order, Scaling scaling, int count, complex* result,
-                    complex* first_term, complex* second_term, complex* scratch,
-                    int& error_flag, int* member_flags) {
+                    complex* first_term, complex* second_term, complex* scratch, int& error_flag,
+                    int* member_flags) {
     error_flag = 0;
     if (count < 1) return;
     if (!is_bessel_code(code)) {

@@ -41,7 +41,7 @@ void evaluate_sequence(const MemberRanges& ranges, int count, int* member_flags)
 // sequences of `count` members. member_flags[0..count-1] receives the flag of each member, the
 // flag a single evaluation at its order gives; error_flag the largest of them.
 void order_dispatch(int code, complex z, double order, Scaling scaling, int count, complex* result,
-                    complex* first_term, complex* second_term, complex* scratch,
-                    int& error_flag, int* member_flags);
+                    complex* first_term, complex* second_term, complex* scratch, int& error_flag,
+                    int* member_flags);
 
 }  // namespace quorvane::detail

@@ -91,7 +91,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
 
     if (!use_miller) {
         // 4. Pre-test for I: overflow of the lowest member, underflow of the highest ones.
-        overflow_pretest(z, order, scaling, 1, n_open, values, w, tolerance, exp_limit,
+        overflow_pretest(z, order, scaling, Family::i, n_open, values, w, tolerance, exp_limit,
                          exp_limit_reduced);
         if (w < 0) {
             underflow_count = failure_code(w);
@@ -121,7 +121,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         use_miller = a <= large_z_bound;
         if (!use_miller) {
             complex k_pair[2];
-            overflow_pretest(z, order, scaling, 2, 2, k_pair, w, tolerance, exp_limit,
+            overflow_pretest(z, order, scaling, Family::k, 2, k_pair, w, tolerance, exp_limit,
                              exp_limit_reduced);
             if (w < 0) {
                 // K overflows, so these I underflow. The count covers every zeroed member:

@@ -16,8 +16,8 @@
 namespace quorvane::detail {
 
 void i_uniform(complex z, double order, Scaling scaling, int count, complex* values, int& result,
-               int order_shift, int& remaining_count, double large_order_bound,
-               double tolerance, double exp_limit, double exp_limit_reduced) {
+               int order_shift, int& remaining_count, double large_order_bound, double tolerance,
+               double exp_limit, double exp_limit_reduced) {
     result = 0;
     remaining_count = 0;
     if (count < 1) return;

@@ -18,8 +18,8 @@
 namespace quorvane::detail {
 
 void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
-                    int& result, int& remaining_count, double large_order_bound,
-                    double tolerance, double exp_limit, double exp_limit_reduced) {
+                    int& result, int& remaining_count, double large_order_bound, double tolerance,
+                    double exp_limit, double exp_limit_reduced) {
     result = 0;
     remaining_count = 0;
     if (count < 1) return;
@@ -59,7 +59,8 @@ void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex
     // kernel; the value takes the exponent from airy_type_exponent, in double-double
     // arithmetic and split in two, with the remainder of the Airy argument, so that it carries
     // no error of size (|mu| + |z|)·eps.
-    const complex exact_shift = scaling == Scaling::plain ? complex(0.0, 0.0) : complex(-zb.real(), 0.0);
+    const complex exact_shift =
+        scaling == Scaling::plain ? complex(0.0, 0.0) : complex(-zb.real(), 0.0);
     auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (zb + root_term)); };
     auto exponent_real = [&](complex rest) {
         return scaling == Scaling::plain ? rest.real() + zb.real() : rest.real();
@@ -68,8 +69,8 @@ void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex
     // Check of the whole sequence on its lowest member.
     {
         const double mu0 = std::max(order, 1.0);
-        airy_type_expansion(zn, mu0, 1, tolerance, prefactor, airy_argument, log_term,
-                            root_term, airy_term_sum, airy_slope_sum);
+        airy_type_expansion(zn, mu0, true, tolerance, prefactor, airy_argument, log_term, root_term,
+                            airy_term_sum, airy_slope_sum);
         const double x = exponent_real(exponent_rest(mu0));
         if (i_sequence_out_of_range(x, count, values, result, exp_limit)) return;
     }
@@ -84,7 +85,7 @@ void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex
         for (int i = 1; i <= direct; ++i) {
             const int p = m - i + 1;
             const double mu = order + (m - i);
-            airy_type_expansion(zn, mu, 0, tolerance, prefactor, airy_argument, log_term,
+            airy_type_expansion(zn, mu, false, tolerance, prefactor, airy_argument, log_term,
                                 root_term, airy_term_sum, airy_slope_sum);
             const complex rest = exponent_rest(mu);
             double x = exponent_real(rest);
@@ -107,7 +108,7 @@ void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex
                 if (i == 1) r = x < 0.0 ? 1 : 3;
             }
             complex s_high, s_low, point, point_low;
-            airy_type_exponent(zn, mu, 1, exact_shift, airy_argument, s_high, s_low, point,
+            airy_type_exponent(zn, mu, Family::i, exact_shift, airy_argument, s_high, s_low, point,
                                point_low);
             complex ai, aip;
             int airy_count = 0;

@@ -18,8 +18,8 @@
 namespace quorvane::detail {
 
 void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
-                     int& result, int& remaining_count, double large_order_bound,
-                     double tolerance, double exp_limit, double exp_limit_reduced) {
+                     int& result, int& remaining_count, double large_order_bound, double tolerance,
+                     double exp_limit, double exp_limit_reduced) {
     result = 0;
     remaining_count = 0;
     if (count < 1) return;
@@ -51,8 +51,8 @@ void i_uniform_debye(complex z, double order, Scaling scaling, int count, comple
     {
         const double mu0 = std::max(order, 1.0);
         term_count = 0;
-        debye_expansion(z, mu0, 1, 1, tolerance, term_count, prefactor, log_term, root_term,
-                        series_sum, term_buffer);
+        debye_expansion(z, mu0, Family::i, true, tolerance, term_count, prefactor, log_term,
+                        root_term, series_sum, term_buffer);
         const double x = exponent_real(exponent_rest(mu0));
         if (i_sequence_out_of_range(x, count, values, result, exp_limit)) return;
     }
@@ -69,8 +69,8 @@ void i_uniform_debye(complex z, double order, Scaling scaling, int count, comple
             const int p = m - i + 1;
             const double mu = order + (m - i);
             term_count = 0;
-            debye_expansion(z, mu, 1, 0, tolerance, term_count, prefactor, log_term, root_term,
-                            series_sum, term_buffer);
+            debye_expansion(z, mu, Family::i, false, tolerance, term_count, prefactor, log_term,
+                            root_term, series_sum, term_buffer);
             const complex rest = exponent_rest(mu);
             double x = exponent_real(rest);
             if (std::fabs(x) > exp_limit) {

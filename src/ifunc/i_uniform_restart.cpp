@@ -25,7 +25,7 @@ bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_
     --open_count;
     if (open_count == 0) return false;
     int w = 0;
-    overflow_pretest(z, order, scaling, 1, open_count, values, w, tolerance, exp_limit,
+    overflow_pretest(z, order, scaling, Family::i, open_count, values, w, tolerance, exp_limit,
                      exp_limit_reduced);
     if (w < 0) {
         result = -1;

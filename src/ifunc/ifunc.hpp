@@ -42,11 +42,11 @@ void i_ratios(complex z, double order, int count, complex* values, double tolera
 // Uniform expansions for large order, Debye and Airy-type forms.
 // result: >= 0 highest members zeroed, -1 overflow; remaining_count: lowest members left open.
 void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
-                     int& result, int& remaining_count, double large_order_bound,
-                     double tolerance, double exp_limit, double exp_limit_reduced);
+                     int& result, int& remaining_count, double large_order_bound, double tolerance,
+                     double exp_limit, double exp_limit_reduced);
 void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
-                    int& result, int& remaining_count, double large_order_bound,
-                    double tolerance, double exp_limit, double exp_limit_reduced);
+                    int& result, int& remaining_count, double large_order_bound, double tolerance,
+                    double exp_limit, double exp_limit_reduced);
 
 // Check of a large-order I sequence on the exponent x of its lowest member: true when it
 // overflows (result −1) or underflows as a whole (result count, values zero).
@@ -67,7 +67,7 @@ bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_
 
 // Form choice and the order shift for the large-order path.
 void i_uniform(complex z, double order, Scaling scaling, int count, complex* values, int& result,
-               int order_shift, int& remaining_count, double large_order_bound,
-               double tolerance, double exp_limit, double exp_limit_reduced);
+               int order_shift, int& remaining_count, double large_order_bound, double tolerance,
+               double exp_limit, double exp_limit_reduced);
 
 }  // namespace quorvane::detail

@@ -1,7 +1,7 @@
 // airy_continuation: K(ν, ζ) for an argument ζ in the left half-plane, the form the Airy Ai
 // driver needs (Ai and Ai' are K of order 1/3 and 2/3 at ζ = (2/3)·z^(3/2)).
 //
-// With ζ' = −ζ (Re ζ' >= 0) and m = +1 for rotation >= 0, m = −1 for rotation < 0
+// With ζ' = −ζ (Re ζ' >= 0) and m = −1 for Rotation::minus_pi, else +1
 // (DLMF 10.34.2):
 //     K(ν, ζ'·e^(imπ)) = e^(−imπν)·K(ν, ζ') − imπ·I(ν, ζ').
 // I(ν, ζ') comes from the power series (|ζ'| <= 2 or |ζ'|²/4 <= ν + n), the large-argument
@@ -20,7 +20,7 @@
 
 namespace quorvane::detail {
 
-void airy_continuation(complex z, double order, Scaling scaling, int rotation, int count,
+void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced) {
     underflow_count = 0;

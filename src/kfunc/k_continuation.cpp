@@ -1,7 +1,7 @@
 // k_continuation: K(ν + j − 1, z), j = 1..count, for Re z <= 0 by analytic continuation from
 // z' = −z in the right half-plane (DLMF 10.34.2 with m = ±1):
 //     K(ν, z'·e^(imπ)) = e^(−imπν)·K(ν, z') − imπ·I(ν, z'),
-// m = +1 when rotation >= 0, m = −1 when rotation < 0. I comes from i_evaluate for every member,
+// m = −1 for Rotation::minus_pi, m = +1 otherwise. I comes from i_evaluate for every member,
 // K from k_evaluate for the two lowest members and from the forward recurrence
 // K(λ+1) = K(λ−1) + (2λ/z')·K(λ) above them, carried in the three scale sets.
 // Scaled form: the result is multiplied by e^z; the K part (K(z')·e^(z')) is brought
@@ -16,7 +16,7 @@
 
 namespace quorvane::detail {
 
-void k_continuation(complex z, double order, Scaling scaling, int rotation, int count,
+void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
                     complex* values, int& underflow_count, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced) {

@@ -9,8 +9,7 @@ namespace quorvane::detail {
 // K(ν + j − 1, z), j = 1..count, Re z >= 0, z != 0; times e^z when scaled.
 // underflow_count: 0, k > 0 lowest members zeroed, -2 step estimate did not converge.
 void k_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                int& underflow_count, double tolerance, double exp_limit,
-                double exp_limit_reduced);
+                int& underflow_count, double tolerance, double exp_limit, double exp_limit_reduced);
 
 // Underflow-safe start of the forward K recurrence in the deferred-exponential mode.
 void k_scaled_start(complex z, double order, int count, complex* values, int& underflow_count,
@@ -20,20 +19,21 @@ void k_scaled_start(complex z, double order, int count, complex* values, int& un
 // sinh z and cosh z from the real sinh, cosh, sin and cos.
 void complex_sinh_cosh(complex z, complex& sinh_z, complex& cosh_z);
 
-// K for Re z < 0 by continuation from −z; rotation >= 0 through e^(iπ), < 0 through e^(−iπ).
-void k_continuation(complex z, double order, Scaling scaling, int rotation, int count,
+// K for Re z < 0 by continuation from −z; Rotation::minus_pi through e^(−iπ), otherwise through
+// e^(iπ).
+void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
                     complex* values, int& underflow_count, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
 // K(ν, ζ) for the Airy driver, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
-void airy_continuation(complex z, double order, Scaling scaling, int rotation, int count,
+void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
                        complex* values, int& underflow_count, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced);
 
 // The factors e^(−imπν) of the K part and −imπ (times e^(i·Im z) when scaled) of the I part
-// in the continuation of K(ν, z) from −z; m = +1 for rotation >= 0, −1 for rotation < 0.
-void continuation_factors(complex z, double order, Scaling scaling, int rotation,
+// in the continuation of K(ν, z) from −z; m = −1 for Rotation::minus_pi, +1 otherwise.
+void continuation_factors(complex z, double order, Scaling scaling, Rotation rotation,
                           complex& k_factor, complex& i_factor);
 
 // Combination of a scaled K part and an I part of a continuation formula.

@@ -7,8 +7,10 @@ namespace quorvane::detail {
 
 std::ostream& operator<<(std::ostream& out, Scaling scaling) {
     switch (scaling) {
-        case Scaling::plain: return out << "plain";
-        case Scaling::scaled: return out << "scaled";
+        case Scaling::plain:
+            return out << "plain";
+        case Scaling::scaled:
+            return out << "scaled";
     }
     return out << "invalid scaling " << static_cast<int>(scaling);
 }

@@ -12,7 +12,8 @@ namespace quorvane::detail {
 void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling, double bound,
                            complex& value, int& underflow_count) {
     complex k_part = value;
-    if (scaling == Scaling::scaled && complex_abs(k_part) <= bound && complex_abs(i_part) <= bound) {
+    if (scaling == Scaling::scaled && complex_abs(k_part) <= bound &&
+        complex_abs(i_part) <= bound) {
         k_part = complex(0.0, 0.0);
         i_part = complex(0.0, 0.0);
         ++underflow_count;

@@ -28,7 +28,7 @@ constexpr int series_length = 30;
 double abs_sum(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
 }  // namespace
 
-void airy_type_expansion(complex z, double order, int exponent_only, double tolerance,
+void airy_type_expansion(complex z, double order, bool exponent_only, double tolerance,
                          complex& prefactor, complex& airy_argument, complex& log_term,
                          complex& root_term, complex& airy_term_sum, complex& airy_slope_sum) {
     const double test = 1000.0 * machine_real(1);
@@ -87,7 +87,7 @@ void airy_type_expansion(complex z, double order, int exponent_only, double tole
         root_term = order * q;
         log_term = (1.0 + (2.0 / 3.0) * zeta * r) * root_term;
         prefactor = std::sqrt(2.0 * r) * rho3;
-        if (exponent_only == 1) return;
+        if (exponent_only) return;
 
         // Σ_k coefficient[offset + k] · w2^(k-1), stopped after the first power whose modulus
         // is below `stop`.
@@ -163,7 +163,7 @@ void airy_type_expansion(complex z, double order, int exponent_only, double tole
 
     const complex g = theta / zeta;  // ζ^(1/2)
     prefactor = std::sqrt(2.0 * g / q) * rho3;
-    if (exponent_only == 1) return;
+    if (exponent_only) return;
 
     // A_k/ν^(2k) = Σ_s μ_s κ^s U_(2k+1-s) and −ζ^(1/2) B_k/ν^(2k+1) = Σ_s λ_s κ^s U_(2k+2-s),
     // with U_j = u_(j-1)(t)/ν^(j-1), t = w2^(-1/2) and κ = 1/(ν ζ^(3/2)).

@@ -6,8 +6,8 @@
 // |ν| + |z| and largely cancel, and the rounding of a costs about |ζ(a)|·ε through Ai′/Ai; in
 // double arithmetic each is a relative error of a few ε·(|ν| + |z|), 1e-12 at ν = 1000.
 //
-// function_selector 1 (I, and the I terms of K): the Airy functions are taken at point = a and
-// exponent = root_term − log_term + shift. Selector 2 (K): point = a·e^(−2πi/3), rounded as
+// Family::i (I, and the I terms of K): the Airy functions are taken at point = a and
+// exponent = root_term − log_term + shift. Family::k: point = a·e^(−2πi/3), rounded as
 // airy_argument·(−0.5, −0.8660254037844386), and exponent = log_term − root_term + shift.
 // shift is the caller's exact addend (0, ±z, −Re z). The exponent is formed in double-double
 // arithmetic (uniform/double_double.hpp) and split into exponent + exponent_low. point_low is
@@ -29,10 +29,10 @@
 
 namespace quorvane::detail {
 
-void airy_type_exponent(complex z, double order, int function_selector, complex shift,
+void airy_type_exponent(complex z, double order, Family family, complex shift,
                         complex airy_argument, complex& exponent, complex& exponent_low,
                         complex& point, complex& point_low) {
-    const bool k_form = function_selector == 2;
+    const bool k_form = family == Family::k;
     const complex omega(-0.5, -0.8660254037844386);
     point = k_form ? airy_argument * omega : airy_argument;
     point_low = complex(0.0, 0.0);

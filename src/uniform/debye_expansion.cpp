@@ -20,11 +20,10 @@
 
 namespace quorvane::detail {
 
-void debye_expansion(complex z, double order, int function_selector, int exponent_only,
-                     double tolerance, int& term_count, complex& prefactor, complex& log_term,
-                     complex& root_term, complex& series_sum, complex* term_buffer) {
-    const double constant =
-        debye_prefactor_constants[function_selector == 2 ? 1 : 0];
+void debye_expansion(complex z, double order, Family family, bool exponent_only, double tolerance,
+                     int& term_count, complex& prefactor, complex& log_term, complex& root_term,
+                     complex& series_sum, complex* term_buffer) {
+    const double constant = debye_prefactor_constants[family == Family::k ? 1 : 0];
     if (term_count == 0) {
         const double test = 1000.0 * machine_real(1);
         const double a = test * order;
@@ -57,7 +56,7 @@ void debye_expansion(complex z, double order, int function_selector, int exponen
         const complex w = t * rho;
         term_buffer[15] = std::sqrt(w);
         prefactor = term_buffer[15] * constant;
-        if (exponent_only != 0) return;
+        if (exponent_only) return;
 
         // Terms T_k = u_(k-1)(t)/ν^(k-1): Horner's scheme in t² over the falling powers of
         // u_(k-1), times (t/ν)^(k-1). Stop once ν^-(k-1) and the term are below tolerance.
@@ -88,7 +87,7 @@ void debye_expansion(complex z, double order, int function_selector, int exponen
     // Sum for the selector (alternating signs for K) and the matching prefactor.
     const int n = term_count < 15 ? term_count : 15;
     complex sum(0.0, 0.0);
-    if (function_selector == 2) {
+    if (family == Family::k) {
         for (int k = 1; k <= n; ++k) sum += (k % 2 == 1) ? term_buffer[k - 1] : -term_buffer[k - 1];
     } else {
         for (int k = 1; k <= n; ++k) sum += term_buffer[k - 1];

@@ -9,8 +9,8 @@
 
 namespace quorvane::detail {
 
-void k_uniform(complex z, double order, Scaling scaling, int rotation, int count, complex* values,
-               int& underflow_count, double tolerance, double exp_limit,
+void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
+               complex* values, int& underflow_count, double tolerance, double exp_limit,
                double exp_limit_reduced) {
     constexpr double form_ratio = 1.7321;
     underflow_count = 0;

@@ -2,7 +2,7 @@
 // expansion (DLMF 10.20.4 with 10.27.8, K written through a Hankel function of the rotated
 // argument), plain or times e^z, for |Im z| > 1.7321·|Re z|, where the Debye form nears its
 // turning point. The plan is that of k_uniform_debye: K at zr = z (or −z when Re z < 0) for the
-// first two consecutive members in range, forward recurrence above them; with rotation != 0 the
+// first two consecutive members in range, forward recurrence above them; with a rotation the
 // continuation K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr) from the top member down and
 // the backward recurrence on the I terms below the first two in range. The expansion is formed
 // at zb = zr, or at conj(zr) when Im zr <= 0 (each value is then conjugated back), through
@@ -29,7 +29,7 @@ struct AirySlot {
     complex slope_sum;
 };
 
-void expand(AirySlot& slot, complex z, double order, int exponent_only, double tolerance) {
+void expand(AirySlot& slot, complex z, double order, bool exponent_only, double tolerance) {
     airy_type_expansion(z, order, exponent_only, tolerance, slot.prefactor, slot.airy_argument,
                         slot.log_term, slot.root_term, slot.term_sum, slot.slope_sum);
 }
@@ -78,7 +78,7 @@ complex scaled_ai(complex w, int derivative) {
 
 }  // namespace
 
-void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int count,
+void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation, int count,
                     complex* values, int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
     constexpr double pi = 3.141592653589793;
@@ -113,7 +113,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
     // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
     // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
     // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
-    const bool direct = rotation != 0 && scaling == Scaling::scaled;
+    const bool direct = rotation != Rotation::none && scaling == Scaling::scaled;
     auto k_exponent = [&](const AirySlot& s, double mu) {
         if (scaling == Scaling::plain) return s.log_term - s.root_term;
         if (direct) return s.log_term - (s.root_term + zb);
@@ -132,7 +132,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
     for (; i <= n; ++i) {
         const double mu = nu + (i - 1);
         AirySlot& s = slot[(i - 1) % 2];
-        expand(s, zn, mu, 0, tol);
+        expand(s, zn, mu, false, tol);
         const complex e = k_exponent(s, mu);
         double x_side = 0.0;
         bool in_range = choose_level(e.real(), s, p == 1, level, x_side, exp_limit,
@@ -140,7 +140,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
         complex v(0.0, 0.0);
         if (in_range) {
             complex high, low, w, w_low;
-            airy_type_exponent(zn, mu, 2, k_shift, s.airy_argument, high, low, w, w_low);
+            airy_type_exponent(zn, mu, Family::k, k_shift, s.airy_argument, high, low, w, w_low);
             const complex ai = scaled_ai(w, 0);
             const complex aip = scaled_ai(w, 1);
             const complex slope = cr2 * s.slope_sum;
@@ -173,7 +173,8 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
                 // near the underflow limit: it is kept as the true value (subnormal or 0, its
                 // absolute error about the smallest subnormal), though it starts no recurrence.
                 complex high, low, w, w_low;
-                airy_type_exponent(zn, mu, 2, k_shift, s.airy_argument, high, low, w, w_low);
+                airy_type_exponent(zn, mu, Family::k, k_shift, s.airy_argument, high, low, w,
+                                   w_low);
                 const complex slope = cr2 * s.slope_sum;
                 complex t = (scaled_ai(w, 1) * (slope + w_low * s.term_sum) +
                              scaled_ai(w, 0) * (s.term_sum + w * w_low * slope)) *
@@ -192,7 +193,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
     if (i < n) {
         const double mu = nu + (n - 1);
         AirySlot& s = slot[2];
-        expand(s, zn, mu, rotation == 0 ? 1 : 0, tol);
+        expand(s, zn, mu, rotation == Rotation::none, tol);
         const double x = k_exponent(s, mu).real();
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced && std::fabs(refine(x, s)) >= exp_limit)) {
@@ -203,11 +204,11 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
         }
     }
 
-    if (rotation == 0) return;
+    if (rotation == Rotation::none) return;
 
     // Continuation to z, from the top member down.
     underflow_count = 0;
-    const double sgn = (rotation > 0) ? -pi : pi;
+    const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
     const double gs = conjugate ? -sgn : sgn;
     complex cspn = continuation_phase(sgn, nu0, phi, n);
     // Coefficient of the I term of the top member; it turns by −i with each order downward.
@@ -231,10 +232,11 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
             newest_slot = 1 - newest_slot;
         } else {
             s = &slot[2];
-            expand(*s, zn, mu, 0, tol);
+            expand(*s, zn, mu, false, tol);
         }
-        const complex e = (scaling == Scaling::plain) ? -s->log_term + s->root_term
-                                         : -s->log_term + mu * (mu / (zb + s->root_term));
+        const complex e = (scaling == Scaling::plain)
+                              ? -s->log_term + s->root_term
+                              : -s->log_term + mu * (mu / (zb + s->root_term));
         double x_side = 0.0;
         const bool in_range = choose_level(e.real(), *s, p == 1, level_i, x_side, exp_limit,
                                            exp_limit_reduced);
@@ -245,7 +247,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int 
         complex addend(0.0, 0.0);
         auto i_part = [&](double scale) {
             complex high, low, w, w_low;
-            airy_type_exponent(zn, mu, 1, i_shift, s->airy_argument, high, low, w, w_low);
+            airy_type_exponent(zn, mu, Family::i, i_shift, s->airy_argument, high, low, w, w_low);
             const complex ai = scaled_ai(w, 0);
             const complex aip = scaled_ai(w, 1);
             return (ai * (s->term_sum + w * w_low * s->slope_sum) +

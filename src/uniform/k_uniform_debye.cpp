@@ -2,9 +2,9 @@
 // expansion (DLMF 10.41.4), plain or times e^z, for |Im z| <= 1.7321·|Re z|.
 // K is computed at zr = z, or zr = −z when Re z < 0: the first two consecutive members that are
 // neither out of range nor underflowing come from the expansion, the higher ones from the forward
-// recurrence K(μ+1) = K(μ−1) + (2μ/zr)·K(μ). With rotation != 0 each member is then continued to
+// recurrence K(μ+1) = K(μ−1) + (2μ/zr)·K(μ). With a rotation each member is then continued to
 // z by adding the I term of the same expansion (DLMF 10.34.2),
-//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr),   m = +1 for rotation > 0, −1 for < 0,
+//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr),   m = +1 for plus_pi, −1 for minus_pi,
 // walking down from the top member; once two consecutive I terms are in range, the lower I terms
 // follow by the backward recurrence I(μ−1) = I(μ+1) + (2μ/zr)·I(μ), which is stable downward.
 // Values are carried at one of three scaling levels (1/tol, 1, tol) so that no intermediate
@@ -30,10 +30,10 @@ struct DebyeSlot {
     complex buffer[16];
 };
 
-void expand(DebyeSlot& slot, complex z, double order, int selector, int exponent_only,
+void expand(DebyeSlot& slot, complex z, double order, Family family, bool exponent_only,
             double tolerance) {
-    debye_expansion(z, order, selector, exponent_only, tolerance, slot.term_count,
-                    slot.prefactor, slot.log_term, slot.root_term, slot.sum, slot.buffer);
+    debye_expansion(z, order, family, exponent_only, tolerance, slot.term_count, slot.prefactor,
+                    slot.log_term, slot.root_term, slot.sum, slot.buffer);
 }
 
 // Level choice of a member from the real part x of its exponent. Returns false when the member
@@ -55,7 +55,7 @@ bool choose_level(double x, const complex& prefactor, bool choose, int& level, d
 
 }  // namespace
 
-void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int count,
+void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
                      complex* values, int& underflow_count, double tolerance, double exp_limit,
                      double exp_limit_reduced) {
     constexpr double pi = 3.141592653589793;
@@ -76,7 +76,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int
     // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
     // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
     // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
-    const bool direct = rotation != 0 && scaling == Scaling::scaled;
+    const bool direct = rotation != Rotation::none && scaling == Scaling::scaled;
     auto k_exponent = [&](const DebyeSlot& s, double mu) {
         if (scaling == Scaling::plain) return s.log_term - s.root_term;
         if (direct) return s.log_term - (s.root_term + zr);
@@ -84,7 +84,8 @@ void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int
     };
     // The same exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
     // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
-    const complex k_shift = scaling == Scaling::plain ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
+    const complex k_shift =
+        scaling == Scaling::plain ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
     const complex i_shift = scaling == Scaling::plain ? zr : complex(0.0, 0.0);
 
     // Leading members by the expansion, until two consecutive ones are in range.
@@ -97,7 +98,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int
         const double mu = nu + (i - 1);
         DebyeSlot& s = slot[(i - 1) % 2];
         s.term_count = 0;
-        expand(s, zr, mu, 2, 0, tol);
+        expand(s, zr, mu, Family::k, false, tol);
         const complex e = k_exponent(s, mu);
         double x_side = 0.0;
         bool in_range =
@@ -149,7 +150,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int
         const double mu = nu + (n - 1);
         DebyeSlot& s = slot[2];
         s.term_count = 0;
-        expand(s, zr, mu, 2, rotation == 0 ? 1 : 0, tol);
+        expand(s, zr, mu, Family::k, rotation == Rotation::none, tol);
         const double x = k_exponent(s, mu).real();
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced &&
@@ -161,11 +162,11 @@ void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int
         }
     }
 
-    if (rotation == 0) return;
+    if (rotation == Rotation::none) return;
 
     // Continuation to z, from the top member down.
     underflow_count = 0;
-    const double sgn = (rotation > 0) ? -pi : pi;
+    const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
     const complex csgn(0.0, sgn);
     const double nu0 = std::trunc(nu);
     const double phi = nu - nu0;
@@ -189,9 +190,10 @@ void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int
             s = &slot[2];
             s->term_count = 0;
         }
-        expand(*s, zr, mu, 1, 0, tol);
-        const complex e = (scaling == Scaling::plain) ? -s->log_term + s->root_term
-                                         : -s->log_term + mu * (mu / (zr + s->root_term));
+        expand(*s, zr, mu, Family::i, false, tol);
+        const complex e = (scaling == Scaling::plain)
+                              ? -s->log_term + s->root_term
+                              : -s->log_term + mu * (mu / (zr + s->root_term));
         double x_side = 0.0;
         const bool in_range = choose_level(e.real(), s->prefactor, p == 1, level_i, x_side,
                                            exp_limit, exp_limit_reduced);

@@ -46,19 +46,19 @@ struct Leading {
     }
 };
 
-Leading leading_term(complex zr, complex zn, bool airy_form, double g, int function_selector,
+Leading leading_term(complex zr, complex zn, bool airy_form, double g, Family family,
                      double tolerance) {
     complex log_term, root_term, unused;
     Leading result{};
     result.airy_form = airy_form;
     if (airy_form) {
-        airy_type_expansion(zn, g, 1, tolerance, result.prefactor, result.airy_argument,
+        airy_type_expansion(zn, g, true, tolerance, result.prefactor, result.airy_argument,
                             log_term, root_term, unused, unused);
     } else {
         complex buffer[16];
         int term_count = 0;
-        debye_expansion(zr, g, function_selector, 1, tolerance, term_count, result.prefactor,
-                        log_term, root_term, unused, buffer);
+        debye_expansion(zr, g, family, true, tolerance, term_count, result.prefactor, log_term,
+                        root_term, unused, buffer);
     }
     result.exponent = root_term - log_term;
     return result;
@@ -76,9 +76,9 @@ bool marginal_underflow(double x, complex exponent, const Leading& lead, double 
 }
 }  // namespace
 
-void overflow_pretest(complex z, double order, Scaling scaling, int function_selector, int count,
-                      complex* values, int& underflow_count, double tolerance,
-                      double exp_limit, double exp_limit_reduced) {
+void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
+                      complex* values, int& underflow_count, double tolerance, double exp_limit,
+                      double exp_limit_reduced) {
     underflow_count = 0;
     if (count < 1) return;
     const int n = count;
@@ -90,15 +90,15 @@ void overflow_pretest(complex z, double order, Scaling scaling, int function_sel
     if (zr.imag() <= 0.0) zn.real(-zn.real());
 
     double g = order > 1.0 ? order : 1.0;
-    if (function_selector != 1) {
+    if (family != Family::i) {
         const double top = order + (m - 1);
         g = top > m ? top : static_cast<double>(m);
     }
 
-    Leading lead = leading_term(zr, zn, airy_form, g, function_selector, tolerance);
+    Leading lead = leading_term(zr, zn, airy_form, g, family, tolerance);
     complex e = lead.exponent;
     if (scaling == Scaling::scaled) e -= zb;
-    if (function_selector == 2) e = -e;
+    if (family == Family::k) e = -e;
     double x = e.real();
 
     if (x > exp_limit) {
@@ -123,13 +123,13 @@ void overflow_pretest(complex z, double order, Scaling scaling, int function_sel
         underflow_count = n;
         return;
     }
-    if (function_selector == 2 || n == 1) return;
+    if (family == Family::k || n == 1) return;
 
     // Walk down the I sequence from its highest member; at most n steps.
     while (m > 0) {
         const double gm = order + (m - 1);
         if (!(gm > 0.0)) return;  // order 0: left to the caller (see the header)
-        lead = leading_term(zr, zn, airy_form, gm, function_selector, tolerance);
+        lead = leading_term(zr, zn, airy_form, gm, family, tolerance);
         e = lead.exponent;
         if (scaling == Scaling::scaled) e -= zb;
         x = e.real();

@@ -7,10 +7,10 @@
 
 namespace quorvane::detail {
 
-// Debye kernel. function_selector 1 = I, 2 = K. term_buffer has 16 members.
-void debye_expansion(complex z, double order, int function_selector, int exponent_only,
-                     double tolerance, int& term_count, complex& prefactor, complex& log_term,
-                     complex& root_term, complex& series_sum, complex* term_buffer);
+// Debye kernel of I or K (family). term_buffer has 16 members.
+void debye_expansion(complex z, double order, Family family, bool exponent_only, double tolerance,
+                     int& term_count, complex& prefactor, complex& log_term, complex& root_term,
+                     complex& series_sum, complex* term_buffer);
 
 // Companion of the Debye kernel: root_term − z − log_term + shift in double-double arithmetic,
 // split into the nearest double and the remainder (see debye_exponent.cpp).
@@ -18,32 +18,32 @@ void debye_exponent(complex z, double order, complex shift, complex& exponent,
                     complex& exponent_low);
 
 // Airy-type kernel (Re z >= 0, Im z <= 0).
-void airy_type_expansion(complex z, double order, int exponent_only, double tolerance,
+void airy_type_expansion(complex z, double order, bool exponent_only, double tolerance,
                          complex& prefactor, complex& airy_argument, complex& log_term,
                          complex& root_term, complex& airy_term_sum, complex& airy_slope_sum);
 
 // Companion of the Airy-type kernel: the exponent ±(root_term − log_term) + shift in
 // double-double arithmetic, split in two, the point at which to take the scaled Airy functions
-// (selector 1: airy_argument; 2: airy_argument·e^(−2πi/3)) and the remainder of that point
+// (Family::i: airy_argument; Family::k: airy_argument·e^(−2πi/3)) and the remainder of that point
 // (see airy_type_exponent.cpp).
-void airy_type_exponent(complex z, double order, int function_selector, complex shift,
+void airy_type_exponent(complex z, double order, Family family, complex shift,
                         complex airy_argument, complex& exponent, complex& exponent_low,
                         complex& point, complex& point_low);
 
-// Early overflow/underflow decision. function_selector 1 = I, 2 = K.
+// Early overflow/underflow decision for I or K (family).
 // underflow_count: -1 overflow, else the number of members set to zero.
-void overflow_pretest(complex z, double order, Scaling scaling, int function_selector, int count,
-                      complex* values, int& underflow_count, double tolerance,
-                      double exp_limit, double exp_limit_reduced);
+void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
+                      complex* values, int& underflow_count, double tolerance, double exp_limit,
+                      double exp_limit_reduced);
 
-// K for large order; rotation 0 (Re z >= 0) or ±1 (continue into the left half-plane).
-void k_uniform(complex z, double order, Scaling scaling, int rotation, int count, complex* values,
-               int& underflow_count, double tolerance, double exp_limit,
+// K for large order; Rotation::none (Re z >= 0) or continued into the left half-plane.
+void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
+               complex* values, int& underflow_count, double tolerance, double exp_limit,
                double exp_limit_reduced);
-void k_uniform_debye(complex z, double order, Scaling scaling, int rotation, int count,
+void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
                      complex* values, int& underflow_count, double tolerance, double exp_limit,
                      double exp_limit_reduced);
-void k_uniform_airy(complex z, double order, Scaling scaling, int rotation, int count,
+void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation, int count,
                     complex* values, int& underflow_count, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 

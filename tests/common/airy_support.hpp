@@ -11,8 +11,8 @@ inline bool i_pretest_available() {
     const PrecisionParameters& p = precision_parameters();
     complex values[2];
     int result = 0;
-    overflow_pretest(complex(5.0, 1.0), 2.0 / 3.0, Scaling::plain, 1, 2, values, result, p.tolerance,
-                     p.exp_limit, p.exp_limit_reduced);
+    overflow_pretest(complex(5.0, 1.0), 2.0 / 3.0, Scaling::plain, Family::i, 2, values, result,
+                     p.tolerance, p.exp_limit, p.exp_limit_reduced);
     return result >= 0;
 }
 

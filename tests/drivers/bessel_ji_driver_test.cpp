@@ -81,7 +81,8 @@ TEST(BesselJIDriver, IOnTheNegativeRealAxis) {
     bessel_i(complex(-2.0, 0.0), 0.5, Scaling::plain, 1, v, underflow, flag);
     EXPECT_LE(std::fabs(v[0].real()), 1e-15);
     EXPECT_NEAR(v[0].imag(), i_half_2, 1e-14);
-    bessel_i(complex(-2.0, -0.0), 0.5, Scaling::plain, 1, v, underflow, flag);  // −0 is the upper side
+    bessel_i(complex(-2.0, -0.0), 0.5, Scaling::plain, 1, v, underflow,
+             flag);  // −0 is the upper side
     EXPECT_NEAR(v[0].imag(), i_half_2, 1e-14);
     bessel_i(complex(-2.0, -1e-300), 0.5, Scaling::plain, 1, v, underflow, flag);  // lower side
     EXPECT_NEAR(v[0].imag(), -i_half_2, 1e-14);

@@ -37,7 +37,8 @@ TEST(BesselJIReference, SingleOrders) {
         for (const auto& r : table) {
             complex v[1] = {complex(-7.0, -7.0)};
             int underflow = 0, flag = 0;
-            driver_for(r)(r.z, r.nu, r.scaled ? Scaling::scaled : Scaling::plain, 1, v, underflow, flag);
+            driver_for(r)(r.z, r.nu, r.scaled ? Scaling::scaled : Scaling::plain, 1, v, underflow,
+                          flag);
             tally.check(r, v[0], flag);
         }
         std::printf("%s\n", name);
@@ -60,7 +61,8 @@ TEST(BesselJIReference, Sequences) {
         const ReferenceValue& first = *run[0];
         std::vector<complex> v(n, complex(-7.0, -7.0));
         int underflow = 0, flag = 0;
-        driver_for(first)(first.z, first.nu, first.scaled ? Scaling::scaled : Scaling::plain, n, v.data(), underflow, flag);
+        driver_for(first)(first.z, first.nu, first.scaled ? Scaling::scaled : Scaling::plain, n,
+                          v.data(), underflow, flag);
         for (int j = 0; j < n; ++j) tally.check(*run[j], v[j], flag);
     }
     EXPECT_GE(sequences, 50);

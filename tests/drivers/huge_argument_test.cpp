@@ -21,7 +21,9 @@ TEST(HugeArgument, FlagTwoOnlyForTrueOverflow) {
     int representable = 0, overflow = 0, underflow = 0;
     double worst = 0.0;
     for (const auto& r : table) {
-        const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
+        const auto d = quorvane::test::dispatch(
+            r.func, r.nu, r.z,
+            r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
         const std::complex<double> v = d.values[0];
         if (quorvane::test::in_double_range(r)) {
             ++representable;

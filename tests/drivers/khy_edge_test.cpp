@@ -23,7 +23,8 @@ using cplx = std::complex<double>;
 TEST(KHYEdges, ReferencePoints) {
     ErrorStats stats("khy_edges");
     for (const ReferenceValue& r : load_reference("khy_edges.csv")) {
-        const Dispatched d = dispatch(r.func, r.nu, r.z, r.scaled ? Scaling::scaled : Scaling::plain);
+        const Dispatched d =
+            dispatch(r.func, r.nu, r.z, r.scaled ? Scaling::scaled : Scaling::plain);
         const double e = envelope_error(d.values[0], r);
         if (std::abs(r.z) > 32768.0) {
             // Beyond the partial-loss bound: flag 3, values computed all the same.
@@ -120,7 +121,8 @@ TEST(KHYEdges, TinyOrders) {
     }
     const Dispatched y = dispatch("Y", -1e-320, {0.5, 1.0}, Scaling::plain);
     EXPECT_EQ(y.flag, 0);
-    EXPECT_LE(std::abs(y.values[0] - dispatch("Y", 0.0, {0.5, 1.0}, Scaling::plain).values[0]), 1e-16);
+    EXPECT_LE(std::abs(y.values[0] - dispatch("Y", 0.0, {0.5, 1.0}, Scaling::plain).values[0]),
+              1e-16);
 }
 
 TEST(KHYEdges, HankelFirstKindAtOne) {

@@ -22,7 +22,8 @@ using namespace khy;
 void run_single_table(const std::string& file, const std::string& title) {
     Summary s;
     for (const ReferenceValue& r : load_reference(file)) {
-        const Dispatched d = dispatch(r.func, r.nu, r.z, r.scaled ? Scaling::scaled : Scaling::plain);
+        const Dispatched d =
+            dispatch(r.func, r.nu, r.z, r.scaled ? Scaling::scaled : Scaling::plain);
         check_point(r, d.values[0], d.flag, group_of(r), s);
     }
     report(s, title);
@@ -59,11 +60,12 @@ TEST(KHYReference, SequencesMatchTheirMembers) {
             continue;
         }
         const ReferenceValue& first = rows[i];
-        const Dispatched d = dispatch(first.func, first.nu, first.z, first.scaled ? Scaling::scaled : Scaling::plain, 5);
+        const Dispatched d = dispatch(first.func, first.nu, first.z,
+                                      first.scaled ? Scaling::scaled : Scaling::plain, 5);
         for (int k = 0; k < 5; ++k) {
             check_point(rows[i + k], d.values[k], d.flags[k], group_of(rows[i + k]), s);
-            const Dispatched single =
-                dispatch(first.func, first.nu + k, first.z, first.scaled ? Scaling::scaled : Scaling::plain);
+            const Dispatched single = dispatch(first.func, first.nu + k, first.z,
+                                               first.scaled ? Scaling::scaled : Scaling::plain);
             EXPECT_EQ(d.flags[k], single.flag) << describe(rows[i + k]);
         }
         ++sequences;

@@ -83,12 +83,15 @@ TEST(OrderDispatch, SpecialValuesAtZero) {
 TEST(OrderDispatch, ReflectionAtOrderMinusOneHalf) {
     // √(2/π)·cos 1, √(2/π)·sin 1, √(2/π)·cosh 1.
     const cplx one(1.0, 0.0);
-    EXPECT_NEAR(dispatch("J", -0.5, one, Scaling::plain).values[0].real(), 0.43109886801837616, 1e-15);
-    EXPECT_NEAR(dispatch("Y", -0.5, one, Scaling::plain).values[0].real(), 0.6713967071418031, 1e-15);
-    EXPECT_NEAR(dispatch("I", -0.5, one, Scaling::plain).values[0].real(), 1.2312002145929675, 2e-15);
-    // Scaled I: e^(−1) times that, although the K evaluation inside is plain.
-    EXPECT_NEAR(dispatch("I", -0.5, one, Scaling::scaled).values[0].real(), 1.2312002145929675 / std::exp(1.0),
+    EXPECT_NEAR(dispatch("J", -0.5, one, Scaling::plain).values[0].real(), 0.43109886801837616,
                 1e-15);
+    EXPECT_NEAR(dispatch("Y", -0.5, one, Scaling::plain).values[0].real(), 0.6713967071418031,
+                1e-15);
+    EXPECT_NEAR(dispatch("I", -0.5, one, Scaling::plain).values[0].real(), 1.2312002145929675,
+                2e-15);
+    // Scaled I: e^(−1) times that, although the K evaluation inside is plain.
+    EXPECT_NEAR(dispatch("I", -0.5, one, Scaling::scaled).values[0].real(),
+                1.2312002145929675 / std::exp(1.0), 1e-15);
     // H1(−1/2, z) = i·H1(1/2, z), H2(−1/2, z) = −i·H2(1/2, z), exactly.
     for (cplx z : {cplx(1.0, 0.0), cplx(3.0, 4.0), cplx(-2.5, 0.5), cplx(0.5, -7.0)}) {
         for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
@@ -104,7 +107,8 @@ TEST(OrderDispatch, NegativeIntegerOrders) {
     for (cplx z : {cplx(1.0, 0.0), cplx(-2.0, 3.0), cplx(0.25, -9.0)}) {
         EXPECT_EQ(dispatch("J", -1.0, z, Scaling::plain).values[0], -driver("J", 1.0, z));
         EXPECT_EQ(dispatch("J", -2.0, z, Scaling::plain).values[0], driver("J", 2.0, z));
-        EXPECT_EQ(dispatch("Y", -3.0, z, Scaling::scaled).values[0], -driver("Y", 3.0, z, Scaling::scaled));
+        EXPECT_EQ(dispatch("Y", -3.0, z, Scaling::scaled).values[0],
+                  -driver("Y", 3.0, z, Scaling::scaled));
         EXPECT_EQ(dispatch("H1", -1.0, z, Scaling::plain).values[0], -driver("H1", 1.0, z));
         EXPECT_EQ(dispatch("H2", -4.0, z, Scaling::plain).values[0], driver("H2", 4.0, z));
         EXPECT_EQ(dispatch("I", -3.0, z, Scaling::plain).values[0], driver("I", 3.0, z));
@@ -169,8 +173,10 @@ TEST(OrderDispatch, HalfOddOrdersNeedOneEvaluation) {
     const Dispatched j = dispatch("J", -86.5, z, Scaling::plain);
     EXPECT_EQ(j.flag, 2);
     const cplx w(2.0, 1.0);
-    EXPECT_EQ(dispatch("Y", -1.5, w, Scaling::scaled).values[0], -driver("J", 1.5, w, Scaling::scaled));  // sin(1.5π) = −1
-    EXPECT_EQ(dispatch("J", -1.5, w, Scaling::scaled).values[0], driver("Y", 1.5, w, Scaling::scaled));
+    EXPECT_EQ(dispatch("Y", -1.5, w, Scaling::scaled).values[0],
+              -driver("J", 1.5, w, Scaling::scaled));  // sin(1.5π) = −1
+    EXPECT_EQ(dispatch("J", -1.5, w, Scaling::scaled).values[0],
+              driver("Y", 1.5, w, Scaling::scaled));
 }
 
 TEST(OrderDispatch, InvalidInputs) {
@@ -179,7 +185,8 @@ TEST(OrderDispatch, InvalidInputs) {
     const Dispatched i = dispatch("I", -0.5, {1.0, 0.0}, static_cast<Scaling>(2));
     EXPECT_EQ(i.flag, 1);
     EXPECT_TRUE(is_nan(i.values[0]));
-    for (const char* f : {"J", "Y", "K", "H1", "H2"}) EXPECT_EQ(dispatch(f, -0.5, {1.0, 0.0}, detail::invalid_scaling).flag, 1);
+    for (const char* f : {"J", "Y", "K", "H1", "H2"})
+        EXPECT_EQ(dispatch(f, -0.5, {1.0, 0.0}, detail::invalid_scaling).flag, 1);
     for (const char* f : {"J", "Y", "I", "K", "H1", "H2"}) {
         const Dispatched n = dispatch(f, nan, {1.0, 0.0}, Scaling::plain);
         EXPECT_EQ(n.flag, 1) << f;

@@ -22,7 +22,9 @@ TEST(ReflectionOrders, RelativeErrorNextToIntegersAndHalfOddIntegers) {
     int checked = 0;
     for (const auto& r : table) {
         if (!quorvane::test::in_double_range(r)) continue;
-        const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
+        const auto d = quorvane::test::dispatch(
+            r.func, r.nu, r.z,
+            r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
         ASSERT_EQ(d.flag, 0) << describe(r);
         const double e = std::abs(d.values[0] - r.value) / std::abs(r.value);
         worst[r.func] = std::max(worst[r.func], e);

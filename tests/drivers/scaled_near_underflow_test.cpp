@@ -18,7 +18,9 @@ TEST(ScaledNearUnderflow, ValuesAboveTheUnderflowLimitAreKept) {
     const auto table = quorvane::test::load_reference("scaled_near_underflow.csv");
     ASSERT_GE(table.size(), 21u);
     for (const auto& r : table) {
-        const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
+        const auto d = quorvane::test::dispatch(
+            r.func, r.nu, r.z,
+            r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
         EXPECT_EQ(d.flag, 0) << describe(r);
         const double e = std::abs(d.values[0] - r.value) / std::abs(r.value);
         EXPECT_LE(e, 1e-13) << describe(r) << " got " << d.values[0];

@@ -15,7 +15,9 @@ TEST(ScaledYLargeOrder, RepresentableValuesAreNotOverflow) {
     const auto table = quorvane::test::load_reference("scaled_y_large_order.csv");
     ASSERT_GE(table.size(), 11u);
     for (const auto& r : table) {
-        const auto d = quorvane::test::dispatch(r.func, r.nu, r.z, r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
+        const auto d = quorvane::test::dispatch(
+            r.func, r.nu, r.z,
+            r.scaled ? quorvane::detail::Scaling::scaled : quorvane::detail::Scaling::plain);
         EXPECT_EQ(d.flag, 0) << describe(r);
         EXPECT_LE(quorvane::test::envelope_error(d.values[0], r), 1e-14)
             << describe(r) << " got " << d.values[0];

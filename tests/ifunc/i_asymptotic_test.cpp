@@ -46,7 +46,8 @@ TEST(IAsymptotic, MatchesReferenceByRegion) {
             int region = general;
             if (s.z.imag() == 0.0) region = real_axis;
             if (s.z.real() == 0.0) region = imaginary_axis;
-            if (s.scaling == Scaling::plain && count > 2 && s.z.real() > p.exp_limit_reduced) region = postponed;
+            if (s.scaling == Scaling::plain && count > 2 && s.z.real() > p.exp_limit_reduced)
+                region = postponed;
             complex values[16];
             ASSERT_EQ(expansion(s.z, s.nu, s.scaling, count, values), 0)
                 << describe(s.members[0]);
@@ -84,7 +85,8 @@ TEST(IAsymptotic, TermLimitCode) {
     complex v[2];
     EXPECT_EQ(expansion({3.0, 0.0}, 0.0, Scaling::plain, 1, v), -2);
     EXPECT_EQ(expansion({5.0, 5.0}, 2.0, Scaling::scaled, 2, v), -2);
-    EXPECT_EQ(expansion({22.0, 0.0}, 30.0, Scaling::plain, 1, v), -2);  // order far beyond sqrt(2|z|)
+    EXPECT_EQ(expansion({22.0, 0.0}, 30.0, Scaling::plain, 1, v),
+              -2);  // order far beyond sqrt(2|z|)
     EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v, 1.0), -2);
     EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v), 0);
 }

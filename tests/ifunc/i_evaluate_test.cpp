@@ -139,7 +139,8 @@ TEST(IEvaluate, OverflowAndUnderflow) {
     EXPECT_EQ(count, 0);
     EXPECT_NEAR(scaled[0].real(), 0.014870284185509175, 1e-16);  // e^-720·I(0, 720)
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
-    evaluate(complex(600.0, 0.0), 150.0, Scaling::plain, 2, count);  // pre-test: I(150, 600) ~ e^580
+    evaluate(complex(600.0, 0.0), 150.0, Scaling::plain, 2,
+             count);  // pre-test: I(150, 600) ~ e^580
     EXPECT_EQ(count, 0);
     evaluate(complex(800.0, 0.0), 150.0, Scaling::plain, 2, count);
     EXPECT_EQ(count, -1);

@@ -125,8 +125,10 @@ TEST(IMethods, ScaledIsPlainTimesExpMinusRealPart) {
     ErrorStats stats("scaled vs plain x exp(-Re z)");
     for (const Case& c : cases) {
         complex plain[16], scaled[16];
-        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::plain, c.count, plain), 0) << name(c.method) << c.z;
-        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::scaled, c.count, scaled), 0) << name(c.method) << c.z;
+        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::plain, c.count, plain), 0)
+            << name(c.method) << c.z;
+        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::scaled, c.count, scaled), 0)
+            << name(c.method) << c.z;
         const double factor = std::exp(-c.z.real());
         for (int j = 0; j < c.count; ++j) {
             ASSERT_TRUE(std::isnormal(std::abs(plain[j])) && std::isnormal(std::abs(scaled[j])))

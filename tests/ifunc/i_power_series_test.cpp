@@ -151,7 +151,12 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
         // Exponent of orders 157.. below ln 2^-1075; 143..156 in the rescaled band, 149..156
         // of them below the normal range (kept, subnormal or 0 where their value is).
         {{1.0, 0.0}, 138.0, Scaling::plain, 26, 7, "real z, restart after seven members"},
-        {{1.0, 0.0}, 138.0, Scaling::plain, 16, 0, "the same sequence ending in the subnormal range"},
+        {{1.0, 0.0},
+         138.0,
+         Scaling::plain,
+         16,
+         0,
+         "the same sequence ending in the subnormal range"},
         {{1.0, 0.0}, 138.0, Scaling::plain, 11, 0, "the same sequence ending in the rescaled band"},
         {{0.0, 2.0}, 155.0, Scaling::plain, 28, 5, "imaginary axis"},
         // Order 151.5: exponent -700.66, real component 2.2e-305: a normal number that keeps

@@ -152,8 +152,8 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const complex z = form == i_uniform_debye ? complex(0.01, 0.0) : complex(0.0, 0.01);
         std::vector<complex> v(40, complex(5.0, 5.0));
         int result = 0, remaining = 0;
-        form(z, 60.0, Scaling::plain, 40, v.data(), result, remaining, p.large_order_bound, p.tolerance,
-             p.exp_limit, p.exp_limit_reduced);
+        form(z, 60.0, Scaling::plain, 40, v.data(), result, remaining, p.large_order_bound,
+             p.tolerance, p.exp_limit, p.exp_limit_reduced);
         EXPECT_GT(result, 10);
         EXPECT_EQ(result + remaining, 40);
         EXPECT_LT(60.0 + remaining - 1, p.large_order_bound);
@@ -167,16 +167,16 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const complex z = form == i_uniform_debye ? complex(0.4, 0.3) : complex(0.1, -0.49);
         std::vector<complex> v(60);
         int result = 0, remaining = 0;
-        form(z, 90.0, Scaling::plain, 60, v.data(), result, remaining, p.large_order_bound, p.tolerance,
-             p.exp_limit, p.exp_limit_reduced);
+        form(z, 90.0, Scaling::plain, 60, v.data(), result, remaining, p.large_order_bound,
+             p.tolerance, p.exp_limit, p.exp_limit_reduced);
         ASSERT_GT(result, 0);
         ASSERT_EQ(remaining, 0);
         const int open = 60 - result;
         ASSERT_GE(90.0 + open - 1, p.large_order_bound);
         std::vector<complex> fresh(open), series(open);
         int r2 = 0, rem2 = 0, r3 = 0;
-        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, rem2, p.large_order_bound, p.tolerance,
-             p.exp_limit, p.exp_limit_reduced);
+        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, rem2, p.large_order_bound,
+             p.tolerance, p.exp_limit, p.exp_limit_reduced);
         i_power_series(z, 90.0, Scaling::plain, open, series.data(), r3, p.tolerance, p.exp_limit,
                        p.exp_limit_reduced);
         ASSERT_EQ(r2, 0);

@@ -27,8 +27,8 @@ Call wronskian(complex z, double nu, bool scaled, int count, double tolerance) {
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
     complex k_pair[2];
-    i_wronskian(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), c.result, k_pair, tolerance,
-                p.exp_limit, p.exp_limit_reduced);
+    i_wronskian(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), c.result,
+                k_pair, tolerance, p.exp_limit, p.exp_limit_reduced);
     return c;
 }
 

@@ -51,8 +51,8 @@ Call evaluate(complex z, double nu, bool scaled, int count) {
     const PrecisionParameters& p = precision_parameters();
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
-    k_evaluate(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), c.underflow_count, p.tolerance,
-               p.exp_limit, p.exp_limit_reduced);
+    k_evaluate(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(),
+               c.underflow_count, p.tolerance, p.exp_limit, p.exp_limit_reduced);
     return c;
 }
 
@@ -232,7 +232,8 @@ TEST(KEvaluate, ResultCodes) {
                                 {complex(0.0, 0.0), 1.0}, {complex(1.0, 1.0), nan},
                                 {complex(1.0, 1.0), -1.0}, {complex(1.0, 1.0), 1e300}}) {
         code = 0;
-        k_evaluate(z, nu, Scaling::plain, 2, v, code, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+        k_evaluate(z, nu, Scaling::plain, 2, v, code, p.tolerance, p.exp_limit,
+                   p.exp_limit_reduced);
         EXPECT_EQ(code, -2) << z << " " << nu;
         EXPECT_EQ(v[0], untouched);
     }

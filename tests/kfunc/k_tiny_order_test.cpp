@@ -17,12 +17,14 @@ TEST(KTinyOrder, SubnormalOrdersGiveTheOrderZeroValues) {
                             complex(5.0, 2.0)}) {
         complex at_zero[2];
         int code_zero = 0;
-        k_evaluate(z, 0.0, Scaling::plain, 2, at_zero, code_zero, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+        k_evaluate(z, 0.0, Scaling::plain, 2, at_zero, code_zero, p.tolerance, p.exp_limit,
+                   p.exp_limit_reduced);
         ASSERT_EQ(code_zero, 0);
         for (const double order : {4.9406564584124654e-324, 1e-310, 2.2e-308, 1e-300, 1e-17}) {
             complex values[2];
             int code = 0;
-            k_evaluate(z, order, Scaling::plain, 2, values, code, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+            k_evaluate(z, order, Scaling::plain, 2, values, code, p.tolerance, p.exp_limit,
+                       p.exp_limit_reduced);
             EXPECT_EQ(code, 0) << order;
             for (int m = 0; m < 2; ++m) {
                 ASSERT_TRUE(std::isfinite(values[m].real()) && std::isfinite(values[m].imag()))

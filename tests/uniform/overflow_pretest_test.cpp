@@ -23,8 +23,8 @@ const complex sentinel(7.0, -7.0);
 int run(complex z, double nu, Scaling scaling, int selector, int n, complex* values) {
     for (int j = 0; j < n; ++j) values[j] = sentinel;
     int count = 12345;
-    overflow_pretest(z, nu, scaling, selector, n, values, count, pp.tolerance, pp.exp_limit,
-                     pp.exp_limit_reduced);
+    overflow_pretest(z, nu, scaling, selector == 1 ? Family::i : Family::k, n, values, count,
+                     pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
     return count;
 }
 }  // namespace
@@ -47,10 +47,9 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         complex values[64];
         const int got = run(z, nu, scaling, selector, n, values);
         const std::string where = (selector == 1 ? "I" : "K") + std::string(" scaling ") +
-                                  std::string(scaling == Scaling::plain ? "plain" : "scaled") + " nu=" + std::to_string(nu) +
-                                  " n=" + std::to_string(n) + " z=(" +
-                                  std::to_string(z.real()) + "," + std::to_string(z.imag()) +
-                                  ")";
+                                  std::string(scaling == Scaling::plain ? "plain" : "scaled") +
+                                  " nu=" + std::to_string(nu) + " n=" + std::to_string(n) + " z=(" +
+                                  std::to_string(z.real()) + "," + std::to_string(z.imag()) + ")";
         EXPECT_EQ(got, expected) << where;
 
         // Zeroed members are the highest ones (or all); the others are untouched.
@@ -123,14 +122,15 @@ TEST(OverflowPretest, OrdinaryValuesAndEmptyRequests) {
                       complex(0.5, -30.0)}) {
         for (double nu : {0.0, 0.25, 1.0, 17.5, 60.0}) {
             for (int selector = 1; selector <= 2; ++selector) {
-                EXPECT_EQ(run(z, nu, Scaling::plain, selector, 8, values), 0) << z << nu << selector;
+                EXPECT_EQ(run(z, nu, Scaling::plain, selector, 8, values), 0)
+                    << z << nu << selector;
                 for (const complex& v : values) EXPECT_EQ(v, sentinel);
             }
         }
     }
     int count = 99;
-    overflow_pretest(complex(1.0, 0.0), 1.0, Scaling::plain, 1, 0, values, count, pp.tolerance,
-                     pp.exp_limit, pp.exp_limit_reduced);
+    overflow_pretest(complex(1.0, 0.0), 1.0, Scaling::plain, Family::i, 0, values, count,
+                     pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
     EXPECT_EQ(count, 0);
 }
 

@@ -67,14 +67,14 @@ TEST(UniformExponent, CompanionsMatchReferenceToDoubleDouble) {
         }
         ++airy_rows;
         complex prefactor, argument, log_term, root_term, term_sum, slope_sum;
-        airy_type_expansion(z, nu, 1, tol, prefactor, argument, log_term, root_term, term_sum,
+        airy_type_expansion(z, nu, true, tol, prefactor, argument, log_term, root_term, term_sum,
                             slope_sum);
         const complex a = column(row, "a");
         const complex a_lo = column_low(row, "a");
         for (int selector : {1, 2}) {
             complex hi, lo, point, point_low;
-            airy_type_exponent(z, nu, selector, complex(0.0, 0.0), argument, hi, lo, point,
-                               point_low);
+            airy_type_exponent(z, nu, selector == 1 ? Family::i : Family::k, complex(0.0, 0.0),
+                               argument, hi, lo, point, point_low);
             // exponent_low carries √point·point_low besides the rest of the exponent.
             const complex correction = std::sqrt(complex(point.real(), point.imag() + 0.0)) *
                                        point_low;
