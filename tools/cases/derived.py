@@ -57,6 +57,13 @@ for func in FUNCS:
         zre, zim = point(10 ** (2 * uniform()))
         CASES.append((func, n, zre, zim, 0))
 
+# orders whose neighbour nu - 1 is not a double (negative orders, and 0 < nu < 1/2, beside a
+# power of two): the lower member must not be taken at a rounded order
+for func in ("Jp", "Yp", "Ip", "Kp", "H1p", "sjp", "syp", "sip", "skp", "sh2p", "psip", "xip"):
+    for nu in (-127.3, -63.7, 0.1, 0.3, -255.1):
+        zre, zim = point(10 ** (1.5 * uniform()))
+        CASES.append((func, nu, zre, zim, int(uniform() < 0.5)))
+
 # real zeros: of J and Y (where J', Y' are largest) and of J', Y' (where the forms cancel)
 mpmath.mp.dps = 30
 for nu in (0, 1, 2.5, 10, 50):
