@@ -1,6 +1,6 @@
 // Numerical foundation shared by every routine of the core: the complex type, the core's types
-// (numeric/types.hpp: Scaling), the machine constants, the precision parameters derived from them,
-// the overflow-safe modulus, the underflow test and ln Γ.
+// (numeric/types.hpp: Scaling, Family, Rotation), the machine constants, the precision parameters
+// derived from them, the overflow-safe modulus, the underflow test and ln Γ.
 //
 // Calling conventions of the whole core (every header below src/ follows them):
 //  * inputs are passed by value (complex, double, int), outputs and in/out scalars by reference;
