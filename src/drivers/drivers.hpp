@@ -31,11 +31,6 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
 // the form times 1/tolerance so that it keeps its digits.
 void apply_unit_factors(complex* values, int members, complex c, complex step,
                         double tolerance, double threshold);
-// K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
-// (Rotation::none) or k_continuation (plus_pi, minus_pi); false (error_flag 2 or 5, underflow_count
-// 0) when it failed.
-bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
-                           int count, complex* values, int& underflow_count, int& error_flag);
 
 // Shared by the two Airy drivers.
 // The two ascending series of Ai and Bi (or of their derivatives) for |z| <= 1: s1 and s2 are
