@@ -371,7 +371,8 @@ bool computed(const std::pair<cplx, int>& e) {
 
 TEST_F(Gateway, InvalidScalingArgumentsGiveFlag1) {
     ASSERT_TRUE(computed(element(74, 0.5, cplx(1, 1)))) << "J answers flag 5";
-    for (double scaling : {-1.0, 2.0, nan, inf, -inf, 1e300, -1e300, 2147483647.0}) {
+    // -0.5 truncates with the added 1.0 to selector 0: invalid, though trunc(-0.5) is 0.
+    for (double scaling : {-1.0, -0.5, 2.0, nan, inf, -inf, 1e300, -1e300, 2147483647.0}) {
         const auto [v, flag] = element(74, 0.5, cplx(1, 1), scaling);
         EXPECT_EQ(flag, 1) << scaling;
         EXPECT_TRUE(std::isnan(v.real()));
