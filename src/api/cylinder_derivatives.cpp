@@ -4,6 +4,8 @@
 // (signs of derived.hpp), the form chosen by combine_forms. Scaled: the members are scaled by
 // the family's factor, which does not depend on ν, so the result is C'(ν, z)·factor. z = 0: the
 // exact limits of zero_argument_limit.
+#include <cmath>
+
 #include "api/derived.hpp"
 
 namespace quorvane {
@@ -26,8 +28,16 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
     const auto mf = members.flags();
     // Members ν … ν+count as one sequence from ν itself (its orders exact relative to ν), and
     // the member ν − 1 of the first derivative on its own.
-    derived::cylinder_members(family, nu, z, scaling, m.subspan(1), mf.subspan(1));
-    derived::cylinder_members(family, nu - 1.0, z, scaling, m.first(1), mf.first(1));
+    // A plain derivative where the family's factor makes the plain values the smaller ones
+    // (e^(Re w) <= 1: K for Re z >= 0, H1 for Im z >= 0, H2 for Im z <= 0) is formed from the
+    // scaled members and gets the factor afterwards, so that members near the bottom of the
+    // double range (which the evaluations may zero) do not take a representable derivative down.
+    const derived::ExponentialFactor unscale(derived::unscaling_exponent(family, z));
+    const bool from_scaled = scaling == Scaling::plain &&
+                             derived::unscaling_exponent(family, z).real() <= 0.0;
+    const Scaling member_scaling = from_scaled ? Scaling::scaled : scaling;
+    derived::cylinder_members(family, nu, z, member_scaling, m.subspan(1), mf.subspan(1));
+    derived::cylinder_members(family, nu - 1.0, z, member_scaling, m.first(1), mf.first(1));
     const bool lo_exact = derived::exact_order_below(nu);
     const double sl = derived::sigma_lower(family);
     const double su = derived::sigma_upper(family);
@@ -41,7 +51,14 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
         const derived::Neighbours n{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2],
                                     k == 0 && !lo_exact};
         Flag flag = Flag::normal;
-        const complex value = derived::combine_forms(forms, z, n, flag);
+        complex value = derived::combine_forms(forms, z, n, flag);
+        if (from_scaled && !derived::unusable(flag)) {
+            value = unscale.apply(value);
+            if (!std::isfinite(value.real()) || !std::isfinite(value.imag())) {
+                flag = Flag::overflow;
+                value = derived::failure_value(flag);
+            }
+        }
         out[k] = derived::real_axis(family, z, value, order, 0);
         flags[k] = flag;
     }

@@ -21,14 +21,34 @@ bool near_underflow(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()
 void spherical_members(Family family, double first, double cylinder_first, complex z,
                        Scaling scaling, bool riccati, std::span<complex> values,
                        std::span<Flag> flags) {
-    cylinder_members(family, cylinder_first, z, Scaling::scaled, values, flags);
+    // A plain value: from the plain cylinder member where the family's factor makes the plain
+    // value the larger one (e^(Re w) > 1: a scaled member could underflow where the plain value
+    // does not), else from the scaled member with the factor put back (e^(Re w) <= 1, or a plain
+    // member that overflowed: the spherical value may still be in range).
+    const complex exponent = unscaling_exponent(family, z);
+    const bool plain_members = scaling == Scaling::plain && exponent.real() > 0.0;
+    cylinder_members(family, cylinder_first, z, plain_members ? Scaling::plain : Scaling::scaled,
+                     values, flags);
+    bool any_overflow = false;
+    if (plain_members)
+        for (Flag f : flags) any_overflow = any_overflow || f == Flag::overflow;
+    Workspace scaled_store(any_overflow ? values.size() : 0);
+    if (any_overflow)
+        cylinder_members(family, cylinder_first, z, Scaling::scaled, scaled_store.values(),
+                         scaled_store.flags());
     const complex prefactor = riccati ? spherical_prefactor(z) * z : spherical_prefactor(z);
-    const ExponentialFactor unscale(unscaling_exponent(family, z));
+    const ExponentialFactor unscale(exponent);
     const bool series_family = family == Family::j || family == Family::i;
     const double abs_z = std::hypot(z.real(), z.imag());
     const int kind = riccati ? 2 : 1;
     for (std::size_t k = 0; k < values.size(); ++k) {
         const double n = first + static_cast<double>(k);
+        bool from_scaled = scaling == Scaling::plain && !plain_members;
+        if (any_overflow && flags[k] == Flag::overflow) {
+            values[k] = scaled_store.values()[k];
+            flags[k] = scaled_store.flags()[k];
+            from_scaled = true;
+        }
         if (unusable(flags[k])) {
             values[k] = real_axis(family, z, failure_value(flags[k]), n, kind);
             continue;
@@ -40,7 +60,7 @@ void spherical_members(Family family, double first, double cylinder_first, compl
             if (riccati) v *= z;
         } else {
             v = values[k] * prefactor;
-            if (scaling == Scaling::plain) v = unscale.apply(v);
+            if (from_scaled) v = unscale.apply(v);
         }
         if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) {
             flags[k] = Flag::overflow;
