@@ -10,6 +10,13 @@
 // set to zero); k in 1..n−1 (I only) the k highest members underflow and are zeroed; 0 no
 // decision. Members not zeroed are left as the caller passed them.
 //
+// Scaled form: the exponent less the argument, root_term − z − log_term, is formed with
+// root_term − z = g²/(root_term + z) (from root_term² = g² + z², DLMF 10.41.3; in the Airy form
+// at Im z <= 0 the root lies beside conj z, so there it is taken against conj z and the
+// difference z̄ − z added back). The plain difference loses the rounding of z itself, ε·|z|
+// (≈ 1e80 at |z| = 1e96), and at huge |z| then decided overflow or total underflow by the last
+// bits of the C runtime's sqrt/log, where the scaled value is of size |z|^(−1/2).
+//
 // Order 0 in the walk: the kernels divide by the order, so a member of order 0 (ν = 0, m = 1)
 // is never handed to them; the walk stops there and leaves that member to the caller, which
 // computes it. (The member of order 1 above it has already passed the same test at order 1
@@ -30,6 +37,8 @@ struct Leading {
     complex exponent;
     complex prefactor;
     complex airy_argument;
+    complex root_term;
+    complex log_term;
     bool airy_form;
 
     // ln|leading term| − Re E: ln|prefactor|, for the Airy form also − 0.25·ln|argument| − aic.
@@ -61,7 +70,16 @@ Leading leading_term(complex zr, complex zn, bool airy_form, double g, Family fa
                         root_term, unused, buffer);
     }
     result.exponent = root_term - log_term;
+    result.root_term = root_term;
+    result.log_term = log_term;
     return result;
+}
+
+// The exponent of I at order g, less z in the scaled form (see the header).
+complex scaled_or_plain_exponent(const Leading& lead, complex zr, double g, Scaling scaling) {
+    if (scaling != Scaling::scaled) return lead.exponent;
+    const complex w = (lead.airy_form && !(zr.imag() > 0.0)) ? std::conj(zr) : zr;
+    return g * (g / (lead.root_term + w)) + (w - zr) - lead.log_term;
 }
 
 // Marginal underflow: the value e^x·(cos Im F, sin Im F), carried at 1/tolerance, against the
@@ -96,8 +114,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     }
 
     Leading lead = leading_term(zr, zn, airy_form, g, family, tolerance);
-    complex e = lead.exponent;
-    if (scaling == Scaling::scaled) e -= zb;
+    complex e = scaled_or_plain_exponent(lead, zb, g, scaling);
     if (family == Family::k) e = -e;
     double x = e.real();
 
@@ -130,8 +147,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
         const double gm = order + (m - 1);
         if (!(gm > 0.0)) return;  // order 0: left to the caller (see the header)
         lead = leading_term(zr, zn, airy_form, gm, family, tolerance);
-        e = lead.exponent;
-        if (scaling == Scaling::scaled) e -= zb;
+        e = scaled_or_plain_exponent(lead, zb, gm, scaling);
         x = e.real();
         if (!(x < -exp_limit)) {
             if (x > -exp_limit_reduced) return;

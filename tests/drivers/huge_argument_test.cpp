@@ -3,7 +3,9 @@
 // expansions (and their pre-tests) left the double range and refused tiny values of order > 2
 // as overflow (Y(2.5, 1e155) was +inf with flag 2, Y(2, 1e155) = -1.7e-78). Flag 2 must come only
 // where the value exceeds the largest double; a representable value comes back with flag 4 (no
-// significance left at such |z|) and the size of the reference.
+// significance left at such |z|) and the size of the reference. The scaled rows off the axis
+// (|z| from 1e20 to 1e300, orders down to −22.5) caught the pre-test that took flag 2 or 0 from
+// the rounding of root_term − z.
 #include <gtest/gtest.h>
 
 #include <cmath>
