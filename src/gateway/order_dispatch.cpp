@@ -221,6 +221,31 @@ void dispatch_uniform(int code, complex z, double nu, Scaling scaling, int count
                 int flag_k = 0;
                 bessel_k(z, mu, scaled_k ? Scaling::scaled : Scaling::plain, count, b,
                          underflow_count, flag_k);
+                // Scaled, Re z >= 0, and the plain K overflows while K·e^(−Re z) need not
+                // (I(−2500.25, 1000)·e^(−1000) ≈ 1e183): K·e^(−Re z) from the scaled K at −z,
+                // by K(μ, z) = e^(imπμ)·(K(μ, −z) + imπ·I(μ, z)) (DLMF 10.34.2; m = 1 when −z
+                // is taken on the upper side, arg(−z) = arg z + π, else −1):
+                //     K(μ, z)·e^(−Re z) = e^(imπμ)·(e^(i·Im z)·[K(μ, −z)·e^(−z)] + imπ·a),
+                // a = I(μ, z)·e^(−Re z). Where K overflows, |I| < 1e-300: nothing cancels.
+                const bool k_from_minus_z =
+                    scaling == Scaling::scaled && !scaled_k && flag_k == 2 && flag_i != 2;
+                if (k_from_minus_z) {
+                    const complex w = -z;
+                    bessel_k(w, mu, Scaling::scaled, count, b, underflow_count, flag_k);
+                    if (!failed(flag_k)) {
+                        double sm = 0.0;
+                        double cm = 0.0;
+                        sin_cos_pi(mu, sm, cm);
+                        const double m = (w.imag() < 0.0) ? -1.0 : 1.0;
+                        const complex rot(cm, m * sm);
+                        const complex turn(std::cos(z.imag()), std::sin(z.imag()));
+                        const complex i_pi(0.0, m * 3.141592653589793);
+                        for (int k = 0; k < count; ++k) {
+                            b[k] = rot * (turn * b[k] + i_pi * a[k]);
+                            if (z.imag() == 0.0) b[k].imag(0.0);  // real on the positive axis
+                        }
+                    }
+                }
                 // A bad scaling selector fails the I evaluation (flag 1), while the K evaluation
                 // (plain) would succeed: the element is an input error, shown as NaN.
                 flag = combined_flag(flag_i, flag_k);
@@ -234,7 +259,7 @@ void dispatch_uniform(int code, complex z, double nu, Scaling scaling, int count
                 const double factor = -two_over_pi * sn;  // (2/π)·sin(νπ), ν = −μ
                 complex gk(factor, 0.0);
                 int binary_shift = 0;
-                if (scaling == Scaling::scaled) {
+                if (scaling == Scaling::scaled && !k_from_minus_z) {
                     if (scaled_k) {
                         gk = factor * complex(std::cos(z.imag()), -std::sin(z.imag()));
                     } else {

@@ -4,7 +4,9 @@
 // 1000·smallest normal/tolerance instead of 1000·smallest normal), and I of negative order at
 // Re z > 745, where the factor e^(−Re z) of its K term underflowed; and continued K and H of
 // large order near 1e-300 whose K or I part fell below the range of the large-order forms and
-// was dropped (an error of up to 1e-5 of the value). Through the order dispatch,
+// was dropped (an error of up to 1e-5 of the value); and I of negative order at Re z >= 0
+// where the plain K term overflows while the scaled result is representable (I(−2500.25, 1000)
+// scaled ≈ 1e183 was +inf with flag 2). Through the order dispatch,
 // and the report's rows through the module.
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@
 
 TEST(ScaledNearUnderflow, ValuesAboveTheUnderflowLimitAreKept) {
     const auto table = quorvane::test::load_reference("scaled_near_underflow.csv");
-    ASSERT_GE(table.size(), 21u);
+    ASSERT_GE(table.size(), 28u);
     for (const auto& r : table) {
         const auto d = quorvane::test::dispatch(
             r.func, r.nu, r.z,
