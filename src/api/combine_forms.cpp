@@ -79,7 +79,7 @@ complex combine_forms(std::span<const Form> forms, complex z, const Neighbours& 
         add_term(c, forms[f].mid, n.mid, n.flag_mid, z);
         add_term(c, forms[f].hi, n.hi, n.flag_hi, z);
         mark_inexact(c, forms[f].lo, n.lo_inexact);
-        if (c.usable && !finite(c.value)) {
+        if (c.usable && !representable(c.value)) {
             c.usable = false;
             c.flag = Flag::overflow;
         }

@@ -54,7 +54,7 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
         complex value = derived::combine_forms(forms, z, n, flag);
         if (from_scaled && !derived::unusable(flag)) {
             value = unscale.apply(value);
-            if (!std::isfinite(value.real()) || !std::isfinite(value.imag())) {
+            if (!derived::representable(value)) {
                 flag = Flag::overflow;
                 value = derived::failure_value(flag);
             }

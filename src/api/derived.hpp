@@ -3,6 +3,7 @@
 // nothing else: every value is formed from those evaluations.
 #pragma once
 
+#include <cmath>
 #include <complex>
 #include <cstddef>
 #include <span>
@@ -173,6 +174,13 @@ complex single_call(Flag* flag, Scaling scaling, Fill&& fill) {
     sequence_call(std::span<complex>(value, 1), std::span<Flag>(member_flag, 1), scaling, fill);
     if (flag != nullptr) *flag = member_flag[0];
     return value[0];
+}
+
+// True when v is a value of the double range: finite parts and |v| <= the largest double (a
+// value whose parts are finite but whose modulus is not is an overflow, as for the cylinder
+// functions).
+inline bool representable(complex v) {
+    return std::isfinite(v.real()) && std::isfinite(v.imag()) && std::isfinite(std::hypot(v.real(), v.imag()));
 }
 
 // True at z = ±0 ± 0i, where the derived functions take their exact limits.

@@ -38,7 +38,7 @@ void xi_from_recurrence(double n0, complex z, Scaling scaling, std::span<complex
         }
         if (derived::unusable(below_flags[0]) || derived::unusable(below_flags[1])) continue;
         const complex v = ((2.0 * n - 1.0) * below[1]) / z - below[0];
-        if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) continue;
+        if (!derived::representable(v)) continue;
         out[k] = v;
         flags[k] = derived::worse(below_flags[0], below_flags[1]);
     }

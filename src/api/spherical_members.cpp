@@ -62,7 +62,7 @@ void spherical_members(Family family, double first, double cylinder_first, compl
             v = values[k] * prefactor;
             if (from_scaled) v = unscale.apply(v);
         }
-        if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) {
+        if (!representable(v)) {
             flags[k] = Flag::overflow;
             values[k] = failure_value(Flag::overflow);
             continue;

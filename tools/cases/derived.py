@@ -64,6 +64,25 @@ for func in ("Jp", "Yp", "Ip", "Kp", "H1p", "sjp", "syp", "sip", "skp", "sh2p", 
         zre, zim = point(10 ** (1.5 * uniform()))
         CASES.append((func, nu, zre, zim, int(uniform() < 0.5)))
 
+# near the bottom and the top of the double range: plain values whose evaluations are zeroed or
+# overflow while the derived value is representable (large |Im z| or |Re z|, large orders with
+# the factor shrinking the scaled members; xi at tiny |z|, where H1(n + 1/2) overflows)
+for func, nu, zre, zim in (("H1p", 5, 4256.287869829299, 697.2120910211547),
+                           ("H2p", 7, 3170.168229210849, -699.283026322432),
+                           ("Kp", 6, 703.9410419958665, 446.26809282648617),
+                           ("sk", 6, 703.9410419958665, 446.26809282648617),
+                           ("sh1", 2, 3000.0, 699.0),
+                           ("sip", 756, -219.19916660726284, 38.24174617800032),
+                           ("sj", 746, -44.370205872420286, 309.55170146589904),
+                           ("sjp", 644, 12.23104262693691, -183.95887264562876),
+                           ("psi", 700, 40.0, -290.0),
+                           ("sj", 0, 1e6, 720.0), ("sjp", 1, 2e6, -725.0)):
+    CASES.append((func, nu, zre, zim, 0))
+for nu, zre, zim in ((1, 4.583696174788343e-289, -1.7800407042458063e-288),
+                     (3, -9.245255983027526e-95, -4.979706148338232e-95), (2, 0.0, 1e-140)):
+    for scaled in (0, 1):
+        CASES.append(("xi", nu, zre, zim, scaled))
+
 # real zeros: of J and Y (where J', Y' are largest) and of J', Y' (where the forms cancel)
 mpmath.mp.dps = 30
 for nu in (0, 1, 2.5, 10, 50):
