@@ -77,13 +77,13 @@ std::vector<double> usable_points(F& f, const std::vector<double>& x) {
     return ok;
 }
 
-// Times every present contender on the case's points (runs interleaved) and prints a row.
 // How many cases had a peer to compare with, and in how many we were at least as fast.
 struct Tally {
     int cases = 0;
-    int at_least_one = 0;
+    int at_least_as_fast = 0;
 };
 
+// Times every present contender on the case's points (runs interleaved) and prints a row.
 template <class... F>
 void run_case(const std::string& name, const std::string& band, const std::vector<double>& x,
               const bench::Options& opt, double& sink, Tally& tally, F... f) {
@@ -148,7 +148,7 @@ void run_case(const std::string& name, const std::string& band, const std::vecto
     }
     if (std::isfinite(best) && fig[0].ns > 0) {
         tally.cases += 1;
-        tally.at_least_one += best >= fig[0].ns;
+        tally.at_least_as_fast += best >= fig[0].ns;
         std::printf(" %6.2f %s |\n", best / fig[0].ns, kColumns[best_peer]);
     } else {
         std::printf("    —   |\n");
@@ -301,6 +301,6 @@ int main(int argc, char** argv) {
     for (const Band& b : airy_bands) airy_case<false>(b.name, b.lo, b.hi, opt, sink, tally);
     for (const Band& b : airy_bands) airy_case<true>(b.name, b.lo, b.hi, opt, sink, tally);
     std::printf("\nquorvane at least as fast as the fastest peer in %d of %d cases (sink %g)\n",
-                tally.at_least_one, tally.cases, sink);
+                tally.at_least_as_fast, tally.cases, sink);
     return 0;
 }
