@@ -66,26 +66,11 @@ void cylinder_derivative(Family family, double nu, complex z, Scaling scaling,
 
 }  // namespace
 
-#define QUORVANE_DERIVATIVE(name, family)                                                      \
-    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
-        return derived::single_call(flag, scaling, [&](std::span<complex> o, std::span<Flag> f) {      \
-            cylinder_derivative(family, nu, z, scaling, o, f);                                 \
-        });                                                                                    \
-    }                                                                                          \
-    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
-              Scaling scaling, std::span<Flag> flags) {                                        \
-        return derived::sequence_call(out, flags, scaling, [&](std::span<complex> o, std::span<Flag> f) { \
-            cylinder_derivative(family, nu, z, scaling, o, f);                                 \
-        });                                                                                    \
-    }
-
-QUORVANE_DERIVATIVE(besselj_prime, Family::j)
-QUORVANE_DERIVATIVE(bessely_prime, Family::y)
-QUORVANE_DERIVATIVE(besseli_prime, Family::i)
-QUORVANE_DERIVATIVE(besselk_prime, Family::k)
-QUORVANE_DERIVATIVE(hankel1_prime, Family::h1)
-QUORVANE_DERIVATIVE(hankel2_prime, Family::h2)
-
-#undef QUORVANE_DERIVATIVE
+QUORVANE_DERIVED_ENTRY_POINTS(besselj_prime, cylinder_derivative, Family::j)
+QUORVANE_DERIVED_ENTRY_POINTS(bessely_prime, cylinder_derivative, Family::y)
+QUORVANE_DERIVED_ENTRY_POINTS(besseli_prime, cylinder_derivative, Family::i)
+QUORVANE_DERIVED_ENTRY_POINTS(besselk_prime, cylinder_derivative, Family::k)
+QUORVANE_DERIVED_ENTRY_POINTS(hankel1_prime, cylinder_derivative, Family::h1)
+QUORVANE_DERIVED_ENTRY_POINTS(hankel2_prime, cylinder_derivative, Family::h2)
 
 }  // namespace quorvane

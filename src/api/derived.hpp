@@ -192,3 +192,21 @@ void zero_argument_members(Family family, int kind, double first, bool derivativ
                            std::span<complex> out, std::span<Flag> flags);
 
 }  // namespace quorvane::derived
+
+// The public single-value and sequence entry points of a derived function named NAME, whose
+// members are formed by UNIT(FAMILY, nu, z, scaling, out, flags). Expanded in namespace
+// quorvane by the units that define the derived functions.
+#define QUORVANE_DERIVED_ENTRY_POINTS(name, unit, family)                                     \
+    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
+        return derived::single_call(flag, scaling,                                             \
+                                    [&](std::span<derived::complex> o, std::span<Flag> f) {    \
+                                        unit(family, nu, z, scaling, o, f);                    \
+                                    });                                                        \
+    }                                                                                          \
+    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
+              Scaling scaling, std::span<Flag> flags) {                                        \
+        return derived::sequence_call(out, flags, scaling,                                     \
+                                      [&](std::span<derived::complex> o, std::span<Flag> f) {  \
+                                          unit(family, nu, z, scaling, o, f);                  \
+                                      });                                                      \
+    }

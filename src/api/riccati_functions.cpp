@@ -90,24 +90,9 @@ void riccati_derivative(Family family, double n0, complex z, Scaling scaling,
 
 }  // namespace
 
-#define QUORVANE_RICCATI(name, unit, family)                                                   \
-    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
-        return derived::single_call(flag, scaling, [&](std::span<complex> o, std::span<Flag> f) {      \
-            unit(family, nu, z, scaling, o, f);                                                \
-        });                                                                                    \
-    }                                                                                          \
-    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
-              Scaling scaling, std::span<Flag> flags) {                                        \
-        return derived::sequence_call(out, flags, scaling, [&](std::span<complex> o, std::span<Flag> f) { \
-            unit(family, nu, z, scaling, o, f);                                                \
-        });                                                                                    \
-    }
-
-QUORVANE_RICCATI(riccati_psi, riccati_function, Family::j)
-QUORVANE_RICCATI(riccati_xi, riccati_function, Family::h1)
-QUORVANE_RICCATI(riccati_psi_prime, riccati_derivative, Family::j)
-QUORVANE_RICCATI(riccati_xi_prime, riccati_derivative, Family::h1)
-
-#undef QUORVANE_RICCATI
+QUORVANE_DERIVED_ENTRY_POINTS(riccati_psi, riccati_function, Family::j)
+QUORVANE_DERIVED_ENTRY_POINTS(riccati_xi, riccati_function, Family::h1)
+QUORVANE_DERIVED_ENTRY_POINTS(riccati_psi_prime, riccati_derivative, Family::j)
+QUORVANE_DERIVED_ENTRY_POINTS(riccati_xi_prime, riccati_derivative, Family::h1)
 
 }  // namespace quorvane

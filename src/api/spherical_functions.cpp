@@ -62,32 +62,17 @@ void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
 
 }  // namespace
 
-#define QUORVANE_SPHERICAL(name, unit, family)                                                 \
-    std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
-        return derived::single_call(flag, scaling, [&](std::span<complex> o, std::span<Flag> f) {      \
-            unit(family, nu, z, scaling, o, f);                                                \
-        });                                                                                    \
-    }                                                                                          \
-    Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
-              Scaling scaling, std::span<Flag> flags) {                                        \
-        return derived::sequence_call(out, flags, scaling, [&](std::span<complex> o, std::span<Flag> f) { \
-            unit(family, nu, z, scaling, o, f);                                                \
-        });                                                                                    \
-    }
-
-QUORVANE_SPHERICAL(sph_besselj, spherical_function, Family::j)
-QUORVANE_SPHERICAL(sph_bessely, spherical_function, Family::y)
-QUORVANE_SPHERICAL(sph_besseli, spherical_function, Family::i)
-QUORVANE_SPHERICAL(sph_besselk, spherical_function, Family::k)
-QUORVANE_SPHERICAL(sph_hankel1, spherical_function, Family::h1)
-QUORVANE_SPHERICAL(sph_hankel2, spherical_function, Family::h2)
-QUORVANE_SPHERICAL(sph_besselj_prime, spherical_derivative, Family::j)
-QUORVANE_SPHERICAL(sph_bessely_prime, spherical_derivative, Family::y)
-QUORVANE_SPHERICAL(sph_besseli_prime, spherical_derivative, Family::i)
-QUORVANE_SPHERICAL(sph_besselk_prime, spherical_derivative, Family::k)
-QUORVANE_SPHERICAL(sph_hankel1_prime, spherical_derivative, Family::h1)
-QUORVANE_SPHERICAL(sph_hankel2_prime, spherical_derivative, Family::h2)
-
-#undef QUORVANE_SPHERICAL
+QUORVANE_DERIVED_ENTRY_POINTS(sph_besselj, spherical_function, Family::j)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_bessely, spherical_function, Family::y)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_besseli, spherical_function, Family::i)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_besselk, spherical_function, Family::k)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_hankel1, spherical_function, Family::h1)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_hankel2, spherical_function, Family::h2)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_besselj_prime, spherical_derivative, Family::j)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_bessely_prime, spherical_derivative, Family::y)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_besseli_prime, spherical_derivative, Family::i)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_besselk_prime, spherical_derivative, Family::k)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_hankel1_prime, spherical_derivative, Family::h1)
+QUORVANE_DERIVED_ENTRY_POINTS(sph_hankel2_prime, spherical_derivative, Family::h2)
 
 }  // namespace quorvane

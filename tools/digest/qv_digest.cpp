@@ -26,6 +26,8 @@
 // finding the first point where two builds differ (diff the dumps).
 #include <quorvane/quorvane.hpp>
 
+#include "splitmix64.hpp"
+
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -45,27 +47,7 @@ namespace {
 
 using cplx = std::complex<double>;
 
-// splitmix64: a 64-bit integer generator whose output is fixed by its definition.
-class Generator {
-public:
-    explicit Generator(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    // Uniform integer in [lo, hi] (the small modulo bias does not matter here).
-    std::int64_t integer(std::int64_t lo, std::int64_t hi) {
-        return lo + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-    // Dyadic uniform in [0, 1): a 53-bit integer times 2^-53, exact.
-    double unit() { return std::ldexp(static_cast<double>(next() >> 11), -53); }
-    bool coin() { return (next() >> 63) != 0; }
-
-private:
-    std::uint64_t state_;
-};
+using quorvane_tools::Generator;
 
 std::uint64_t seed_of(const std::string& name) {
     std::uint64_t h = 0xcbf29ce484222325ULL;

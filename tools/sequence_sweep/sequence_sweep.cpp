@@ -29,6 +29,8 @@
 // --long adds a timed 10^6-member J sequence from order 0 at 20 + i (flags by member range).
 #include <quorvane/quorvane.hpp>
 
+#include "splitmix64.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -47,27 +49,7 @@ using cplx = std::complex<double>;
 using quorvane::Flag;
 using quorvane::Scaling;
 
-class Generator {
-public:
-    explicit Generator(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    std::int64_t integer(std::int64_t lo, std::int64_t hi) {
-        return lo + static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-    }
-    double unit() { return std::ldexp(static_cast<double>(next() >> 11), -53); }
-    double uniform(double lo, double hi) { return lo + (hi - lo) * unit(); }
-    double log_uniform(double lo, double hi) {
-        return std::exp(uniform(std::log(lo), std::log(hi)));
-    }
-
-private:
-    std::uint64_t state_;
-};
+using quorvane_tools::Generator;
 
 constexpr const char* names[] = {"J", "Y", "I", "K", "H1", "H2"};
 constexpr int function_count = 6;
