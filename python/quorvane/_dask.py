@@ -51,10 +51,10 @@ class _Finder:
             return None
         if self in _sys.meta_path:
             _sys.meta_path.remove(self)
-        spec = _machinery.PathFinder.find_spec(fullname, path)
-        loader = getattr(spec, "loader", None)
+        module_spec = _machinery.PathFinder.find_spec(fullname, path)
+        loader = getattr(module_spec, "loader", None)
         if loader is None or not hasattr(loader, "exec_module"):
-            return spec
+            return module_spec
         run = loader.exec_module
         ufuncs = self.ufuncs
 
@@ -63,7 +63,7 @@ class _Finder:
             _register(module, ufuncs)
 
         loader.exec_module = exec_module
-        return spec
+        return module_spec
 
 
 def install(ufuncs):

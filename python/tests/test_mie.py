@@ -16,9 +16,9 @@ SOURCE = Path(os.environ.get("QUORVANE_SOURCE_DIR", Path(__file__).resolve().par
 
 @pytest.fixture(scope="module")
 def mie():
-    spec = importlib.util.spec_from_file_location("mie", SOURCE / "examples" / "mie" / "mie.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("mie", SOURCE / "examples" / "mie" / "mie.py")
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module
 
 
