@@ -31,7 +31,7 @@ void run_i(benchmark::State& state, complex z, double nu, int count) {
     const PrecisionParameters& p = precision_parameters();
     complex values[128];
     complex k_pair[2];
-    int code = 0;
+    SequenceResult code;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
         i_wronskian(z, nu, Scaling::plain, count, values, code, k_pair, p.tolerance, p.exp_limit,

@@ -8,8 +8,8 @@
 // I(μ−1) = (2μ/z)·I(μ) + I(μ+1). When more than two members are wanted and |Re| of the
 // exponent exceeds exp_limit_reduced, exp(z) is multiplied in after the recurrence so that the
 // recurrence runs on values of moderate size. Scaling 2 removes e^(Re z) from the exponent.
-// result: 0 done; −1 the exponential overflows (plain values only), values untouched;
-//         −2 a member's series did not reach the tolerance within the term limit
+// result: ok; overflow when the exponential overflows (plain values only), values untouched;
+//         no_convergence when a member's series did not reach the tolerance within the term limit
 //            2·large_z_bound + 2 (members stored before stay; the caller discards them).
 #include <cmath>
 
@@ -32,10 +32,10 @@ complex exp_minus_twice(complex z) {
 
 }  // namespace
 
-void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values, int& result,
-                  double large_z_bound, double tolerance, double exp_limit,
+void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values,
+                  SequenceResult& result, double large_z_bound, double tolerance, double exp_limit,
                   double exp_limit_reduced) {
-    result = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     const double nu = order;
@@ -50,7 +50,7 @@ void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* 
     complex A = std::sqrt(complex(0.15915494309189535, 0.0) / z);  // 1/√(2πz)
     const complex cz = (scaling == Scaling::scaled) ? complex(0.0, z.imag()) : z;
     if (std::fabs(cz.real()) > exp_limit) {
-        result = -1;
+        result.outcome = Outcome::overflow;
         return;
     }
     const bool postponed = (n > 2) && (std::fabs(cz.real()) > exp_limit_reduced);
@@ -104,7 +104,7 @@ void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* 
             }
         }
         if (!settled) {
-            result = -2;
+            result.outcome = Outcome::no_convergence;
             return;
         }
         complex sum = c1;

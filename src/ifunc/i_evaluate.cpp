@@ -25,6 +25,9 @@ namespace {
 // Maps a callee's negative code to the selection's: -2 stays, every other one is overflow.
 int failure_code(int w) { return w == -2 ? -2 : -1; }
 
+// The selection's code for a method that did not finish.
+int failure_code(Outcome outcome) { return outcome == Outcome::no_convergence ? -2 : -1; }
+
 // trunc(large_order_bound − μ) + 1, raised to 0; computed in doubles first so that no value
 // outside the int range (or NaN) is ever converted.
 int order_shift_for(double large_order_bound, double mu) {
@@ -58,16 +61,20 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     int n_open = count;
     double mu = order + (n_open - 1);
     int w = 0;
+    SequenceResult r;
 
     // 1. Series region.
     const bool series_region = a <= 2.0 || a * a * 0.25 <= mu + 1.0;
     if (series_region) {
-        i_power_series(z, order, scaling, n_open, values, w, tolerance, exp_limit,
+        i_power_series(z, order, scaling, n_open, values, r, tolerance, exp_limit,
                        exp_limit_reduced);
-        const int zeroed = w < 0 ? -w : w;
-        underflow_count = zeroed;
-        n_open -= zeroed;
-        if (n_open <= 0 || w >= 0) return;
+        if (!r.ok()) {
+            underflow_count = failure_code(r.outcome);
+            return;
+        }
+        underflow_count = r.zeroed;
+        n_open = r.open;
+        if (n_open <= 0) return;
         // The series met an underflowing member of order below |z/2|² and left the lower
         // members open: they go through the selection below.
         mu = order + (n_open - 1);
@@ -83,9 +90,9 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         // (3e-13 at |z| = 700); the expansion's terms shrink from the second on while
         // μ²/(2|z|) <= 3, so there it keeps full precision (measured <= 1e-14 against mpmath
         // over the right half-plane for |z| from 100 to 2000) and is taken instead.
-        i_asymptotic(z, order, scaling, n_open, values, w, large_z_bound, tolerance, exp_limit,
+        i_asymptotic(z, order, scaling, n_open, values, r, large_z_bound, tolerance, exp_limit,
                      exp_limit_reduced);
-        if (w < 0) underflow_count = failure_code(w);
+        if (!r.ok()) underflow_count = failure_code(r.outcome);
         return;
     }
 
@@ -135,17 +142,17 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
                 underflow_count = -1;
                 return;
             }
-            i_wronskian(z, order, scaling, n_open, values, w, k_pair, tolerance, exp_limit,
+            i_wronskian(z, order, scaling, n_open, values, r, k_pair, tolerance, exp_limit,
                         exp_limit_reduced);
-            if (w < 0) underflow_count = failure_code(w);
+            if (!r.ok()) underflow_count = failure_code(r.outcome);
             return;
         }
     }
 
     // 6. Miller recurrence.
-    i_miller(z, order, scaling, n_open, values, w, tolerance);
+    i_miller(z, order, scaling, n_open, values, r, tolerance);
     // 7. The asymptotic, Miller and Wronskian routines add no underflow count.
-    if (w < 0) underflow_count = failure_code(w);
+    if (!r.ok()) underflow_count = failure_code(r.outcome);
 }
 
 }  // namespace quorvane::detail

@@ -7,10 +7,10 @@
 // |z| and, when the highest order reaches |z|, one from the highest order.
 // Region: moderate |z| (up to large_z_bound), orders below |z|²/4, Re z >= 0, z != 0.
 // Scaling 2 removes e^(Re z) inside the normalising exponent.
-// result: 0 done; −2 a start estimate did not settle within 80 steps, values not written.
-//   −2 is also returned, with nothing usable in values, for inputs the recurrence cannot carry:
-//   z = 0, NaN, |z| or ν beyond 2^30, or a recurrence that left the double range (possible only
-//   far outside the region, e.g. |z| near the underflow limit).
+// result: ok; no_convergence when a start estimate did not settle within 80 steps, values not
+//   written. no_convergence also comes back, with nothing usable in values, for inputs the
+//   recurrence cannot carry: z = 0, NaN, |z| or ν beyond 2^30, or a recurrence that left the
+//   double range (possible only far outside the region, e.g. |z| near the underflow limit).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,16 +26,16 @@ constexpr int max_estimate_steps = 80;
 constexpr double max_integer_part = 1073741824.0;  // 2^30
 }  // namespace
 
-void i_miller(complex z, double order, Scaling scaling, int count, complex* values, int& result,
-              double tolerance) {
-    result = 0;
+void i_miller(complex z, double order, Scaling scaling, int count, complex* values,
+              SequenceResult& result,              double tolerance) {
+    result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     const double nu = order;
     const double tol = tolerance;
     const double a = complex_abs(z);
     if (!(a > 0.0 && a < max_integer_part && nu >= 0.0 && nu < max_integer_part)) {
-        result = -2;
+        result.outcome = Outcome::no_convergence;
         return;
     }
     const double s0 = machine_real(1) * (1.0 / tol) * 1000.0;
@@ -70,7 +70,7 @@ void i_miller(complex z, double order, Scaling scaling, int count, complex* valu
             kappa = kappa + 1.0;
         }
         if (i1 == 0) {
-            result = -2;
+            result.outcome = Outcome::no_convergence;
             return;
         }
     }
@@ -103,7 +103,7 @@ void i_miller(complex z, double order, Scaling scaling, int count, complex* valu
             second_pass = true;
         }
         if (k2 == 0) {
-            result = -2;
+            result.outcome = Outcome::no_convergence;
             return;
         }
     }
@@ -144,7 +144,7 @@ void i_miller(complex z, double order, Scaling scaling, int count, complex* valu
     const complex D = p2 + sum / b;
     const double d = complex_abs(D);
     if (!(d > 0.0 && d <= machine_real(2))) {
-        result = -2;
+        result.outcome = Outcome::no_convergence;
         return;
     }
     const complex F = (std::exp(E) / d) * (std::conj(D) / d);

@@ -9,13 +9,12 @@
 // is carried times 1/tolerance and scaled back when stored, so that every member down to the
 // subnormal range comes back (exp_limit, the normal-range limit, is not needed). Scaling 2
 // multiplies by exp(−Re z) inside the exponent.
-// underflow_count:
-//   >= 0  that many highest members are zero (underflow), the others are computed;
-//   <  0  an underflowing member had order below |z/2|²: |underflow_count| highest members are
-//         zero and the members below them are not computed (the caller finishes them);
-//   −2 is also the code for a series that did not settle within its term bound, which happens
-//         only far outside the series region (|z/2|² of order 1e5 above the order); the open
-//         members are then NaN.
+// result: zeroed, the highest members that are zero (underflow), the others computed; when an
+//   underflowing member had order below |z/2|², the members below the zeroed ones are not
+//   computed and left open (the caller finishes them, open = count − zeroed);
+//   no_convergence for a series that did not settle within its term bound, which happens
+//   only far outside the series region (|z/2|² of order 1e5 above the order); the members not
+//   yet settled are then NaN.
 #include <cmath>
 #include <limits>
 
@@ -39,9 +38,8 @@ double carried_exp(double x, double s) {
 // Members at 0 < |z| < 2·smallest normal, where z/2 would lose digits or vanish: the series is
 // its leading coefficient (z/2)^μ/Γ(μ+1) (scaled alike, e^(−Re z) = 1), whose exponent is taken
 // at 2^64·z/2 and moved back by 64·μ·ln 2 (only μ below about 1.05 is above the underflow
-// exponent, so that costs a few ε). Zeroed members are counted in underflow_count.
-void subnormal_argument_members(complex z, double nu, int n, complex* values,
-                                int& underflow_count) {
+// exponent, so that costs a few ε). Zeroed members are counted in zeroed.
+void subnormal_argument_members(complex z, double nu, int n, complex* values, int& zeroed) {
     const double underflow_exponent = std::log(machine_real(1)) + std::log(machine_real(3));
     const double lift = 18446744073709551616.0;  // 2^64
     const complex lifted_half(0.5 * (z.real() * lift), 0.5 * (z.imag() * lift));
@@ -54,7 +52,7 @@ void subnormal_argument_members(complex z, double nu, int n, complex* values,
             values[j] = complex(1.0, 0.0);
         } else if (re <= underflow_exponent) {
             values[j] = complex(0.0, 0.0);
-            ++underflow_count;
+            ++zeroed;
         } else {
             values[j] = std::exp(complex(re, high.imag())) * complex(1.0 + low.real(), low.imag());
         }
@@ -64,9 +62,9 @@ void subnormal_argument_members(complex z, double nu, int n, complex* values,
 }  // namespace
 
 void i_power_series(complex z, double order, Scaling scaling, int count, complex* values,
-                    int& underflow_count, double tolerance, [[maybe_unused]] double exp_limit,
+                    SequenceResult& result, double tolerance, [[maybe_unused]] double exp_limit,
                     double exp_limit_reduced) {
-    underflow_count = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     const double nu = order;
@@ -81,7 +79,7 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
     }
     // Half of z is not a normal number: each member is its leading coefficient alone.
     if (a < 2.0 * machine_real(1)) {
-        subnormal_argument_members(z, nu, n, values, underflow_count);
+        subnormal_argument_members(z, nu, n, values, result.zeroed);
         return;
     }
     const double small = 1000.0 * machine_real(1);
@@ -158,7 +156,7 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
                                 values[j] = complex(std::numeric_limits<double>::quiet_NaN(),
                                                     std::numeric_limits<double>::quiet_NaN());
                             }
-                            underflow_count = -2;
+                            result.outcome = Outcome::no_convergence;
                             return;
                         }
                         const double q = 1.0 / d;
@@ -215,10 +213,10 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
         // Member m (the highest one open) underflows: zero it and restart one member lower,
         // unless the failing order lies below |z/2|², where lower members need not underflow
         // and the series is no longer the method for them.
-        underflow_count = underflow_count + 1;
+        ++result.zeroed;
         values[m - 1] = complex(0.0, 0.0);
         if (ac > failed_order) {
-            underflow_count = -underflow_count;
+            result.open = m - 1;
             return;
         }
         m = m - 1;

@@ -3,8 +3,8 @@
 // i_ratios, I(ν) = 1/(z·(r₁·K(ν) + K(ν+1))), and the higher members by the ratios. K(ν) and
 // K(ν+1) come from k_evaluate. Meant for |z| above large_z_bound at orders too large for the
 // large-|z| expansion. The scaled form gives I·e^(−|Re z|) from the e^z-scaled K.
-// result: 0 done; −1 k_evaluate reported an underflow (zeroed members); −2 it did not converge.
-// values are not written unless result = 0.
+// result: ok; overflow when k_evaluate reported an overflow or an underflow (zeroed members);
+// no_convergence when it did not converge. values are not written unless the result is ok.
 #include <cmath>
 
 #include "ifunc/ifunc.hpp"
@@ -12,15 +12,16 @@
 
 namespace quorvane::detail {
 
-void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values, int& result,
+void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values,
+                 SequenceResult& result,
                  complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced) {
-    result = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     const double tol = tolerance;
     int k_result = 0;
     k_evaluate(z, order, scaling, 2, k_pair, k_result, tol, exp_limit, exp_limit_reduced);
     if (k_result != 0) {
-        result = (k_result == -2) ? -2 : -1;
+        result.outcome = (k_result == -2) ? Outcome::no_convergence : Outcome::overflow;
         return;
     }
     i_ratios(z, order, count, values, tol);

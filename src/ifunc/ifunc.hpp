@@ -17,23 +17,27 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
 void series_exponent(complex half_z, double mu, double shift, complex& exponent,
                      complex& exponent_low);
 
-// Ascending power series with backward recurrence and underflow counting.
+// Ascending power series with backward recurrence and underflow counting. result: zeroed
+// highest members; open lower members when an underflowing order lies below |z/2|².
 void i_power_series(complex z, double order, Scaling scaling, int count, complex* values,
-                    int& underflow_count, double tolerance, double exp_limit,
+                    SequenceResult& result, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
-// Large-|z| asymptotic expansion. result: 0, -1 overflow, -2 term limit reached.
-void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values, int& result,
+// Large-|z| asymptotic expansion. result: ok, overflow, no_convergence (term limit reached).
+void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values,
+                  SequenceResult& result,
                   double large_z_bound, double tolerance, double exp_limit,
                   double exp_limit_reduced);
 
-// Miller backward recurrence normalised by a Neumann-type sum. result: 0 or -2.
-void i_miller(complex z, double order, Scaling scaling, int count, complex* values, int& result,
+// Miller backward recurrence normalised by a Neumann-type sum. result: ok or no_convergence.
+void i_miller(complex z, double order, Scaling scaling, int count, complex* values,
+              SequenceResult& result,
               double tolerance);
 
 // Ratio recurrence normalised by the Wronskian with K. k_pair: work store of 2 members.
-// result: 0, -1 K overflow/underflow, -2 K did not converge.
-void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values, int& result,
+// result: ok, overflow (K overflows or underflows), no_convergence (K did not converge).
+void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values,
+                 SequenceResult& result,
                  complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced);
 
 // values[j-1] = I(ν + j, z) / I(ν + j − 1, z), j = 1..count (backward continued fraction).

@@ -30,7 +30,7 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     const double top_order = order + (n - 1);
 
     // I(ν + j − 1, ζ'), j = 1..n, into values.
-    int result = 0;
+    SequenceResult result;
     if (a <= 2.0 || a * a * 0.25 <= top_order + 1.0) {
         // Members that the series sets to zero are used as they are.
         i_power_series(zr, order, scaling, n, values, result, tolerance, exp_limit,
@@ -38,14 +38,14 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     } else if (a >= large_z_bound) {
         i_asymptotic(zr, order, scaling, n, values, result, large_z_bound, tolerance, exp_limit,
                      exp_limit_reduced);
-        if (result < 0) {
-            underflow_count = result == -2 ? -2 : -1;
+        if (!result.ok()) {
+            underflow_count = result.outcome == Outcome::no_convergence ? -2 : -1;
             return;
         }
     } else {
         i_miller(zr, order, scaling, n, values, result, tolerance);
-        if (result < 0) {
-            underflow_count = result == -2 ? -2 : -1;
+        if (!result.ok()) {
+            underflow_count = result.outcome == Outcome::no_convergence ? -2 : -1;
             return;
         }
     }

@@ -15,4 +15,21 @@ std::ostream& operator<<(std::ostream& out, Scaling scaling) {
     return out << "invalid scaling " << static_cast<int>(scaling);
 }
 
+std::ostream& operator<<(std::ostream& out, Outcome outcome) {
+    switch (outcome) {
+        case Outcome::ok:
+            return out << "ok";
+        case Outcome::overflow:
+            return out << "overflow";
+        case Outcome::no_convergence:
+            return out << "no convergence";
+    }
+    return out << "invalid outcome " << static_cast<int>(outcome);
+}
+
+std::ostream& operator<<(std::ostream& out, const SequenceResult& result) {
+    return out << '{' << result.outcome << ", zeroed " << result.zeroed << ", open "
+               << result.open << '}';
+}
+
 }  // namespace quorvane::detail

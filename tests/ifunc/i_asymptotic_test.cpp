@@ -12,13 +12,15 @@ using quorvane::test::ReferenceSequence;
 
 namespace {
 
-int expansion(complex z, double nu, Scaling scaling, int count, complex* values,
-              double large_z_bound = precision_parameters().large_z_bound) {
+Outcome expansion(complex z, double nu, Scaling scaling, int count, complex* values,
+                  double large_z_bound = precision_parameters().large_z_bound) {
     const PrecisionParameters& p = precision_parameters();
-    int result = 99;
+    SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     i_asymptotic(z, nu, scaling, count, values, result, large_z_bound, p.tolerance, p.exp_limit,
                  p.exp_limit_reduced);
-    return result;
+    EXPECT_EQ(result.zeroed, 0);
+    EXPECT_EQ(result.open, 0);
+    return result.outcome;
 }
 
 const std::vector<ReferenceSequence>& table() {
@@ -49,7 +51,7 @@ TEST(IAsymptotic, MatchesReferenceByRegion) {
             if (s.scaling == Scaling::plain && count > 2 && s.z.real() > p.exp_limit_reduced)
                 region = postponed;
             complex values[16];
-            ASSERT_EQ(expansion(s.z, s.nu, s.scaling, count, values), 0)
+            ASSERT_EQ(expansion(s.z, s.nu, s.scaling, count, values), Outcome::ok)
                 << describe(s.members[0]);
             ASSERT_NO_FATAL_FAILURE(
                 quorvane::test::add_member_errors(s, values, count, stats[region]));
@@ -62,31 +64,32 @@ TEST(IAsymptotic, MatchesReferenceByRegion) {
 TEST(IAsymptotic, HalfOrderIsExact) {
     for (complex z : {complex(30.0, 4.0), complex(25.0, -20.0), complex(0.0, 40.0)}) {
         complex v[1];
-        ASSERT_EQ(expansion(z, 0.5, Scaling::plain, 1, v), 0);
+        ASSERT_EQ(expansion(z, 0.5, Scaling::plain, 1, v), Outcome::ok);
         const complex expected = (std::exp(z) - std::exp(-z)) / std::sqrt(2.0 * M_PI * z);
         EXPECT_LT(std::abs(v[0] - expected), 1e-14 * std::abs(expected)) << z;
     }
 }
 
-// Plain values overflow beyond exp_limit: -1 and the values stay as they were. Scaled values
+// Plain values overflow beyond exp_limit: overflow, and the values stay as they were. Scaled values
 // have no overflow.
 TEST(IAsymptotic, OverflowCode) {
     complex v[3] = {{7.0, 7.0}, {7.0, 7.0}, {7.0, 7.0}};
-    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, Scaling::plain, 3, v), -1);
+    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, Scaling::plain, 3, v), Outcome::overflow);
     for (const complex& x : v) EXPECT_EQ(x, complex(7.0, 7.0));
-    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, Scaling::scaled, 3, v), 0);
-    EXPECT_EQ(expansion({1e300, 1e300}, 0.0, Scaling::scaled, 3, v), 0);
-    EXPECT_EQ(expansion({700.0, 1.0}, 0.0, Scaling::plain, 3, v), 0);  // below exp_limit
+    EXPECT_EQ(expansion({710.0, 5.0}, 0.25, Scaling::scaled, 3, v), Outcome::ok);
+    EXPECT_EQ(expansion({1e300, 1e300}, 0.0, Scaling::scaled, 3, v), Outcome::ok);
+    // Below exp_limit.
+    EXPECT_EQ(expansion({700.0, 1.0}, 0.0, Scaling::plain, 3, v), Outcome::ok);
 }
 
 // The term limit is trunc(2 large_z_bound) + 2. Below the region the expansion's terms start to
 // grow before they reach the tolerance; a smaller bound shortens the limit itself.
 TEST(IAsymptotic, TermLimitCode) {
     complex v[2];
-    EXPECT_EQ(expansion({3.0, 0.0}, 0.0, Scaling::plain, 1, v), -2);
-    EXPECT_EQ(expansion({5.0, 5.0}, 2.0, Scaling::scaled, 2, v), -2);
+    EXPECT_EQ(expansion({3.0, 0.0}, 0.0, Scaling::plain, 1, v), Outcome::no_convergence);
+    EXPECT_EQ(expansion({5.0, 5.0}, 2.0, Scaling::scaled, 2, v), Outcome::no_convergence);
     EXPECT_EQ(expansion({22.0, 0.0}, 30.0, Scaling::plain, 1, v),
-              -2);  // order far beyond sqrt(2|z|)
-    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v, 1.0), -2);
-    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v), 0);
+              Outcome::no_convergence);  // order far beyond sqrt(2|z|)
+    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v, 1.0), Outcome::no_convergence);
+    EXPECT_EQ(expansion({30.0, 0.0}, 0.0, Scaling::plain, 1, v), Outcome::ok);
 }

@@ -27,11 +27,11 @@ std::vector<complex> evaluate(complex z, double nu, Scaling scaling, int n, int&
     return v;
 }
 
-std::vector<complex> direct(Method m, complex z, double nu, Scaling scaling, int n, int& result) {
+std::vector<complex> direct(Method m, complex z, double nu, Scaling scaling, int n,
+                            SequenceResult& result) {
     std::vector<complex> v(n, complex(9.0, 9.0));
     const auto& p = pp();
     complex k_pair[2];
-    int remaining = 0;
     switch (m) {
         case Method::series:
             i_power_series(z, nu, scaling, n, v.data(), result, p.tolerance, p.exp_limit,
@@ -50,9 +50,16 @@ std::vector<complex> direct(Method m, complex z, double nu, Scaling scaling, int
             break;
         case Method::uniform: {
             const double s = std::trunc(p.large_order_bound - (nu + n - 1)) + 1.0;
-            i_uniform(z, nu, scaling, n, v.data(), result, s > 0.0 ? static_cast<int>(s) : 0,
+            int code = 0, remaining = 0;
+            i_uniform(z, nu, scaling, n, v.data(), code, s > 0.0 ? static_cast<int>(s) : 0,
                       remaining, p.large_order_bound, p.tolerance, p.exp_limit,
                       p.exp_limit_reduced);
+            // The count-or-code of the large-order forms: >= 0 zeroed, -1, -2 failures.
+            result = SequenceResult{};
+            if (code == -1) result.outcome = Outcome::overflow;
+            if (code == -2) result.outcome = Outcome::no_convergence;
+            if (code > 0) result.zeroed = code;
+            result.open = remaining;
             break;
         }
     }
@@ -92,10 +99,11 @@ TEST(IEvaluate, ChoosesTheMethodOfEachRegion) {
     for (const Case& c : cases) {
         ASSERT_TRUE(uniform || !c.needs_uniform) << "the large-order I path answers flag 5";
         for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
-            int count = 0, result = 0;
+            int count = 0;
+            SequenceResult result{Outcome::overflow, -1, -1};
             const auto got = evaluate(c.z, c.nu, scaling, c.n, count);
             const auto want = direct(c.method, c.z, c.nu, scaling, c.n, result);
-            ASSERT_EQ(result, 0) << c.z << " " << c.nu;
+            ASSERT_EQ(result, SequenceResult{}) << c.z << " " << c.nu;
             EXPECT_EQ(count, 0) << c.z << " " << c.nu;
             for (int k = 0; k < c.n; ++k) {
                 EXPECT_EQ(got[k], want[k]) << c.z << " nu " << c.nu << " member " << k
@@ -118,13 +126,16 @@ TEST(IEvaluate, MembersLeftOpenByTheSeries) {
     ASSERT_LT(count, 50);
     const int open = 50 - count;
     for (int k = open; k < 50; ++k) EXPECT_EQ(got[k], complex(0.0, 0.0)) << k;
-    int series_result = 0;
+    SequenceResult series_result;
     direct(Method::series, z, 350.0, Scaling::plain, 50, series_result);
-    EXPECT_LT(series_result, 0);  // the series itself reports the open members
+    // The series itself reports the open members.
+    EXPECT_TRUE(series_result.ok());
+    EXPECT_GT(series_result.open, 0);
+    EXPECT_EQ(series_result.zeroed + series_result.open, 50);
     // The open members agree with the uniform form on them alone.
-    int result = 0;
+    SequenceResult result{Outcome::overflow, -1, -1};
     const auto want = direct(Method::uniform, z, 350.0, Scaling::plain, open, result);
-    ASSERT_EQ(result, 0);
+    ASSERT_EQ(result, SequenceResult{});
     for (int k = 0; k < open; ++k) {
         EXPECT_LE(std::abs(got[k] - want[k]), 1e-13 * std::abs(want[k])) << k;
     }

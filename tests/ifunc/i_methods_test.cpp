@@ -23,9 +23,12 @@ const char* name(Method m) {
     return "?";
 }
 
-int run(Method m, complex z, double nu, Scaling scaling, int count, complex* values) {
+// A method's result when it computed every member (none zeroed, none open).
+constexpr SequenceResult done{};
+
+SequenceResult run(Method m, complex z, double nu, Scaling scaling, int count, complex* values) {
     const PrecisionParameters& p = precision_parameters();
-    int result = 99;
+    SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     switch (m) {
         case Method::series:
             i_power_series(z, nu, scaling, count, values, result, p.tolerance, p.exp_limit,
@@ -69,8 +72,8 @@ void compare(Method a, Method b, std::initializer_list<double> radii,
             for (double nu : orders) {
                 for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
                     complex va[n], vb[n];
-                    ASSERT_EQ(run(a, z, nu, scaling, n, va), 0) << name(a) << z << nu;
-                    ASSERT_EQ(run(b, z, nu, scaling, n, vb), 0) << name(b) << z << nu;
+                    ASSERT_EQ(run(a, z, nu, scaling, n, va), done) << name(a) << z << nu;
+                    ASSERT_EQ(run(b, z, nu, scaling, n, vb), done) << name(b) << z << nu;
                     for (int j = 0; j < n; ++j) {
                         char where[120];
                         std::snprintf(where, sizeof where, "nu=%g z=(%.17g,%.17g) %s", nu + j,
@@ -125,9 +128,9 @@ TEST(IMethods, ScaledIsPlainTimesExpMinusRealPart) {
     ErrorStats stats("scaled vs plain x exp(-Re z)");
     for (const Case& c : cases) {
         complex plain[16], scaled[16];
-        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::plain, c.count, plain), 0)
+        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::plain, c.count, plain), done)
             << name(c.method) << c.z;
-        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::scaled, c.count, scaled), 0)
+        ASSERT_EQ(run(c.method, c.z, c.nu, Scaling::scaled, c.count, scaled), done)
             << name(c.method) << c.z;
         const double factor = std::exp(-c.z.real());
         for (int j = 0; j < c.count; ++j) {

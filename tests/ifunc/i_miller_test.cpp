@@ -13,10 +13,12 @@ using quorvane::test::ReferenceSequence;
 
 namespace {
 
-int miller(complex z, double nu, Scaling scaling, int count, complex* values) {
-    int result = 99;
+Outcome miller(complex z, double nu, Scaling scaling, int count, complex* values) {
+    SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     i_miller(z, nu, scaling, count, values, result, precision_parameters().tolerance);
-    return result;
+    EXPECT_EQ(result.zeroed, 0);
+    EXPECT_EQ(result.open, 0);
+    return result.outcome;
 }
 
 const std::vector<ReferenceSequence>& table() {
@@ -46,7 +48,8 @@ TEST(IMiller, MatchesReferenceByRegion) {
             const bool second = std::trunc(s.nu) + count - 1 >= std::trunc(std::abs(s.z));
             const int region = (integer ? 0 : 2) + (second ? 1 : 0);
             complex values[16];
-            ASSERT_EQ(miller(s.z, s.nu, s.scaling, count, values), 0) << describe(s.members[0]);
+            ASSERT_EQ(miller(s.z, s.nu, s.scaling, count, values), Outcome::ok)
+                << describe(s.members[0]);
             ASSERT_NO_FATAL_FAILURE(
                 quorvane::test::add_member_errors(s, values, count, stats[region]));
         }
@@ -55,24 +58,26 @@ TEST(IMiller, MatchesReferenceByRegion) {
 }
 
 // The start estimates settle within 80 steps throughout the region; far beyond it (|z| of
-// several hundred) the forward runs grow too slowly and the routine reports -2 without
-// writing the values. Inputs the recurrence cannot carry report -2 as well.
+// several hundred) the forward runs grow too slowly and the routine reports no convergence
+// without writing the values. Inputs the recurrence cannot carry report it as well.
 TEST(IMiller, StartEstimateLimitCode) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         complex z;
         double nu;
-        int expected;
+        Outcome expected;
     };
+    constexpr Outcome ok = Outcome::ok;
+    constexpr Outcome fails = Outcome::no_convergence;
     const Case cases[] = {
-        {{21.78, 0.0}, 0.0, 0},   {{0.0, 21.78}, 2.5, 0}, {{1000.0, 0.0}, 0.0, -2},
-        {{300.0, 400.0}, 0.5, -2}, {{0.0, 0.0}, 0.0, -2},  {{nan, 1.0}, 0.0, -2},
-        {{1e10, 0.0}, 0.0, -2},    {{2.0, 0.0}, 1e12, -2},
+        {{21.78, 0.0}, 0.0, ok},      {{0.0, 21.78}, 2.5, ok},   {{1000.0, 0.0}, 0.0, fails},
+        {{300.0, 400.0}, 0.5, fails}, {{0.0, 0.0}, 0.0, fails},  {{nan, 1.0}, 0.0, fails},
+        {{1e10, 0.0}, 0.0, fails},    {{2.0, 0.0}, 1e12, fails},
     };
     for (const Case& c : cases) {
         complex v[2] = {{7.0, 7.0}, {7.0, 7.0}};
         EXPECT_EQ(miller(c.z, c.nu, Scaling::plain, 2, v), c.expected) << c.z << " " << c.nu;
-        if (c.expected != 0) {
+        if (c.expected != Outcome::ok) {
             EXPECT_EQ(v[0], complex(7.0, 7.0));
             EXPECT_EQ(v[1], complex(7.0, 7.0));
         }

@@ -15,9 +15,9 @@ using quorvane::test::ReferenceSequence;
 
 namespace {
 
-int series(complex z, double nu, Scaling scaling, int count, complex* values) {
+SequenceResult series(complex z, double nu, Scaling scaling, int count, complex* values) {
     const PrecisionParameters& p = precision_parameters();
-    int result = 99;
+    SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     i_power_series(z, nu, scaling, count, values, result, p.tolerance, p.exp_limit,
                    p.exp_limit_reduced);
     return result;
@@ -40,17 +40,19 @@ Band band_of(const ReferenceSequence& s) {
     return a <= 2.0 ? Band::small_z : Band::order_band;
 }
 
-// Runs the lowest `count` members of a sequence and checks them: a nonnegative count zeroes
-// exactly that many highest members, whose true values must be negligible; a negative count
-// (only expected when |z/2|² exceeds an underflowing order) leaves the lower members open.
+// Runs the lowest `count` members of a sequence and checks them: the zeroed highest members'
+// true values must be negligible; open members below them (only expected when |z/2|² exceeds
+// an underflowing order) are not computed.
 void check_sequence(const ReferenceSequence& s, int count, ErrorStats& stats, int& zeroed) {
     complex values[64];
-    const int result = series(s.z, s.nu, s.scaling, count, values);
-    const int n_zero = result >= 0 ? result : -result;
+    const SequenceResult result = series(s.z, s.nu, s.scaling, count, values);
+    ASSERT_TRUE(result.ok()) << describe(s.members[0]);
+    const int n_zero = result.zeroed;
     ASSERT_LE(n_zero, count) << describe(s.members[0]);
-    if (result < 0) {
+    if (result.open > 0) {
+        EXPECT_EQ(result.open, count - n_zero) << describe(s.members[0]);
         const double ac = std::norm(s.z) / 4.0;
-        EXPECT_GT(ac, s.nu) << "negative count below |z/2|^2: " << describe(s.members[0]);
+        EXPECT_GT(ac, s.nu) << "open members below |z/2|^2: " << describe(s.members[0]);
     }
     for (int j = count - n_zero; j < count; ++j) {
         EXPECT_EQ(values[j], complex(0.0, 0.0)) << describe(s.members[j]);
@@ -58,7 +60,7 @@ void check_sequence(const ReferenceSequence& s, int count, ErrorStats& stats, in
             << "zeroed a representable member: " << describe(s.members[j]);
         ++zeroed;
     }
-    if (result < 0) return;
+    if (result.open > 0) return;
     for (int j = 0; j < count - n_zero; ++j) {
         const auto& r = s.members[j];
         if (!quorvane::test::in_double_range(r)) continue;
@@ -101,11 +103,11 @@ TEST(IPowerSeries, MatchesReferenceByBand) {
 
 TEST(IPowerSeries, ZeroArgument) {
     complex v[3];
-    EXPECT_EQ(series({0.0, 0.0}, 0.0, Scaling::plain, 3, v), 0);
+    EXPECT_EQ(series({0.0, 0.0}, 0.0, Scaling::plain, 3, v), SequenceResult{});
     EXPECT_EQ(v[0], complex(1.0, 0.0));
     EXPECT_EQ(v[1], complex(0.0, 0.0));
     EXPECT_EQ(v[2], complex(0.0, 0.0));
-    EXPECT_EQ(series({0.0, 0.0}, 0.5, Scaling::scaled, 3, v), 0);
+    EXPECT_EQ(series({0.0, 0.0}, 0.5, Scaling::scaled, 3, v), SequenceResult{});
     for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
 }
 
@@ -129,7 +131,9 @@ TEST(IPowerSeries, ArgumentBelowUnderflowLimit) {
     };
     for (const Case& c : cases) {
         complex v[3];
-        EXPECT_EQ(series(c.z, c.nu, c.scaling, c.count, v), c.zeroed) << c.what;
+        EXPECT_EQ(series(c.z, c.nu, c.scaling, c.count, v),
+                  (SequenceResult{Outcome::ok, c.zeroed, 0}))
+            << c.what;
         for (int j = 0; j < c.count - c.zeroed; ++j)
             EXPECT_NE(v[j], complex(0.0, 0.0)) << c.what << ", member " << j;
         for (int j = c.count - c.zeroed; j < c.count; ++j)
@@ -144,39 +148,48 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
         complex z;
         double nu;
         Scaling scaling;
-        int count, expected;
+        int count, zeroed, open;
         const char* what;
     };
     const Case cases[] = {
         // Exponent of orders 157.. below ln 2^-1075; 143..156 in the rescaled band, 149..156
         // of them below the normal range (kept, subnormal or 0 where their value is).
-        {{1.0, 0.0}, 138.0, Scaling::plain, 26, 7, "real z, restart after seven members"},
+        {{1.0, 0.0}, 138.0, Scaling::plain, 26, 7, 0, "real z, restart after seven members"},
         {{1.0, 0.0},
          138.0,
          Scaling::plain,
          16,
          0,
+         0,
          "the same sequence ending in the subnormal range"},
-        {{1.0, 0.0}, 138.0, Scaling::plain, 11, 0, "the same sequence ending in the rescaled band"},
-        {{0.0, 2.0}, 155.0, Scaling::plain, 28, 5, "imaginary axis"},
+        {{1.0, 0.0},
+         138.0,
+         Scaling::plain,
+         11,
+         0,
+         0,
+         "the same sequence ending in the rescaled band"},
+        {{0.0, 2.0}, 155.0, Scaling::plain, 28, 5, 0, "imaginary axis"},
         // Order 151.5: exponent -700.66, real component 2.2e-305: a normal number that keeps
         // its digits when scaled back, so the member is kept.
-        {{1.0, 0.5}, 145.5, Scaling::plain, 7, 0, "small component of the top member"},
-        {{0.0625, 0.0625}, 100.0, Scaling::plain, 4, 0, "small component one below the top"},
+        {{1.0, 0.5}, 145.5, Scaling::plain, 7, 0, 0, "small component of the top member"},
+        {{0.0625, 0.0625}, 100.0, Scaling::plain, 4, 0, 0, "small component one below the top"},
         // Scaling moves the boundary by Re z: nothing of orders 150..165 underflows at z = 2
         // scaled, though the exponent reaches the rescaled band.
-        {{2.0, 0.0}, 150.0, Scaling::scaled, 16, 0, "scaled, rescaled band only"},
+        {{2.0, 0.0}, 150.0, Scaling::scaled, 16, 0, 0, "scaled, rescaled band only"},
         // Orders 381..420 at z = 40 (|z/2|² = 400): 400..420 are zeroed with restarts, 399
-        // underflows below |z/2|², so the count turns negative and 381..398 stay open.
-        {{40.0, 0.0}, 381.0, Scaling::plain, 40, -22, "underflow below |z/2|^2"},
-        {{3e-160, 2e-160}, 0.0, Scaling::plain, 3, 0, "c = 0 band, order 2 subnormal"},
-        {{3e-160, 2e-160}, 0.0, Scaling::plain, 4, 1, "c = 0 band, order 3 underflows"},
+        // underflows below |z/2|², so it is zeroed as well and 381..398 stay open.
+        {{40.0, 0.0}, 381.0, Scaling::plain, 40, 22, 18, "underflow below |z/2|^2"},
+        {{3e-160, 2e-160}, 0.0, Scaling::plain, 3, 0, 0, "c = 0 band, order 2 subnormal"},
+        {{3e-160, 2e-160}, 0.0, Scaling::plain, 4, 1, 0, "c = 0 band, order 3 underflows"},
     };
     for (const Case& c : cases) {
         complex v[64];
-        EXPECT_EQ(series(c.z, c.nu, c.scaling, c.count, v), c.expected) << c.what;
-        const int n_zero = c.expected >= 0 ? c.expected : -c.expected;
-        for (int j = 0; j < c.count - n_zero && c.expected >= 0; ++j) {
+        EXPECT_EQ(series(c.z, c.nu, c.scaling, c.count, v),
+                  (SequenceResult{Outcome::ok, c.zeroed, c.open}))
+            << c.what;
+        const int n_zero = c.zeroed;
+        for (int j = 0; j < c.count - n_zero && c.open == 0; ++j) {
             EXPECT_NE(v[j], complex(0.0, 0.0)) << c.what << ", member " << j;
         }
         for (int j = c.count - n_zero; j < c.count; ++j) {
@@ -186,9 +199,9 @@ TEST(IPowerSeries, UnderflowCountsAndRestarts) {
 }
 
 // Far outside the series region (|z/2|² = 1e6 above the order) the term bound stops the sum:
-// -2, and the open members are NaN rather than a truncated sum.
+// no convergence, and the open members are NaN rather than a truncated sum.
 TEST(IPowerSeries, TermBoundOutsideRegion) {
     complex v[2];
-    EXPECT_EQ(series({2000.0, 0.0}, 0.0, Scaling::plain, 2, v), -2);
+    EXPECT_EQ(series({2000.0, 0.0}, 0.0, Scaling::plain, 2, v).outcome, Outcome::no_convergence);
     EXPECT_TRUE(std::isnan(v[0].real()) && std::isnan(v[1].real()));
 }

@@ -43,7 +43,7 @@ int shift_for(double nu, int n) {
 enum class Method { series, miller, asymptotic, wronskian };
 
 void other(Method m, complex z, double nu, Scaling scaling, int n, std::vector<complex>& out,
-           int& result) {
+           SequenceResult& result) {
     out.assign(n, complex(0.0, 0.0));
     const auto& p = pp();
     std::vector<complex> k_pair(2);
@@ -114,12 +114,13 @@ TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
     for (const Case& c : cases) {
         for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
             std::vector<complex> u, v;
-            int ru = 0, rem = 0, rv = 0;
+            int ru = 0, rem = 0;
+            SequenceResult rv{Outcome::overflow, -1, -1};
             uniform(c.z, c.nu, scaling, c.n, shift_for(c.nu, c.n), u, ru, rem);
             other(c.method, c.z, c.nu, scaling, c.n, v, rv);
             ASSERT_EQ(ru, 0) << c.z << " " << c.nu;
             ASSERT_EQ(rem, 0) << c.z << " " << c.nu;
-            ASSERT_EQ(rv, 0) << c.z << " " << c.nu;
+            ASSERT_EQ(rv, SequenceResult{}) << c.z << " " << c.nu;
             EXPECT_LE(sequence_error(v, u), limit_for(c.limit, v[0], c.z))
                 << c.z << " nu " << c.nu << " scaling " << scaling << " method "
                 << static_cast<int>(c.method) << ": " << u[0] << " vs " << v[0];
@@ -174,7 +175,8 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const int open = 60 - result;
         ASSERT_GE(90.0 + open - 1, p.large_order_bound);
         std::vector<complex> fresh(open), series(open);
-        int r2 = 0, rem2 = 0, r3 = 0;
+        int r2 = 0, rem2 = 0;
+        SequenceResult r3;
         form(z, 90.0, Scaling::plain, open, fresh.data(), r2, rem2, p.large_order_bound,
              p.tolerance, p.exp_limit, p.exp_limit_reduced);
         i_power_series(z, 90.0, Scaling::plain, open, series.data(), r3, p.tolerance, p.exp_limit,

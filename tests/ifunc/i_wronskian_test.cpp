@@ -19,7 +19,7 @@ namespace {
 
 struct Call {
     std::vector<complex> values;
-    int result = 0;
+    SequenceResult result;
 };
 
 Call wronskian(complex z, double nu, bool scaled, int count, double tolerance) {
@@ -50,7 +50,7 @@ void check_table(const std::string& name, std::size_t min_rows, double median_bo
                 }
                 if (static_cast<int>(run.size()) < count) break;
                 const Call c = wronskian(row->z, nu, row->scaled, count, tol);
-                ASSERT_EQ(c.result, 0) << describe(*row);
+                ASSERT_EQ(c.result, SequenceResult{}) << describe(*row);
                 for (int j = 0; j < count; ++j) {
                     const double e = quorvane::test::envelope_error(c.values[j], *run[j]);
                     (row->scaled ? scaled : plain).add(e, *run[j]);
@@ -115,12 +115,12 @@ TEST(IRatios, AgainstMpmath) {
 
 TEST(IWronskian, ResultCodes) {
     const double tol = precision_parameters().tolerance;
-    // Plain K at Re z = 1500 underflows entirely (k_evaluate zeroes both members): -1.
+    // Plain K at Re z = 1500 underflows entirely (k_evaluate zeroes both members): overflow.
     Call c = wronskian(complex(1500.0, 10.0), 30.0, false, 2, tol);
-    EXPECT_EQ(c.result, -1);
+    EXPECT_EQ(c.result.outcome, Outcome::overflow);
     EXPECT_EQ(c.values[0], complex(-7.0, -7.0));
-    // The K step estimate cannot converge for this tolerance: -2, values not written.
+    // The K step estimate cannot converge for this tolerance: no convergence, values not written.
     c = wronskian(complex(40.0, 3.0), 30.25, false, 2, 1e-300);
-    EXPECT_EQ(c.result, -2);
+    EXPECT_EQ(c.result.outcome, Outcome::no_convergence);
     EXPECT_EQ(c.values[0], complex(-7.0, -7.0));
 }
