@@ -143,6 +143,35 @@ complex zero_argument_limit(Family family, int kind, double order, bool derivati
 // and e^(±z) or sin, cos, all real on the real axis).
 complex real_axis(Family family, complex z, complex value, double order, int kind);
 
+// The derivatives of orders n0 … n0+count−1 of a spherical (kind 1) or Riccati–Bessel (kind 2)
+// function, away from z = 0: the members n0 … n0+count as one sequence from the cylinder order
+// n0 + ½, the member n0 − 1 on its own at (n0 + ½) − 1, and for each order n the value that
+// combine_forms chooses among the forms make_forms(n, forms) writes (it returns how many).
+template <class MakeForms>
+void spherical_derivative_members(Family family, int kind, double n0, complex z, Scaling scaling,
+                                  MakeForms&& make_forms, std::span<complex> out,
+                                  std::span<Flag> flags) {
+    const std::size_t count = out.size();
+    Workspace members(count + 2);
+    const auto m = members.values();
+    const auto mf = members.flags();
+    const double nu0 = n0 + 0.5;
+    spherical_members(family, n0, nu0, z, scaling, false, m.subspan(1), mf.subspan(1));
+    spherical_members(family, n0 - 1.0, nu0 - 1.0, z, scaling, false, m.first(1), mf.first(1));
+    const bool lo_exact = exact_order_below(nu0);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double n = n0 + static_cast<double>(k);
+        Form forms[3] = {};
+        const std::size_t used = make_forms(n, forms);
+        const Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2],
+                            k == 0 && !lo_exact};
+        Flag flag = Flag::normal;
+        const complex value = combine_forms(std::span<const Form>(forms, used), z, nb, flag);
+        out[k] = real_axis(family, z, value, n, kind);
+        flags[k] = flag;
+    }
+}
+
 inline bool valid_scaling(Scaling scaling) {
     return scaling == Scaling::plain || scaling == Scaling::scaled;
 }

@@ -60,32 +60,17 @@ void riccati_derivative(Family family, double n0, complex z, Scaling scaling,
         derived::zero_argument_members(family, 2, n0, true, out, flags);
         return;
     }
-    const std::size_t count = out.size();
-    derived::Workspace members(count + 2);
-    const auto m = members.values();
-    const auto mf = members.flags();
-    // As for the spherical derivatives: members n0 … n0+count, and n0 − 1 on its own.
-    const double nu0 = n0 + 0.5;
-    derived::spherical_members(family, n0, nu0, z, scaling, false, m.subspan(1), mf.subspan(1));
-    derived::spherical_members(family, n0 - 1.0, nu0 - 1.0, z, scaling, false, m.first(1),
-                               mf.first(1));
-    const bool lo_exact = derived::exact_order_below(nu0);
-    for (std::size_t k = 0; k < count; ++k) {
-        const double n = n0 + static_cast<double>(k);
-        const double d = 2.0 * n + 1.0;
-        Form forms[3] = {};
-        std::size_t used = 0;
-        if (d != 0.0) forms[used++] = {{z * (n / d), false}, {1.0, false}, {-z * ((n + 1.0) / d), false}};
-        forms[used++] = {{z, false}, {-n, false}, {0.0, false}};
-        forms[used++] = {{0.0, false}, {n + 1.0, false}, {-z, false}};
-        const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2],
-                                     k == 0 && !lo_exact};
-        Flag flag = Flag::normal;
-        const complex value =
-            derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);
-        out[k] = derived::real_axis(family, z, value, n, 2);
-        flags[k] = flag;
-    }
+    derived::spherical_derivative_members(
+        family, 2, n0, z, scaling,
+        [&](double n, Form* forms) {
+            const double d = 2.0 * n + 1.0;
+            std::size_t used = 0;
+            if (d != 0.0) forms[used++] = {{z * (n / d), false}, {1.0, false}, {-z * ((n + 1.0) / d), false}};
+            forms[used++] = {{z, false}, {-n, false}, {0.0, false}};
+            forms[used++] = {{0.0, false}, {n + 1.0, false}, {-z, false}};
+            return used;
+        },
+        out, flags);
 }
 
 }  // namespace

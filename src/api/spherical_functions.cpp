@@ -29,35 +29,19 @@ void spherical_derivative(Family family, double n0, complex z, Scaling scaling,
         derived::zero_argument_members(family, 1, n0, true, out, flags);
         return;
     }
-    const std::size_t count = out.size();
-    derived::Workspace members(count + 2);
-    const auto m = members.values();
-    const auto mf = members.flags();
-    // Members n0 … n0+count from the cylinder order n0 + ½, and the member n0 − 1 of the first
-    // derivative on its own, at the cylinder order (n0 + ½) − 1.
-    const double nu0 = n0 + 0.5;
-    derived::spherical_members(family, n0, nu0, z, scaling, false, m.subspan(1), mf.subspan(1));
-    derived::spherical_members(family, n0 - 1.0, nu0 - 1.0, z, scaling, false, m.first(1),
-                               mf.first(1));
-    const bool lo_exact = derived::exact_order_below(nu0);
     const double sl = derived::sigma_lower(family);
     const double su = derived::sigma_upper(family);
-    for (std::size_t k = 0; k < count; ++k) {
-        const double n = n0 + static_cast<double>(k);
-        const double d = 2.0 * n + 1.0;
-        Form forms[3] = {};
-        std::size_t used = 0;
-        if (d != 0.0) forms[used++] = {{sl * n / d, false}, {0.0, false}, {su * (n + 1.0) / d, false}};
-        forms[used++] = {{sl, false}, {-(n + 1.0), true}, {0.0, false}};
-        forms[used++] = {{0.0, false}, {n, true}, {su, false}};
-        const derived::Neighbours nb{m[k], m[k + 1], m[k + 2], mf[k], mf[k + 1], mf[k + 2],
-                                     k == 0 && !lo_exact};
-        Flag flag = Flag::normal;
-        const complex value =
-            derived::combine_forms(std::span<const Form>(forms, used), z, nb, flag);
-        out[k] = derived::real_axis(family, z, value, n, 1);
-        flags[k] = flag;
-    }
+    derived::spherical_derivative_members(
+        family, 1, n0, z, scaling,
+        [&](double n, Form* forms) {
+            const double d = 2.0 * n + 1.0;
+            std::size_t used = 0;
+            if (d != 0.0) forms[used++] = {{sl * n / d, false}, {0.0, false}, {su * (n + 1.0) / d, false}};
+            forms[used++] = {{sl, false}, {-(n + 1.0), true}, {0.0, false}};
+            forms[used++] = {{0.0, false}, {n, true}, {su, false}};
+            return used;
+        },
+        out, flags);
 }
 
 }  // namespace
