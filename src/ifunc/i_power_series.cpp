@@ -111,7 +111,7 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
         // Leading coefficient (z/2)^μ / Γ(μ+1), from its logarithm.
         int lg_flag = 0;
         complex t = mu * log_h;
-        double re_t = t.real() - log_gamma(mu1, lg_flag);
+        double re_t = t.real() - log_gamma_of_order(mu, lg_flag);
         if (scaling == Scaling::scaled) re_t -= z.real();
         bool underflow = false;
         if (re_t <= underflow_exponent) {

@@ -62,4 +62,8 @@ void underflow_check(complex value, int& flag, double threshold, double toleranc
 // error_flag = 1 and the result is NaN; NaN gives NaN with error_flag = 1; +inf gives +inf.
 double log_gamma(double x, int& error_flag);
 
+// ln Γ(μ + 1) for μ > −1 without the rounding of μ + 1 in double (which costs up to 133 ε in
+// the value at μ just below 64). error_flag as for log_gamma (for μ + 1).
+double log_gamma_of_order(double mu, int& error_flag);
+
 }  // namespace quorvane::detail
