@@ -5,7 +5,9 @@
 // 55 ε relative to the value (z/2)^μ/Γ(μ+1) at μ in [31, 32) and 133 ε at μ in [63, 64). The
 // rounding d = μ − ((μ + 1) − 1) is exact, and the first-order term ψ(μ + 1)·d (DLMF 5.2.2 for
 // the derivative, ψ(x) ≈ ln x − 1/(2x) from DLMF 5.11.2; its error, below 0.08/x, times
-// |d| <= ulp(μ)/2 is a hundredth of an ε) restores what the rounding took.
+// |d| <= ulp(μ)/2 is a hundredth of an ε) restores what the rounding took. Below μ + 1 = 2 the
+// rounding is at most 2^−53 and ψ below 0.6 in size, under 0.3 ε, the size of log_gamma's own
+// rounding, and that approximation of ψ is poor there: no correction.
 // error_flag as for log_gamma.
 #include <cmath>
 
@@ -18,7 +20,7 @@ double log_gamma_of_order(double mu, int& error_flag) {
     const double lg = log_gamma(x, error_flag);
     if (error_flag != 0 || !std::isfinite(x)) return lg;
     const double d = mu - (x - 1.0);
-    if (d == 0.0) return lg;
+    if (d == 0.0 || x < 2.0) return lg;
     return lg + d * (std::log(x) - 0.5 / x);
 }
 

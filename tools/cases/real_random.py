@@ -27,3 +27,11 @@ for func in ("J", "Y", "I", "K"):
 for func, nu, x in (("J", 30.49, 72.13), ("J", 58.72, 72.13), ("Y", 30.49, 72.13),
                     ("Y", 58.72, 72.13)):
     CASES.append((func, nu, x, 0.0, 0))
+
+# Orders where μ + 1 passes a power of 2 and, in double, drops the last bit of μ (the series'
+# leading coefficient (z/2)^μ/Γ(μ+1) then lost 55 ε at μ in [31, 32) and 133 ε in [63, 64)),
+# with neighbours whose μ + 1 is exact (31.5, 63.7).
+BINADE_CASES = [(func, nu, x, 0.0, 0) for func in ("J", "I")
+                for nu in (31.01, 31.2, 31.5, 31.99, 63.6, 63.7, 63.9, 63.99)
+                for x in (0.01, 1.0, 5.0)]
+CASES += BINADE_CASES
