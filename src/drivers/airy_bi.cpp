@@ -126,18 +126,18 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     const double nu_second = (2.0 - d) / 3.0;
     complex first[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     complex second[2];
-    int w = 0;
+    SequenceResult w;
     i_evaluate(zr, nu_first, scaling, correct ? 2 : 1, first, w, p.large_z_bound,
                p.large_order_bound, tol, p.exp_limit, p.exp_limit_reduced);
-    if (w < 0) {
-        error_flag = evaluation_failure_flag(w);
+    if (!w.ok()) {
+        error_flag = evaluation_failure_flag(w.outcome);
         value = failure_value(error_flag);
         return;
     }
     i_evaluate(zr, nu_second, scaling, 2, second, w, p.large_z_bound, p.large_order_bound, tol,
                p.exp_limit, p.exp_limit_reduced);
-    if (w < 0) {
-        error_flag = evaluation_failure_flag(w);
+    if (!w.ok()) {
+        error_flag = evaluation_failure_flag(w.outcome);
         value = failure_value(error_flag);
         return;
     }

@@ -1,11 +1,13 @@
-// evaluation_failure_flag: the driver's error_flag for a negative count returned by an
-// evaluation routine (i_evaluate, k_evaluate, k_uniform, k_continuation, airy_continuation):
-// −1 is an overflow (flag 2), any other negative count a termination condition that was not
-// met (flag 5).
+// evaluation_failure_flag: the driver's error_flag for an evaluation routine that did not
+// finish: an overflow is flag 2, a termination condition that was not met flag 5. The outcome
+// of i_evaluate; the negative count of k_evaluate, k_uniform, k_continuation and
+// airy_continuation (−1 overflow, any other no convergence).
 #include "drivers/drivers.hpp"
 
 namespace quorvane::detail {
 
 int evaluation_failure_flag(int count) { return (count == -1) ? 2 : 5; }
+
+int evaluation_failure_flag(Outcome outcome) { return outcome == Outcome::overflow ? 2 : 5; }
 
 }  // namespace quorvane::detail

@@ -10,13 +10,15 @@ namespace quorvane::detail {
 bool i_evaluate_for_driver(complex zeta, double order, Scaling scaling, int count, complex* values,
                            int& underflow_count, int& error_flag) {
     const PrecisionParameters& p = precision_parameters();
-    i_evaluate(zeta, order, scaling, count, values, underflow_count, p.large_z_bound,
-               p.large_order_bound, p.tolerance, p.exp_limit, p.exp_limit_reduced);
-    if (underflow_count < 0) {
-        error_flag = evaluation_failure_flag(underflow_count);
+    SequenceResult result;
+    i_evaluate(zeta, order, scaling, count, values, result, p.large_z_bound, p.large_order_bound,
+               p.tolerance, p.exp_limit, p.exp_limit_reduced);
+    if (!result.ok()) {
+        error_flag = evaluation_failure_flag(result.outcome);
         underflow_count = 0;
         return false;
     }
+    underflow_count = result.zeroed;
     return true;
 }
 

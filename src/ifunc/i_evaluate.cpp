@@ -11,8 +11,8 @@
 // Consequences of the order of the tests: below large_z_bound the Wronskian is never taken;
 // orders up to 1 go straight to Miller there; at |z| = large_z_bound exactly the large-|z|
 // branch is entered but the open members are finished by Miller.
-// underflow_count: >= 0 the number of highest members set to zero, -1 overflow, -2 a method's
-// termination condition was not met.
+// result: zeroed, the number of highest members set to zero; on overflow or when a method's
+// termination condition was not met, that outcome (zeroed 0, the values hold nothing usable).
 #include <cmath>
 
 #include "ifunc/ifunc.hpp"
@@ -22,11 +22,9 @@ namespace quorvane::detail {
 
 namespace {
 
-// Maps a callee's negative code to the selection's: -2 stays, every other one is overflow.
-int failure_code(int w) { return w == -2 ? -2 : -1; }
-
-// The selection's code for a method that did not finish.
-int failure_code(Outcome outcome) { return outcome == Outcome::no_convergence ? -2 : -1; }
+// The outcome of a negative code of the pre-test or the large-order forms: -2 no convergence,
+// every other one overflow.
+Outcome failure_outcome(int w) { return w == -2 ? Outcome::no_convergence : Outcome::overflow; }
 
 // trunc(large_order_bound − μ) + 1, raised to 0; computed in doubles first so that no value
 // outside the int range (or NaN) is ever converted.
@@ -39,9 +37,9 @@ int order_shift_for(double large_order_bound, double mu) {
 }  // namespace
 
 void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                int& underflow_count, double large_z_bound, double large_order_bound,
+                SequenceResult& result, double large_z_bound, double large_order_bound,
                 double tolerance, double exp_limit, double exp_limit_reduced) {
-    underflow_count = 0;
+    result = SequenceResult{};
     if (count < 1) return;
 
     // No method is defined for a NaN order: the members are NaN. An infinite order gives
@@ -53,7 +51,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     }
     if (std::isinf(order)) {
         for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
-        underflow_count = count;
+        result.zeroed = count;
         return;
     }
 
@@ -69,10 +67,10 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         i_power_series(z, order, scaling, n_open, values, r, tolerance, exp_limit,
                        exp_limit_reduced);
         if (!r.ok()) {
-            underflow_count = failure_code(r.outcome);
+            result = SequenceResult{r.outcome};
             return;
         }
-        underflow_count = r.zeroed;
+        result.zeroed = r.zeroed;
         n_open = r.open;
         if (n_open <= 0) return;
         // The series met an underflowing member of order below |z/2|² and left the lower
@@ -92,7 +90,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         // over the right half-plane for |z| from 100 to 2000) and is taken instead.
         i_asymptotic(z, order, scaling, n_open, values, r, large_z_bound, tolerance, exp_limit,
                      exp_limit_reduced);
-        if (!r.ok()) underflow_count = failure_code(r.outcome);
+        if (!r.ok()) result = SequenceResult{r.outcome};
         return;
     }
 
@@ -101,10 +99,10 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         overflow_pretest(z, order, scaling, Family::i, n_open, values, w, tolerance, exp_limit,
                          exp_limit_reduced);
         if (w < 0) {
-            underflow_count = failure_code(w);
+            result = SequenceResult{failure_outcome(w)};
             return;
         }
-        underflow_count += w;
+        result.zeroed += w;
         n_open -= w;
         if (n_open <= 0) return;
         mu = order + (n_open - 1);
@@ -116,10 +114,10 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
             i_uniform(z, order, scaling, n_open, values, w, order_shift, remaining_count,
                       large_order_bound, tolerance, exp_limit, exp_limit_reduced);
             if (w < 0) {
-                underflow_count = failure_code(w);
+                result = SequenceResult{failure_outcome(w)};
                 return;
             }
-            underflow_count += w;
+            result.zeroed += w;
             if (remaining_count <= 0) return;
             n_open = remaining_count;
         }
@@ -134,17 +132,17 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
                 // K overflows, so these I underflow. The count covers every zeroed member:
                 // the open ones and those zeroed above them before.
                 for (int j = 0; j < n_open; ++j) values[j] = complex(0.0, 0.0);
-                underflow_count += n_open;
+                result.zeroed += n_open;
                 return;
             }
             if (w > 0) {
                 // K underflows, so these I overflow.
-                underflow_count = -1;
+                result = SequenceResult{Outcome::overflow};
                 return;
             }
             i_wronskian(z, order, scaling, n_open, values, r, k_pair, tolerance, exp_limit,
                         exp_limit_reduced);
-            if (!r.ok()) underflow_count = failure_code(r.outcome);
+            if (!r.ok()) result = SequenceResult{r.outcome};
             return;
         }
     }
@@ -152,7 +150,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     // 6. Miller recurrence.
     i_miller(z, order, scaling, n_open, values, r, tolerance);
     // 7. The asymptotic, Miller and Wronskian routines add no underflow count.
-    if (!r.ok()) underflow_count = failure_code(r.outcome);
+    if (!r.ok()) result = SequenceResult{r.outcome};
 }
 
 }  // namespace quorvane::detail

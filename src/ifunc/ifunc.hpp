@@ -7,9 +7,9 @@
 namespace quorvane::detail {
 
 // Method selection (series, large-|z| expansion, Miller, Wronskian, uniform expansions).
-// underflow_count: >= 0 highest members zeroed, -1 overflow, -2 no convergence.
+// result: zeroed highest members; overflow; no_convergence.
 void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                int& underflow_count, double large_z_bound, double large_order_bound,
+                SequenceResult& result, double large_z_bound, double large_order_bound,
                 double tolerance, double exp_limit, double exp_limit_reduced);
 
 // Exponent μ·ln(z/2) − ln Γ(μ+1) + shift of the series' leading coefficient in double-double

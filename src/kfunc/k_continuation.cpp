@@ -25,13 +25,14 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     const complex zp = -z;
     underflow_count = 0;
 
-    int result = 0;
-    i_evaluate(zp, nu, scaling, n, values, result, large_z_bound, large_order_bound, tolerance,
+    SequenceResult i_result;
+    i_evaluate(zp, nu, scaling, n, values, i_result, large_z_bound, large_order_bound, tolerance,
                exp_limit, exp_limit_reduced);
-    if (result < 0) {
-        underflow_count = (result == -2) ? -2 : -1;
+    if (!i_result.ok()) {
+        underflow_count = i_result.outcome == Outcome::no_convergence ? -2 : -1;
         return;
     }
+    int result = 0;
 
     complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     const int k_members = (n < 2) ? n : 2;

@@ -19,10 +19,11 @@ const PrecisionParameters& pp() { return precision_parameters(); }
 
 enum class Method { series, asymptotic, miller, wronskian, uniform };
 
-std::vector<complex> evaluate(complex z, double nu, Scaling scaling, int n, int& count) {
+std::vector<complex> evaluate(complex z, double nu, Scaling scaling, int n,
+                              SequenceResult& selected) {
     std::vector<complex> v(n, complex(9.0, 9.0));
     const auto& p = pp();
-    i_evaluate(z, nu, scaling, n, v.data(), count, p.large_z_bound, p.large_order_bound,
+    i_evaluate(z, nu, scaling, n, v.data(), selected, p.large_z_bound, p.large_order_bound,
                p.tolerance, p.exp_limit, p.exp_limit_reduced);
     return v;
 }
@@ -99,12 +100,12 @@ TEST(IEvaluate, ChoosesTheMethodOfEachRegion) {
     for (const Case& c : cases) {
         ASSERT_TRUE(uniform || !c.needs_uniform) << "the large-order I path answers flag 5";
         for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
-            int count = 0;
+            SequenceResult selected{Outcome::overflow, -1, -1};
             SequenceResult result{Outcome::overflow, -1, -1};
-            const auto got = evaluate(c.z, c.nu, scaling, c.n, count);
+            const auto got = evaluate(c.z, c.nu, scaling, c.n, selected);
             const auto want = direct(c.method, c.z, c.nu, scaling, c.n, result);
             ASSERT_EQ(result, SequenceResult{}) << c.z << " " << c.nu;
-            EXPECT_EQ(count, 0) << c.z << " " << c.nu;
+            EXPECT_EQ(selected, SequenceResult{}) << c.z << " " << c.nu;
             for (int k = 0; k < c.n; ++k) {
                 EXPECT_EQ(got[k], want[k]) << c.z << " nu " << c.nu << " member " << k
                                            << " scaling " << scaling;
@@ -120,8 +121,11 @@ TEST(IEvaluate, MembersLeftOpenByTheSeries) {
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     // |z| = 40: |z|²/4 = 400 <= 399 + 1, so the series region; I(399, 40) ~ e^-796 underflows.
     const complex z(40.0, 0.0);
-    int count = 0;
-    const auto got = evaluate(z, 350.0, Scaling::plain, 50, count);
+    SequenceResult selected;
+    const auto got = evaluate(z, 350.0, Scaling::plain, 50, selected);
+    ASSERT_TRUE(selected.ok());
+    EXPECT_EQ(selected.open, 0);
+    const int count = selected.zeroed;
     ASSERT_GT(count, 0);
     ASSERT_LT(count, 50);
     const int open = 50 - count;
@@ -143,19 +147,19 @@ TEST(IEvaluate, MembersLeftOpenByTheSeries) {
 
 // Overflow and underflow reports of the selection.
 TEST(IEvaluate, OverflowAndUnderflow) {
-    int count = 0;
+    SequenceResult count;
     evaluate(complex(720.0, 0.0), 0.0, Scaling::plain, 1, count);  // asymptotic: e^720
-    EXPECT_EQ(count, -1);
+    EXPECT_EQ(count.outcome, Outcome::overflow);
     const auto scaled = evaluate(complex(720.0, 0.0), 0.0, Scaling::scaled, 1, count);
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(count, SequenceResult{});
     EXPECT_NEAR(scaled[0].real(), 0.014870284185509175, 1e-16);  // e^-720·I(0, 720)
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     evaluate(complex(600.0, 0.0), 150.0, Scaling::plain, 2,
              count);  // pre-test: I(150, 600) ~ e^580
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(count, SequenceResult{});
     evaluate(complex(800.0, 0.0), 150.0, Scaling::plain, 2, count);
-    EXPECT_EQ(count, -1);
+    EXPECT_EQ(count.outcome, Outcome::overflow);
     const auto zero = evaluate(complex(3.0, 1.0), 400.0, Scaling::plain, 3, count);  // ~e^-1700
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, (SequenceResult{Outcome::ok, 3, 0}));
     for (const complex& v : zero) EXPECT_EQ(v, complex(0.0, 0.0));
 }
