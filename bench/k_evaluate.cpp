@@ -18,7 +18,7 @@ Scaling scaling_of(int selector) {
 void run_k(benchmark::State& state, complex z, double nu, int scaling, int count) {
     const PrecisionParameters& p = precision_parameters();
     complex values[128];
-    int code = 0;
+    SequenceResult code;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
         k_evaluate(z, nu, scaling_of(scaling), count, values, code, p.tolerance, p.exp_limit,

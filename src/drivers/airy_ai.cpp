@@ -134,16 +134,16 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
         // continuation also gives K(ν + 1) for the derivative in ζ.
         const bool correct = complex_abs(zeta) >= p.large_z_bound;
         complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
-        int w = 0;
+        SequenceResult w;
         airy_continuation(zeta, nu, scaling, rotation, correct ? 2 : 1, k_pair, w,
                           p.large_z_bound, tol, p.exp_limit, p.exp_limit_reduced);
-        if (w < 0) {
-            error_flag = evaluation_failure_flag(w);
+        if (!w.ok()) {
+            error_flag = evaluation_failure_flag(w.outcome);
             value = failure_value(error_flag);
             return;
         }
         if (k_pair[0] == complex(0.0, 0.0)) {
-            underflow_count = w > 0 ? 1 : 0;
+            underflow_count = w.zeroed > 0 ? 1 : 0;
             value = complex(0.0, 0.0);
             return;
         }
@@ -157,16 +157,16 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
         }
     } else {
         // K directly at ζ.
-        int w = 0;
+        SequenceResult w;
         k_evaluate(zeta, nu, scaling, 1, &k_value, w, tol, p.exp_limit, p.exp_limit_reduced);
-        // k_evaluate has no overflow code, and its −2 (the step estimate did not converge)
-        // leaves the value unset: reported as flag 5 rather than formed from it.
-        if (w < 0) {
-            error_flag = evaluation_failure_flag(w);
+        // k_evaluate has no overflow outcome, and no convergence (the step estimate did not
+        // converge) leaves the value unset: reported as flag 5 rather than formed from it.
+        if (!w.ok()) {
+            error_flag = evaluation_failure_flag(w.outcome);
             value = failure_value(error_flag);
             return;
         }
-        if (w > 0) {
+        if (w.zeroed > 0) {
             underflow_count = 1;
             value = complex(0.0, 0.0);
             return;

@@ -18,10 +18,15 @@ void i_wronskian(complex z, double order, Scaling scaling, int count, complex* v
     result = SequenceResult{};
     if (count < 1) return;
     const double tol = tolerance;
-    int k_result = 0;
+    SequenceResult k_result;
     k_evaluate(z, order, scaling, 2, k_pair, k_result, tol, exp_limit, exp_limit_reduced);
-    if (k_result != 0) {
-        result.outcome = (k_result == -2) ? Outcome::no_convergence : Outcome::overflow;
+    if (!k_result.ok()) {
+        result.outcome = k_result.outcome;
+        return;
+    }
+    if (k_result.zeroed > 0) {
+        // K underflows, so I overflows.
+        result.outcome = Outcome::overflow;
         return;
     }
     i_ratios(z, order, count, values, tol);

@@ -11,8 +11,8 @@
 //
 // count is 1 or 2 (a larger count is treated as 2): values[0] receives the continued K(ν),
 // and for count 2 values[1] the continued K(ν + 1), which the Ai driver uses for the
-// derivative in ζ. underflow_count: 0; the number of members whose two parts both
-// underflowed in the scaled form (then zero); −1 overflow; −2 a method did not converge.
+// derivative in ζ. result: zeroed, the number of members whose two parts both underflowed in
+// the scaled form (then zero); overflow; no_convergence when a method did not converge.
 #include <cmath>
 
 #include "ifunc/ifunc.hpp"
@@ -21,31 +21,31 @@
 namespace quorvane::detail {
 
 void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                       complex* values, int& underflow_count, double large_z_bound,
+                       complex* values, SequenceResult& result, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced) {
-    underflow_count = 0;
+    result = SequenceResult{};
     const int n = count >= 2 ? 2 : 1;
     const complex zr = -z;
     const double a = complex_abs(z);
     const double top_order = order + (n - 1);
 
     // I(ν + j − 1, ζ'), j = 1..n, into values.
-    SequenceResult result;
+    SequenceResult i_result;
     if (a <= 2.0 || a * a * 0.25 <= top_order + 1.0) {
         // Members that the series sets to zero are used as they are.
-        i_power_series(zr, order, scaling, n, values, result, tolerance, exp_limit,
+        i_power_series(zr, order, scaling, n, values, i_result, tolerance, exp_limit,
                        exp_limit_reduced);
     } else if (a >= large_z_bound) {
-        i_asymptotic(zr, order, scaling, n, values, result, large_z_bound, tolerance, exp_limit,
+        i_asymptotic(zr, order, scaling, n, values, i_result, large_z_bound, tolerance, exp_limit,
                      exp_limit_reduced);
-        if (!result.ok()) {
-            underflow_count = result.outcome == Outcome::no_convergence ? -2 : -1;
+        if (!i_result.ok()) {
+            result.outcome = i_result.outcome;
             return;
         }
     } else {
-        i_miller(zr, order, scaling, n, values, result, tolerance);
-        if (!result.ok()) {
-            underflow_count = result.outcome == Outcome::no_convergence ? -2 : -1;
+        i_miller(zr, order, scaling, n, values, i_result, tolerance);
+        if (!i_result.ok()) {
+            result.outcome = i_result.outcome;
             return;
         }
     }
@@ -55,14 +55,14 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     // I part is of the size of their reciprocal, so they are negligible in the sum and enter
     // as zero (reporting them as an overflow would refuse a representable value).
     complex k_values[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
-    int k_result = 0;
+    SequenceResult k_result;
     k_evaluate(zr, order, scaling, n, k_values, k_result, tolerance, exp_limit,
                exp_limit_reduced);
-    if (k_result < 0) {
-        underflow_count = k_result == -2 ? -2 : -1;
+    if (!k_result.ok()) {
+        result.outcome = k_result.outcome;
         return;
     }
-    for (int j = 0; j < k_result && j < n; ++j) k_values[j] = complex(0.0, 0.0);
+    for (int j = 0; j < k_result.zeroed && j < n; ++j) k_values[j] = complex(0.0, 0.0);
 
     // Factors of the K part, e^(−imπν), and of the I part, −imπ (with the phase e^(i·Im ζ) of
     // the scaling).
@@ -79,7 +79,7 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
             int both_zero = 0;
             continuation_combine(zr, k_part, i_part, both_zero, underflow_bound,
                                  exp_limit_reduced, k_term_count);
-            underflow_count += both_zero;
+            result.zeroed += both_zero;
         }
         values[j] = k_factor * k_part + i_factor * i_part;
         k_factor = -k_factor;  // e^(−imπ(ν + 1)) = −e^(−imπν)

@@ -8,7 +8,7 @@
 // to that scaling by continuation_combine, which also zeroes and counts members whose two parts
 // both underflow. After three consecutive members whose K part survived, the recurrence is
 // restarted from the last two combined K parts and needs no further combination.
-// underflow_count: >= 0 members zeroed by the combination, −1 overflow, −2 no convergence.
+// result: zeroed, the members zeroed by the combination; overflow; no_convergence.
 #include <cmath>
 
 #include "ifunc/ifunc.hpp"
@@ -17,30 +17,34 @@
 namespace quorvane::detail {
 
 void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, int& underflow_count, double large_z_bound,
+                    complex* values, SequenceResult& result, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
     const double nu = order;
     const int n = count;
     const complex zp = -z;
-    underflow_count = 0;
+    result = SequenceResult{};
 
     SequenceResult i_result;
     i_evaluate(zp, nu, scaling, n, values, i_result, large_z_bound, large_order_bound, tolerance,
                exp_limit, exp_limit_reduced);
     if (!i_result.ok()) {
-        underflow_count = i_result.outcome == Outcome::no_convergence ? -2 : -1;
+        result.outcome = i_result.outcome;
         return;
     }
-    int result = 0;
 
     complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     const int k_members = (n < 2) ? n : 2;
-    k_evaluate(zp, nu, scaling, k_members, k_pair, result, tolerance, exp_limit,
+    SequenceResult k_result;
+    k_evaluate(zp, nu, scaling, k_members, k_pair, k_result, tolerance, exp_limit,
                exp_limit_reduced);
-    if (result != 0) {
-        // A positive count (K underflowing in the plain form) means that I overflows.
-        underflow_count = (result == -2) ? -2 : -1;
+    if (!k_result.ok()) {
+        result.outcome = k_result.outcome;
+        return;
+    }
+    if (k_result.zeroed > 0) {
+        // K underflowing (in the plain form) means that I overflows.
+        result.outcome = Outcome::overflow;
         return;
     }
 
@@ -62,7 +66,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     if (scaling != Scaling::plain) {
         continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
-        underflow_count = both;
+        result.zeroed = both;
     }
     values[0] = cspn * c1 + csgn * c2;
     if (n == 1) return;
@@ -76,7 +80,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     if (scaling != Scaling::plain) {
         continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
-        underflow_count += both;
+        result.zeroed += both;
         sc2 = c1;
     }
     values[1] = cspn * c1 + csgn * c2;
@@ -111,7 +115,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
         if (scaling != Scaling::plain && k_term_count >= 0) {
             continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                                  k_term_count);
-            underflow_count += both;
+            result.zeroed += both;
             sc1 = sc2;
             sc2 = c1;
             if (k_term_count == 3) {

@@ -14,10 +14,10 @@
 // that the member is representable (k_scaled_start), the lowest members that underflow being
 // set to zero and counted.
 //
-// underflow_count: 0 normally; k > 0 the k lowest members were set to zero (deferred mode
-// only); −2 the step estimate of the backward recurrence did not converge, or the input cannot
-// be evaluated (z or ν not finite, z = 0, ν < 0 or too large to reduce), values not set.
-// There is no overflow signal: callers test for overflow before calling.
+// result: zeroed, the lowest members that were set to zero (deferred mode only);
+// no_convergence when the step estimate of the backward recurrence did not converge, or the
+// input cannot be evaluated (z or ν not finite, z = 0, ν < 0 or too large to reduce), values
+// not set. There is no overflow outcome: callers test for overflow before calling.
 #include <cmath>
 
 #include "kfunc/accurate_two_over_z.hpp"
@@ -185,9 +185,9 @@ bool backward_step_count(double a, double x, double y, double c, double h, doubl
 }  // namespace
 
 void k_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                int& underflow_count, double tolerance, double exp_limit,
+                SequenceResult& result, double tolerance, double exp_limit,
                 double exp_limit_reduced) {
-    underflow_count = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     const double tol = tolerance;
     const int n = count;
@@ -195,12 +195,12 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     const double y = z.imag();
     const double nu = order;
     if (!std::isfinite(x) || !std::isfinite(y) || !(nu >= 0.0) || !(nu <= largest_order)) {
-        underflow_count = -2;
+        result.outcome = Outcome::no_convergence;
         return;
     }
     const double a = complex_abs(z);
     if (a == 0.0) {
-        underflow_count = -2;
+        result.outcome = Outcome::no_convergence;
         return;
     }
     const bool scaled = (scaling == Scaling::scaled);
@@ -312,7 +312,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         } else {
             int steps = 0;
             if (!backward_step_count(a, x, y, c, h, tol, steps)) {
-                underflow_count = -2;
+                result.outcome = Outcome::no_convergence;
                 return;
             }
             // p_(k−1) = (2(k+z)/(k+1)·p_k − p_(k+1))·k(k+1)/(k(k−1) + 1/4 − μ²), from
@@ -338,7 +338,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
             r.s1 = coef * (q0 / acs) * (std::conj(cs) / acs);  // coef·p_0/Σp_k
             if (big_n <= 0 && n <= 1) {
                 if (deferred) {
-                    underflow_start(r, z, nu, n, values, underflow_count, rz, rescale_threshold,
+                    underflow_start(r, z, nu, n, values, result.zeroed, rz, rescale_threshold,
                                     tol, exp_limit, sc);
                 } else {
                     output_stage(r, n, values, rz, sc);
@@ -358,7 +358,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     if (big_n <= 0) {
         if (n == 1) r.s1 = r.s2;
         if (deferred) {
-            underflow_start(r, z, nu, n, values, underflow_count, rz, rescale_threshold, tol,
+            underflow_start(r, z, nu, n, values, result.zeroed, rz, rescale_threshold, tol,
                             exp_limit, sc);
         } else {
             output_stage(r, n, values, rz, sc);
@@ -415,7 +415,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         }
     }
     if (n == 1) r.s1 = r.s2;
-    underflow_start(r, zd, nu, n, values, underflow_count, rz, rescale_threshold, tol, exp_limit,
+    underflow_start(r, zd, nu, n, values, result.zeroed, rz, rescale_threshold, tol, exp_limit,
                     sc);
 }
 

@@ -7,9 +7,10 @@
 namespace quorvane::detail {
 
 // K(ν + j − 1, z), j = 1..count, Re z >= 0, z != 0; times e^z when scaled.
-// underflow_count: 0, k > 0 lowest members zeroed, -2 step estimate did not converge.
+// result: zeroed lowest members; no_convergence (step estimate did not converge).
 void k_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                int& underflow_count, double tolerance, double exp_limit, double exp_limit_reduced);
+                SequenceResult& result, double tolerance, double exp_limit,
+                double exp_limit_reduced);
 
 // Underflow-safe start of the forward K recurrence in the deferred-exponential mode.
 void k_scaled_start(complex z, double order, int count, complex* values, int& underflow_count,
@@ -20,15 +21,16 @@ void k_scaled_start(complex z, double order, int count, complex* values, int& un
 void complex_sinh_cosh(complex z, complex& sinh_z, complex& cosh_z);
 
 // K for Re z < 0 by continuation from −z; Rotation::minus_pi through e^(−iπ), otherwise through
-// e^(iπ).
+// e^(iπ). result: zeroed members (scaled form); overflow; no_convergence.
 void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, int& underflow_count, double large_z_bound,
+                    complex* values, SequenceResult& result, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
 // K(ν, ζ) for the Airy driver, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
+// result: zeroed members (scaled form); overflow; no_convergence.
 void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                       complex* values, int& underflow_count, double large_z_bound,
+                       complex* values, SequenceResult& result, double large_z_bound,
                        double tolerance, double exp_limit, double exp_limit_reduced);
 
 // The factors e^(−imπν) of the K part and −imπ (times e^(i·Im z) when scaled) of the I part

@@ -26,9 +26,10 @@ enum class Rotation : int { none = 0, plus_pi = 1, minus_pi = -1 };
 enum class Outcome : int { ok, overflow, no_convergence };
 
 // The result of an evaluation routine for values[0..count−1], members of increasing order.
-// zeroed: the highest members that underflow, set to zero (counted also on overflow or no
-// convergence when the routine had zeroed them before it stopped). open: values[0..open−1]
-// are not computed and left to the caller's next method (0 when the routine finished).
+// zeroed: the members that underflow, set to zero: the highest ones of an I sequence, the
+// lowest ones of a K sequence (the routines that fail report the outcome alone). open:
+// values[0..open−1] are not computed and left to the caller's next method (0 when the routine
+// finished).
 struct SequenceResult {
     Outcome outcome = Outcome::ok;
     int zeroed = 0;

@@ -51,8 +51,12 @@ Call evaluate(complex z, double nu, bool scaled, int count) {
     const PrecisionParameters& p = precision_parameters();
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
-    k_evaluate(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(),
-               c.underflow_count, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+    SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
+    k_evaluate(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), result,
+               p.tolerance, p.exp_limit, p.exp_limit_reduced);
+    EXPECT_TRUE(result.ok()) << z << " " << nu << ": " << result;
+    EXPECT_EQ(result.open, 0);
+    c.underflow_count = result.zeroed;
     return c;
 }
 
@@ -218,27 +222,27 @@ TEST(KEvaluate, ResultCodes) {
     const PrecisionParameters& p = precision_parameters();
     const complex untouched(-7.0, -7.0);
     complex v[2] = {untouched, untouched};
-    int code = 0;
+    SequenceResult code;
     // The forward estimate of the backward step count cannot reach an accuracy bound this
-    // strict in its 30 passes: -2, values not set.
+    // strict in its 30 passes: no convergence, values not set.
     k_evaluate(complex(40.0, 3.0), 0.25, Scaling::plain, 2, v, code, 1e-300, p.exp_limit,
                p.exp_limit_reduced);
-    EXPECT_EQ(code, -2);
+    EXPECT_EQ(code.outcome, Outcome::no_convergence);
     EXPECT_EQ(v[0], untouched);
-    // Input that cannot be evaluated: -2, values not set.
+    // Input that cannot be evaluated: no convergence, values not set.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (const auto& [z, nu] : {std::pair{complex(nan, 1.0), 1.0}, {complex(1.0, inf), 1.0},
                                 {complex(0.0, 0.0), 1.0}, {complex(1.0, 1.0), nan},
                                 {complex(1.0, 1.0), -1.0}, {complex(1.0, 1.0), 1e300}}) {
-        code = 0;
+        code = SequenceResult{};
         k_evaluate(z, nu, Scaling::plain, 2, v, code, p.tolerance, p.exp_limit,
                    p.exp_limit_reduced);
-        EXPECT_EQ(code, -2) << z << " " << nu;
+        EXPECT_EQ(code.outcome, Outcome::no_convergence) << z << " " << nu;
         EXPECT_EQ(v[0], untouched);
     }
-    // A normal evaluation reports 0.
+    // A normal evaluation reports ok, nothing zeroed.
     k_evaluate(complex(3.0, 1.0), 1.5, Scaling::scaled, 2, v, code, p.tolerance, p.exp_limit,
                p.exp_limit_reduced);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, SequenceResult{});
 }

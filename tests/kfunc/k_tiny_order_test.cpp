@@ -16,16 +16,16 @@ TEST(KTinyOrder, SubnormalOrdersGiveTheOrderZeroValues) {
     for (const complex z : {complex(1.0, 0.0), complex(1e-300, 0.0), complex(0.5, -1.5), complex(1.9, 0.3),
                             complex(5.0, 2.0)}) {
         complex at_zero[2];
-        int code_zero = 0;
+        SequenceResult code_zero;
         k_evaluate(z, 0.0, Scaling::plain, 2, at_zero, code_zero, p.tolerance, p.exp_limit,
                    p.exp_limit_reduced);
-        ASSERT_EQ(code_zero, 0);
+        ASSERT_EQ(code_zero, SequenceResult{});
         for (const double order : {4.9406564584124654e-324, 1e-310, 2.2e-308, 1e-300, 1e-17}) {
             complex values[2];
-            int code = 0;
+            SequenceResult code;
             k_evaluate(z, order, Scaling::plain, 2, values, code, p.tolerance, p.exp_limit,
                        p.exp_limit_reduced);
-            EXPECT_EQ(code, 0) << order;
+            EXPECT_EQ(code, SequenceResult{}) << order;
             for (int m = 0; m < 2; ++m) {
                 ASSERT_TRUE(std::isfinite(values[m].real()) && std::isfinite(values[m].imag()))
                     << "order " << order << " z " << z.real() << "," << z.imag();
