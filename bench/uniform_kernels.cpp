@@ -48,7 +48,7 @@ BENCHMARK(BM_airy)->Arg(0)->Arg(1);
 static void BM_pretest_walk(benchmark::State& state) {
     complex values[10];
     for (auto _ : state) {
-        int count = 0;
+        SequenceResult count;
         overflow_pretest(complex(6.2e-9, 0.0), 30.0, Scaling::plain, Family::i, 10, values, count,
                          pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
         benchmark::DoNotOptimize(count);

@@ -24,15 +24,15 @@ bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, 
     const double top_order = order + (count - 1);
     members = count;
     if (top_order > 2.0) {
-        int w = 0;
+        SequenceResult w;
         overflow_pretest(zeta, order, scaling, Family::k, members, values, w, pp.tolerance,
                          pp.exp_limit, pp.exp_limit_reduced);
-        if (w < 0) {
+        if (!w.ok()) {
             error_flag = 2;
             return true;
         }
-        underflow_count = w;
-        members = count - w;
+        underflow_count = w.zeroed;
+        members = count - w.zeroed;
         if (members == 0) {
             if (zeta.real() < 0.0) {
                 error_flag = 2;

@@ -22,8 +22,8 @@ namespace quorvane::detail {
 
 namespace {
 
-// The outcome of a negative code of the pre-test or the large-order forms: -2 no convergence,
-// every other one overflow.
+// The outcome of a negative code of the large-order forms: -2 no convergence, every other one
+// overflow.
 Outcome failure_outcome(int w) { return w == -2 ? Outcome::no_convergence : Outcome::overflow; }
 
 // trunc(large_order_bound − μ) + 1, raised to 0; computed in doubles first so that no value
@@ -96,14 +96,14 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
 
     if (!use_miller) {
         // 4. Pre-test for I: overflow of the lowest member, underflow of the highest ones.
-        overflow_pretest(z, order, scaling, Family::i, n_open, values, w, tolerance, exp_limit,
+        overflow_pretest(z, order, scaling, Family::i, n_open, values, r, tolerance, exp_limit,
                          exp_limit_reduced);
-        if (w < 0) {
-            result = SequenceResult{failure_outcome(w)};
+        if (!r.ok()) {
+            result = SequenceResult{r.outcome};
             return;
         }
-        result.zeroed += w;
-        n_open -= w;
+        result.zeroed += r.zeroed;
+        n_open -= r.zeroed;
         if (n_open <= 0) return;
         mu = order + (n_open - 1);
 
@@ -126,16 +126,16 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         use_miller = a <= large_z_bound;
         if (!use_miller) {
             complex k_pair[2];
-            overflow_pretest(z, order, scaling, Family::k, 2, k_pair, w, tolerance, exp_limit,
+            overflow_pretest(z, order, scaling, Family::k, 2, k_pair, r, tolerance, exp_limit,
                              exp_limit_reduced);
-            if (w < 0) {
+            if (!r.ok()) {
                 // K overflows, so these I underflow. The count covers every zeroed member:
                 // the open ones and those zeroed above them before.
                 for (int j = 0; j < n_open; ++j) values[j] = complex(0.0, 0.0);
                 result.zeroed += n_open;
                 return;
             }
-            if (w > 0) {
+            if (r.zeroed > 0) {
                 // K underflows, so these I overflow.
                 result = SequenceResult{Outcome::overflow};
                 return;

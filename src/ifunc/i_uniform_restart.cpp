@@ -24,15 +24,15 @@ bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_
     ++result;
     --open_count;
     if (open_count == 0) return false;
-    int w = 0;
+    SequenceResult w;
     overflow_pretest(z, order, scaling, Family::i, open_count, values, w, tolerance, exp_limit,
                      exp_limit_reduced);
-    if (w < 0) {
+    if (!w.ok()) {
         result = -1;
         return false;
     }
-    open_count -= w;
-    result += w;
+    open_count -= w.zeroed;
+    result += w.zeroed;
     if (open_count <= 0) return false;
     if (order + (open_count - 1) < large_order_bound) {
         remaining_count = open_count;

@@ -6,9 +6,9 @@
 // underflow limit the phase decides through underflow_check. For I it then walks down from the
 // highest order, zeroing the top members while they underflow.
 //
-// underflow_count: −1 the sequence overflows (values untouched); n all members underflow (all
-// set to zero); k in 1..n−1 (I only) the k highest members underflow and are zeroed; 0 no
-// decision. Members not zeroed are left as the caller passed them.
+// result: overflow, the sequence overflows (values untouched); zeroed n, all members underflow
+// (all set to zero); zeroed k in 1..n−1 (I only), the k highest members underflow and are
+// zeroed; zeroed 0, no decision. Members not zeroed are left as the caller passed them.
 //
 // Scaled form: the exponent less the argument, root_term − z − log_term, is formed with
 // root_term − z = g²/(root_term + z) (from root_term² = g² + z², DLMF 10.41.3; in the Airy form
@@ -95,9 +95,9 @@ bool marginal_underflow(double x, complex exponent, const Leading& lead, double 
 }  // namespace
 
 void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
-                      complex* values, int& underflow_count, double tolerance, double exp_limit,
+                      complex* values, SequenceResult& result, double tolerance, double exp_limit,
                       double exp_limit_reduced) {
-    underflow_count = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     int m = n;
@@ -119,14 +119,14 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     double x = e.real();
 
     if (x > exp_limit) {
-        underflow_count = -1;
+        result.outcome = Outcome::overflow;
         return;
     }
     bool total_underflow = false;
     if (x >= exp_limit_reduced) {
         x += lead.log_magnitude_correction();
         if (x > exp_limit) {
-            underflow_count = -1;
+            result.outcome = Outcome::overflow;
             return;
         }
     } else if (x < -exp_limit) {
@@ -137,7 +137,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     }
     if (total_underflow) {
         for (int j = 0; j < n; ++j) values[j] = complex(0.0, 0.0);
-        underflow_count = n;
+        result.zeroed = n;
         return;
     }
     if (family == Family::k || n == 1) return;
@@ -156,7 +156,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
         }
         values[m - 1] = complex(0.0, 0.0);
         --m;
-        ++underflow_count;
+        ++result.zeroed;
     }
 }
 

@@ -31,9 +31,9 @@ void airy_type_exponent(complex z, double order, Family family, complex shift,
                         complex& point, complex& point_low);
 
 // Early overflow/underflow decision for I or K (family).
-// underflow_count: -1 overflow, else the number of members set to zero.
+// result: overflow, or zeroed, the number of members set to zero.
 void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
-                      complex* values, int& underflow_count, double tolerance, double exp_limit,
+                      complex* values, SequenceResult& result, double tolerance, double exp_limit,
                       double exp_limit_reduced);
 
 // K for large order; Rotation::none (Re z >= 0) or continued into the left half-plane.

@@ -10,10 +10,10 @@ inline bool i_pretest_available() {
     using namespace quorvane::detail;
     const PrecisionParameters& p = precision_parameters();
     complex values[2];
-    int result = 0;
+    SequenceResult result;
     overflow_pretest(complex(5.0, 1.0), 2.0 / 3.0, Scaling::plain, Family::i, 2, values, result,
                      p.tolerance, p.exp_limit, p.exp_limit_reduced);
-    return result >= 0;
+    return result.ok();
 }
 
 }  // namespace quorvane::test

@@ -20,13 +20,17 @@ namespace {
 const PrecisionParameters& pp = precision_parameters();
 const complex sentinel(7.0, -7.0);
 
-int run(complex z, double nu, Scaling scaling, int selector, int n, complex* values) {
+SequenceResult run(complex z, double nu, Scaling scaling, int selector, int n, complex* values) {
     for (int j = 0; j < n; ++j) values[j] = sentinel;
-    int count = 12345;
-    overflow_pretest(z, nu, scaling, selector == 1 ? Family::i : Family::k, n, values, count,
+    SequenceResult result{Outcome::no_convergence, -1, -1};  // overwritten by the call
+    overflow_pretest(z, nu, scaling, selector == 1 ? Family::i : Family::k, n, values, result,
                      pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
-    return count;
+    return result;
 }
+
+constexpr SequenceResult overflow{Outcome::overflow};
+
+constexpr SequenceResult zeroed(int members) { return {Outcome::ok, members, 0}; }
 }  // namespace
 
 TEST(OverflowPretest, DecisionsMatchReference) {
@@ -42,10 +46,12 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         const double nu = row["nu"];
         const int n = static_cast<int>(row["count"]);
         const complex z(row["zre"], row["zim"]);
-        const int expected = static_cast<int>(row["expected"]);
+        // The table's expected column: -1 overflow, else the number of members zeroed.
+        const int expected_column = static_cast<int>(row["expected"]);
+        const SequenceResult expected = expected_column == -1 ? overflow : zeroed(expected_column);
         ASSERT_LE(n, 64);
         complex values[64];
-        const int got = run(z, nu, scaling, selector, n, values);
+        const SequenceResult got = run(z, nu, scaling, selector, n, values);
         const std::string where = (selector == 1 ? "I" : "K") + std::string(" scaling ") +
                                   std::string(scaling == Scaling::plain ? "plain" : "scaled") +
                                   " nu=" + std::to_string(nu) + " n=" + std::to_string(n) + " z=(" +
@@ -53,9 +59,9 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         EXPECT_EQ(got, expected) << where;
 
         // Zeroed members are the highest ones (or all); the others are untouched.
-        const int zeroed = got < 0 ? 0 : got;
+        const int n_zero = got.ok() ? got.zeroed : 0;
         for (int j = 0; j < n; ++j) {
-            if (j >= n - zeroed) {
+            if (j >= n - n_zero) {
                 EXPECT_EQ(values[j], complex(0.0, 0.0)) << where << " member " << j + 1;
             } else {
                 EXPECT_EQ(values[j], sentinel) << where << " member " << j + 1;
@@ -68,22 +74,22 @@ TEST(OverflowPretest, DecisionsMatchReference) {
         const double low = row["true_low"];    // ln|f| of order nu
         const double high = row["true_high"];  // ln|f| of order nu + n - 1
         const double decisive = selector == 1 ? low : high;  // largest member of the sequence
-        if (got == -1) {
+        if (got == overflow) {
             EXPECT_GT(decisive, pp.exp_limit_reduced) << where;
         }
-        if (got == n) {
+        if (got == zeroed(n)) {
             EXPECT_LT(decisive, -pp.exp_limit_reduced) << where;
         }
-        if (got > 0 && got < n) {
+        if (got.ok() && got.zeroed > 0 && got.zeroed < n) {
             EXPECT_LT(high, -pp.exp_limit_reduced) << where;
         }
-        if (got == 0) {
+        if (got == zeroed(0)) {
             EXPECT_LT(decisive, pp.exp_limit) << where;
             EXPECT_GT(selector == 1 ? high : low, -pp.exp_limit - 2.0) << where;
         }
         const complex zr = z.real() < 0.0 ? -z : z;
         const int airy = std::fabs(zr.imag()) > 1.7321 * std::fabs(zr.real()) ? 1 : 0;
-        const int kind = got == -1 ? 0 : got == 0 ? 1 : got == n ? 2 : 3;
+        const int kind = got == overflow ? 0 : got == zeroed(0) ? 1 : got == zeroed(n) ? 2 : 3;
         ++seen[selector][static_cast<int>(scaling)][airy][kind];
     }
     // Coverage of the table: for every function, scaling and form, a sequence that is
@@ -107,11 +113,11 @@ TEST(OverflowPretest, ArgumentTinyAgainstTheOrder) {
     // The kernels signal an exponent of about −1403: I underflows entirely, K overflows.
     complex values[4];
     for (complex z : {complex(0.0, 0.0), complex(1e-306, -1e-306)}) {
-        EXPECT_EQ(run(z, 10.0, Scaling::plain, 1, 4, values), 4);
+        EXPECT_EQ(run(z, 10.0, Scaling::plain, 1, 4, values), zeroed(4));
         for (const complex& v : values) EXPECT_EQ(v, complex(0.0, 0.0));
-        EXPECT_EQ(run(z, 10.0, Scaling::plain, 2, 4, values), -1);
+        EXPECT_EQ(run(z, 10.0, Scaling::plain, 2, 4, values), overflow);
         for (const complex& v : values) EXPECT_EQ(v, sentinel);
-        EXPECT_EQ(run(z, 10.0, Scaling::scaled, 2, 1, values), -1);
+        EXPECT_EQ(run(z, 10.0, Scaling::scaled, 2, 1, values), overflow);
     }
 }
 
@@ -122,16 +128,16 @@ TEST(OverflowPretest, OrdinaryValuesAndEmptyRequests) {
                       complex(0.5, -30.0)}) {
         for (double nu : {0.0, 0.25, 1.0, 17.5, 60.0}) {
             for (int selector = 1; selector <= 2; ++selector) {
-                EXPECT_EQ(run(z, nu, Scaling::plain, selector, 8, values), 0)
+                EXPECT_EQ(run(z, nu, Scaling::plain, selector, 8, values), zeroed(0))
                     << z << nu << selector;
                 for (const complex& v : values) EXPECT_EQ(v, sentinel);
             }
         }
     }
-    int count = 99;
+    SequenceResult count{Outcome::overflow, 99, 99};
     overflow_pretest(complex(1.0, 0.0), 1.0, Scaling::plain, Family::i, 0, values, count,
                      pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(count, zeroed(0));
 }
 
 TEST(OverflowPretest, WalkStopsAboveTheOrderZeroMember) {
@@ -139,9 +145,10 @@ TEST(OverflowPretest, WalkStopsAboveTheOrderZeroMember) {
     // 1 passes the first test), but the walk must still never hand order 0 to a kernel: with
     // z tiny all members above order 1 are zeroed and orders 0 and 1 are left.
     complex values[40];
-    const int got = run(complex(1e-10, 0.0), 0.0, Scaling::plain, 1, 40, values);
-    EXPECT_GT(got, 0);
-    EXPECT_LE(got, 38);
+    const SequenceResult got = run(complex(1e-10, 0.0), 0.0, Scaling::plain, 1, 40, values);
+    ASSERT_TRUE(got.ok());
+    EXPECT_GT(got.zeroed, 0);
+    EXPECT_LE(got.zeroed, 38);
     EXPECT_EQ(values[0], sentinel);
     EXPECT_EQ(values[1], sentinel);
     EXPECT_EQ(values[39], complex(0.0, 0.0));
@@ -152,7 +159,7 @@ TEST(OverflowPretest, NaNArgumentDecidesNothing) {
     complex values[5];
     const double nan = std::nan("");
     for (int selector = 1; selector <= 2; ++selector) {
-        EXPECT_EQ(run(complex(nan, 1.0), 40.0, Scaling::plain, selector, 5, values), 0);
+        EXPECT_EQ(run(complex(nan, 1.0), 40.0, Scaling::plain, selector, 5, values), zeroed(0));
         for (const complex& v : values) EXPECT_EQ(v, sentinel);
     }
 }
