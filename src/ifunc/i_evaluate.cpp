@@ -22,9 +22,6 @@ namespace quorvane::detail {
 
 namespace {
 
-// The outcome of a negative code of the large-order forms: -2 no convergence, every other one
-// overflow.
-Outcome failure_outcome(int w) { return w == -2 ? Outcome::no_convergence : Outcome::overflow; }
 
 // trunc(large_order_bound − μ) + 1, raised to 0; computed in doubles first so that no value
 // outside the int range (or NaN) is ever converted.
@@ -58,7 +55,6 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     const double a = complex_abs(z);
     int n_open = count;
     double mu = order + (n_open - 1);
-    int w = 0;
     SequenceResult r;
 
     // 1. Series region.
@@ -110,16 +106,15 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         // Large order (or large |z| against the bound): the uniform expansions.
         if (mu > large_order_bound || a > large_order_bound) {
             const int order_shift = order_shift_for(large_order_bound, mu);
-            int remaining_count = 0;
-            i_uniform(z, order, scaling, n_open, values, w, order_shift, remaining_count,
-                      large_order_bound, tolerance, exp_limit, exp_limit_reduced);
-            if (w < 0) {
-                result = SequenceResult{failure_outcome(w)};
+            i_uniform(z, order, scaling, n_open, values, r, order_shift, large_order_bound,
+                      tolerance, exp_limit, exp_limit_reduced);
+            if (!r.ok()) {
+                result = SequenceResult{r.outcome};
                 return;
             }
-            result.zeroed += w;
-            if (remaining_count <= 0) return;
-            n_open = remaining_count;
+            result.zeroed += r.zeroed;
+            if (r.open <= 0) return;
+            n_open = r.open;
         }
 
         // 5. The members still open: Miller up to large_z_bound, above it the Wronskian.

@@ -5,9 +5,9 @@
 // g = ν + count − 1 + order_shift >= large_order_bound, and the backward recurrence
 // I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) (DLMF 10.29.1) runs down through the wanted members,
 // carried in one of three scaling ranges (times 1/tol, 1 or tol) as the values grow.
-// result: >= 0 highest members zeroed, -1 overflow (-2 passed on from a form).
-// remaining_count: 0, or m > 0 when values[0..m-1] are left to the caller (all of them when a
-// member of the raised pair underflows).
+// result: zeroed highest members, or the overflow of a form; open: 0, or m > 0 when
+// values[0..m-1] are left to the caller (all of them when a member of the raised pair
+// underflows).
 #include <algorithm>
 #include <cmath>
 
@@ -15,20 +15,17 @@
 
 namespace quorvane::detail {
 
-void i_uniform(complex z, double order, Scaling scaling, int count, complex* values, int& result,
-               int order_shift, int& remaining_count, double large_order_bound, double tolerance,
-               double exp_limit, double exp_limit_reduced) {
-    result = 0;
-    remaining_count = 0;
+void i_uniform(complex z, double order, Scaling scaling, int count, complex* values,
+               SequenceResult& result, int order_shift, double large_order_bound,
+               double tolerance, double exp_limit, double exp_limit_reduced) {
+    result = SequenceResult{};
     if (count < 1) return;
     const bool airy_form = std::fabs(z.imag()) > 1.7321 * std::fabs(z.real());
     auto form = airy_form ? i_uniform_airy : i_uniform_debye;
-    int w = 0;
 
     if (order_shift <= 0) {
-        form(z, order, scaling, count, values, w, remaining_count, large_order_bound,
-             tolerance, exp_limit, exp_limit_reduced);
-        result = w >= 0 ? w : (w == -2 ? -2 : -1);
+        form(z, order, scaling, count, values, result, large_order_bound, tolerance, exp_limit,
+             exp_limit_reduced);
         return;
     }
 
@@ -36,15 +33,15 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
     const double top = order + (count - 1);
     const double g = top + order_shift;
     complex pair[2];
-    form(z, g, scaling, 2, pair, w, remaining_count, large_order_bound, tolerance, exp_limit,
-         exp_limit_reduced);
-    if (w < 0) {
-        result = w == -2 ? -2 : -1;
+    SequenceResult w;
+    form(z, g, scaling, 2, pair, w, large_order_bound, tolerance, exp_limit, exp_limit_reduced);
+    if (!w.ok()) {
+        result.outcome = w.outcome;
         return;
     }
-    if (w > 0) {
+    if (w.zeroed > 0) {
         // The raised pair underflows: the whole sequence is left to another method.
-        remaining_count = count;
+        result.open = count;
         return;
     }
 

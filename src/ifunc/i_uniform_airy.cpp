@@ -6,8 +6,8 @@
 // from the backward recurrence I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) at z itself. Overflow and
 // underflow guards, scaling ranges, the restart after an underflow and the hand-back of the
 // lowest members are those of i_uniform_debye.
-// result: >= 0 highest members zeroed, -1 overflow. remaining_count: 0, or m > 0 when
-// values[0..m-1] are left open (their orders lie below large_order_bound).
+// result: zeroed highest members, or overflow; open: 0, or m > 0 when values[0..m-1] are left
+// to the caller (their orders lie below large_order_bound).
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +18,9 @@
 namespace quorvane::detail {
 
 void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
-                    int& result, int& remaining_count, double large_order_bound, double tolerance,
+                    SequenceResult& result, double large_order_bound, double tolerance,
                     double exp_limit, double exp_limit_reduced) {
-    result = 0;
-    remaining_count = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     int m = count;  // members still open: values[0..m-1]
 
@@ -144,8 +143,7 @@ void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex
 
         // A directly computed member overflows or underflows.
         if (!i_uniform_restart(z, order, scaling, failing_exponent, m, values, result,
-                               remaining_count, large_order_bound, tolerance, exp_limit,
-                               exp_limit_reduced))
+                               large_order_bound, tolerance, exp_limit, exp_limit_reduced))
             return;
     }
 }

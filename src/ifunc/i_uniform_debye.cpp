@@ -7,8 +7,8 @@
 // member that underflows is zeroed and counted, the pre-test strips the members above any
 // further underflow, and the computation restarts with the new highest member; once that
 // order falls below large_order_bound the lowest members are left to the caller.
-// result: >= 0 highest members zeroed, -1 overflow. remaining_count: 0, or m > 0 when
-// values[0..m-1] are left open (their orders lie below large_order_bound).
+// result: zeroed highest members, or overflow; open: 0, or m > 0 when values[0..m-1] are left
+// to the caller (their orders lie below large_order_bound).
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +18,9 @@
 namespace quorvane::detail {
 
 void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
-                     int& result, int& remaining_count, double large_order_bound, double tolerance,
+                     SequenceResult& result, double large_order_bound, double tolerance,
                      double exp_limit, double exp_limit_reduced) {
-    result = 0;
-    remaining_count = 0;
+    result = SequenceResult{};
     if (count < 1) return;
     int m = count;  // members still open: values[0..m-1]
 
@@ -117,8 +116,7 @@ void i_uniform_debye(complex z, double order, Scaling scaling, int count, comple
 
         // A directly computed member overflows or underflows.
         if (!i_uniform_restart(z, order, scaling, failing_exponent, m, values, result,
-                               remaining_count, large_order_bound, tolerance, exp_limit,
-                               exp_limit_reduced))
+                               large_order_bound, tolerance, exp_limit, exp_limit_reduced))
             return;
     }
 }

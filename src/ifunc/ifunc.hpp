@@ -44,17 +44,17 @@ void i_wronskian(complex z, double order, Scaling scaling, int count, complex* v
 void i_ratios(complex z, double order, int count, complex* values, double tolerance);
 
 // Uniform expansions for large order, Debye and Airy-type forms.
-// result: >= 0 highest members zeroed, -1 overflow; remaining_count: lowest members left open.
+// result: zeroed highest members, or overflow; open: lowest members left to the caller.
 void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
-                     int& result, int& remaining_count, double large_order_bound, double tolerance,
+                     SequenceResult& result, double large_order_bound, double tolerance,
                      double exp_limit, double exp_limit_reduced);
 void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
-                    int& result, int& remaining_count, double large_order_bound, double tolerance,
+                    SequenceResult& result, double large_order_bound, double tolerance,
                     double exp_limit, double exp_limit_reduced);
 
 // Check of a large-order I sequence on the exponent x of its lowest member: true when it
-// overflows (result −1) or underflows as a whole (result count, values zero).
-bool i_sequence_out_of_range(double x, int count, complex* values, int& result,
+// overflows (result overflow) or underflows as a whole (result zeroed count, values zero).
+bool i_sequence_out_of_range(double x, int count, complex* values, SequenceResult& result,
                              double exp_limit);
 
 // Backward recurrence of I for members 1..count−2 from members count, count − 1 carried in
@@ -65,13 +65,13 @@ void i_backward_recurrence(complex z, double order, int count, complex s1, compl
 // After the highest open member of a large-order I form failed: overflow, or zero it, pre-test
 // the rest and hand back low orders. Returns true when the form is to run again.
 bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_exponent,
-                       int& open_count, complex* values, int& result, int& remaining_count,
+                       int& open_count, complex* values, SequenceResult& result,
                        double large_order_bound, double tolerance, double exp_limit,
                        double exp_limit_reduced);
 
 // Form choice and the order shift for the large-order path.
-void i_uniform(complex z, double order, Scaling scaling, int count, complex* values, int& result,
-               int order_shift, int& remaining_count, double large_order_bound, double tolerance,
-               double exp_limit, double exp_limit_reduced);
+void i_uniform(complex z, double order, Scaling scaling, int count, complex* values,
+               SequenceResult& result, int order_shift, double large_order_bound,
+               double tolerance, double exp_limit, double exp_limit_reduced);
 
 }  // namespace quorvane::detail

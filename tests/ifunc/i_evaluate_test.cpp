@@ -51,16 +51,8 @@ std::vector<complex> direct(Method m, complex z, double nu, Scaling scaling, int
             break;
         case Method::uniform: {
             const double s = std::trunc(p.large_order_bound - (nu + n - 1)) + 1.0;
-            int code = 0, remaining = 0;
-            i_uniform(z, nu, scaling, n, v.data(), code, s > 0.0 ? static_cast<int>(s) : 0,
-                      remaining, p.large_order_bound, p.tolerance, p.exp_limit,
-                      p.exp_limit_reduced);
-            // The count-or-code of the large-order forms: >= 0 zeroed, -1, -2 failures.
-            result = SequenceResult{};
-            if (code == -1) result.outcome = Outcome::overflow;
-            if (code == -2) result.outcome = Outcome::no_convergence;
-            if (code > 0) result.zeroed = code;
-            result.open = remaining;
+            i_uniform(z, nu, scaling, n, v.data(), result, s > 0.0 ? static_cast<int>(s) : 0,
+                      p.large_order_bound, p.tolerance, p.exp_limit, p.exp_limit_reduced);
             break;
         }
     }

@@ -28,12 +28,17 @@ double sequence_error(const std::vector<complex>& a, const std::vector<complex>&
     return worst;
 }
 
-void uniform(complex z, double nu, Scaling scaling, int n, int shift, std::vector<complex>& out,
-             int& result, int& remaining) {
+SequenceResult uniform(complex z, double nu, Scaling scaling, int n, int shift,
+                       std::vector<complex>& out) {
     out.assign(n, complex(0.0, 0.0));
-    i_uniform(z, nu, scaling, n, out.data(), result, shift, remaining, pp().large_order_bound,
+    SequenceResult result{Outcome::no_convergence, -1, -1};  // overwritten by the call
+    i_uniform(z, nu, scaling, n, out.data(), result, shift, pp().large_order_bound,
               pp().tolerance, pp().exp_limit, pp().exp_limit_reduced);
+    return result;
 }
+
+// A form run on every member: none zeroed, none open.
+constexpr SequenceResult done{};
 
 int shift_for(double nu, int n) {
     const double s = std::trunc(pp().large_order_bound - (nu + n - 1)) + 1.0;
@@ -114,13 +119,11 @@ TEST(IUniform, AgreesWithTheOtherMethodsWhereTheyOverlap) {
     for (const Case& c : cases) {
         for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
             std::vector<complex> u, v;
-            int ru = 0, rem = 0;
             SequenceResult rv{Outcome::overflow, -1, -1};
-            uniform(c.z, c.nu, scaling, c.n, shift_for(c.nu, c.n), u, ru, rem);
+            const SequenceResult ru = uniform(c.z, c.nu, scaling, c.n, shift_for(c.nu, c.n), u);
             other(c.method, c.z, c.nu, scaling, c.n, v, rv);
-            ASSERT_EQ(ru, 0) << c.z << " " << c.nu;
-            ASSERT_EQ(rem, 0) << c.z << " " << c.nu;
-            ASSERT_EQ(rv, SequenceResult{}) << c.z << " " << c.nu;
+            ASSERT_EQ(ru, done) << c.z << " " << c.nu;
+            ASSERT_EQ(rv, done) << c.z << " " << c.nu;
             EXPECT_LE(sequence_error(v, u), limit_for(c.limit, v[0], c.z))
                 << c.z << " nu " << c.nu << " scaling " << scaling << " method "
                 << static_cast<int>(c.method) << ": " << u[0] << " vs " << v[0];
@@ -134,11 +137,8 @@ TEST(IUniform, ShiftedAndUnshiftedAgree) {
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     for (const complex z : {complex(50.0, 20.0), complex(3.0, 70.0), complex(0.5, -0.25)}) {
         std::vector<complex> a, b;
-        int ra = 0, rb = 0, rema = 0, remb = 0;
-        uniform(z, 90.0, Scaling::scaled, 3, 0, a, ra, rema);
-        uniform(z, 90.0, Scaling::scaled, 3, 7, b, rb, remb);
-        ASSERT_EQ(ra, 0);
-        ASSERT_EQ(rb, 0);
+        ASSERT_EQ(uniform(z, 90.0, Scaling::scaled, 3, 0, a), done);
+        ASSERT_EQ(uniform(z, 90.0, Scaling::scaled, 3, 7, b), done);
         EXPECT_LE(sequence_error(a, b), limit_for(1e-14, a[0], z)) << z;
     }
 }
@@ -152,11 +152,13 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
     for (auto form : {i_uniform_debye, i_uniform_airy}) {
         const complex z = form == i_uniform_debye ? complex(0.01, 0.0) : complex(0.0, 0.01);
         std::vector<complex> v(40, complex(5.0, 5.0));
-        int result = 0, remaining = 0;
-        form(z, 60.0, Scaling::plain, 40, v.data(), result, remaining, p.large_order_bound,
-             p.tolerance, p.exp_limit, p.exp_limit_reduced);
-        EXPECT_GT(result, 10);
-        EXPECT_EQ(result + remaining, 40);
+        SequenceResult r;
+        form(z, 60.0, Scaling::plain, 40, v.data(), r, p.large_order_bound, p.tolerance,
+             p.exp_limit, p.exp_limit_reduced);
+        ASSERT_TRUE(r.ok());
+        const int remaining = r.open;
+        EXPECT_GT(r.zeroed, 10);
+        EXPECT_EQ(r.zeroed + remaining, 40);
         EXPECT_LT(60.0 + remaining - 1, p.large_order_bound);
         for (int k = remaining; k < 40; ++k) EXPECT_EQ(v[k], complex(0.0, 0.0)) << k;
         for (int k = 0; k < remaining; ++k) EXPECT_EQ(v[k], complex(5.0, 5.0)) << k;
@@ -167,44 +169,41 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
     for (auto form : {i_uniform_debye, i_uniform_airy}) {
         const complex z = form == i_uniform_debye ? complex(0.4, 0.3) : complex(0.1, -0.49);
         std::vector<complex> v(60);
-        int result = 0, remaining = 0;
-        form(z, 90.0, Scaling::plain, 60, v.data(), result, remaining, p.large_order_bound,
-             p.tolerance, p.exp_limit, p.exp_limit_reduced);
-        ASSERT_GT(result, 0);
-        ASSERT_EQ(remaining, 0);
-        const int open = 60 - result;
+        SequenceResult r;
+        form(z, 90.0, Scaling::plain, 60, v.data(), r, p.large_order_bound, p.tolerance,
+             p.exp_limit, p.exp_limit_reduced);
+        ASSERT_TRUE(r.ok());
+        ASSERT_GT(r.zeroed, 0);
+        ASSERT_EQ(r.open, 0);
+        const int open = 60 - r.zeroed;
         ASSERT_GE(90.0 + open - 1, p.large_order_bound);
         std::vector<complex> fresh(open), series(open);
-        int r2 = 0, rem2 = 0;
+        SequenceResult r2{Outcome::overflow, -1, -1};
         SequenceResult r3;
-        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, rem2, p.large_order_bound,
-             p.tolerance, p.exp_limit, p.exp_limit_reduced);
+        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, p.large_order_bound, p.tolerance,
+             p.exp_limit, p.exp_limit_reduced);
         i_power_series(z, 90.0, Scaling::plain, open, series.data(), r3, p.tolerance, p.exp_limit,
                        p.exp_limit_reduced);
-        ASSERT_EQ(r2, 0);
+        ASSERT_EQ(r2, done);
         for (int k = 0; k < open; ++k) EXPECT_EQ(v[k], fresh[k]) << k;
         EXPECT_LE(sequence_error(series, v), 1e-12);
         for (int k = open; k < 60; ++k) EXPECT_EQ(v[k], complex(0.0, 0.0)) << k;
     }
     // The raised-order pair underflows: everything is left to the caller.
     std::vector<complex> v(3);
-    int result = 0, remaining = 0;
-    uniform(complex(1e-3, 0.0), 40.0, Scaling::plain, 3, shift_for(40.0, 3), v, result, remaining);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(remaining, 3);
+    EXPECT_EQ(uniform(complex(1e-3, 0.0), 40.0, Scaling::plain, 3, shift_for(40.0, 3), v),
+              (SequenceResult{Outcome::ok, 0, 3}));
 }
 
 // The whole sequence overflows or underflows on the check of its lowest member.
 TEST(IUniform, WholeSequenceChecks) {
     ASSERT_TRUE(quorvane::test::uniform_kernels_available()) << "the large-order I path answers flag 5";
     std::vector<complex> v;
-    int result = 0, remaining = 0;
-    uniform(complex(2000.0, 10.0), 90.0, Scaling::plain, 2, 0, v, result, remaining);
-    EXPECT_EQ(result, -1);
-    uniform(complex(2000.0, 10.0), 90.0, Scaling::scaled, 2, 0, v, result, remaining);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(uniform(complex(2000.0, 10.0), 90.0, Scaling::plain, 2, 0, v).outcome,
+              Outcome::overflow);
+    EXPECT_EQ(uniform(complex(2000.0, 10.0), 90.0, Scaling::scaled, 2, 0, v), done);
     EXPECT_TRUE(std::isfinite(v[0].real()));
-    uniform(complex(1e-5, 2e-5), 200.0, Scaling::plain, 3, 0, v, result, remaining);
-    EXPECT_EQ(result, 3);
+    EXPECT_EQ(uniform(complex(1e-5, 2e-5), 200.0, Scaling::plain, 3, 0, v),
+              (SequenceResult{Outcome::ok, 3, 0}));
     for (const complex& x : v) EXPECT_EQ(x, complex(0.0, 0.0));
 }
