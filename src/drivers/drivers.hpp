@@ -43,8 +43,7 @@ void airy_series(complex z, double abs_z, int derivative, double tolerance, comp
 void airy_zeta(complex z, complex& zeta, complex& zeta_low);
 
 // Shared by the drivers.
-// error_flag for a negative count of an evaluation routine: 2 for −1 (overflow), else 5.
-int evaluation_failure_flag(int count);
+// error_flag for an evaluation routine that did not finish: 2 for an overflow, else 5.
 int evaluation_failure_flag(Outcome outcome);
 // The value returned with a failure flag: +inf + 0i for flag 2, NaN + NaN·i otherwise.
 complex failure_value(int error_flag);

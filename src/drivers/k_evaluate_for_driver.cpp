@@ -15,20 +15,11 @@ namespace quorvane::detail {
 bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
                            int count, complex* values, int& underflow_count, int& error_flag) {
     const PrecisionParameters& pp = precision_parameters();
-    if (order > pp.large_order_bound) {
-        int w = 0;
-        k_uniform(zeta, order, scaling, rotation, count, values, w, pp.tolerance, pp.exp_limit,
-                  pp.exp_limit_reduced);
-        if (w < 0) {
-            error_flag = evaluation_failure_flag(w);
-            underflow_count = 0;
-            return false;
-        }
-        underflow_count = w;
-        return true;
-    }
     SequenceResult result;
-    if (rotation == Rotation::none) {
+    if (order > pp.large_order_bound) {
+        k_uniform(zeta, order, scaling, rotation, count, values, result, pp.tolerance,
+                  pp.exp_limit, pp.exp_limit_reduced);
+    } else if (rotation == Rotation::none) {
         k_evaluate(zeta, order, scaling, count, values, result, pp.tolerance, pp.exp_limit,
                    pp.exp_limit_reduced);
     } else {

@@ -9,7 +9,7 @@
 // zn = −i·zb, so that the kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from airy_ai in
 // scaled form; their counts and flags do not take part. In the scaled form with a continuation
 // the K parts are formed at once as K(zr)·e^(−zr), as in k_uniform_debye.
-// underflow_count: >= 0 members set to zero, −1 overflow.
+// result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
 #include "drivers/drivers.hpp"
@@ -79,7 +79,7 @@ complex scaled_ai(complex w, int derivative) {
 }  // namespace
 
 void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, int& underflow_count, double tolerance, double exp_limit,
+                    complex* values, SequenceResult& result, double tolerance, double exp_limit,
                     double exp_limit_reduced) {
     constexpr double pi = 3.141592653589793;
     constexpr double h = 1.5707963267948966;
@@ -93,7 +93,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
     const double* f = ranges.up;
     const double* g = ranges.down;
 
-    underflow_count = 0;
+    result = SequenceResult{};
     const bool left = z.real() < 0.0;
     const complex zr = left ? -z : z;
     const double y0 = zr.imag();
@@ -163,11 +163,11 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
             // On the left a K member below range means that I overflows, except in the direct
             // scaled form, where that K part merely vanishes beside the I part.
             if (x_side > 0.0 || (left && !direct)) {
-                underflow_count = -1;
+                result.outcome = Outcome::overflow;
                 return;
             }
             p = 1;
-            zero_underflowing_member(values, i, underflow_count);
+            zero_underflowing_member(values, i, result.zeroed);
             if (direct) {
                 // Below the range, the K part still counts beside an I part that is itself
                 // near the underflow limit: it is kept as the true value (subnormal or 0, its
@@ -197,7 +197,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
         const double x = k_exponent(s, mu).real();
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced && std::fabs(refine(x, s)) >= exp_limit)) {
-            if (k_sequence_out_of_range(x, left, direct, n, values, underflow_count)) return;
+            if (k_sequence_out_of_range(x, left, direct, n, values, result)) return;
             // Direct scaled form: every K part vanishes; the I parts below make the result.
         } else {
             k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
@@ -207,7 +207,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
     if (rotation == Rotation::none) return;
 
     // Continuation to z, from the top member down.
-    underflow_count = 0;
+    result = SequenceResult{};
     const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
     const double gs = conjugate ? -sgn : sgn;
     complex cspn = continuation_phase(sgn, nu0, phi, n);
@@ -256,7 +256,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
         };
         if (!in_range) {
             if (x_side > 0.0) {
-                underflow_count = -1;
+                result.outcome = Outcome::overflow;
                 return;
             }
             if (direct) addend = i_part(1.0);
@@ -277,7 +277,8 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
             addend = std::conj(addend);
         }
         c[p - 1] = v;
-        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1], underflow_count);
+        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1],
+                              result.zeroed);
         --kk;
         cspn = -cspn;
         cs_i = times_minus_i(cs_i);
@@ -294,7 +295,7 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
     const int r = n - q;
     if (r == 0) return;
     continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
-                                     underflow_count, tol);
+                                     result.zeroed, tol);
 }
 
 }  // namespace quorvane::detail

@@ -11,7 +11,7 @@
 // quantity leaves the double range while the result is representable. In the scaled form with a
 // continuation the K parts are formed at once as K(zr)·e^(−zr), the form in which they enter the
 // result (see `direct` below), and a member whose two parts both underflow is zero and counted.
-// underflow_count: >= 0 members set to zero, −1 overflow.
+// result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
 #include "uniform/uniform.hpp"
@@ -56,7 +56,7 @@ bool choose_level(double x, const complex& prefactor, bool choose, int& level, d
 }  // namespace
 
 void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                     complex* values, int& underflow_count, double tolerance, double exp_limit,
+                     complex* values, SequenceResult& result, double tolerance, double exp_limit,
                      double exp_limit_reduced) {
     constexpr double pi = 3.141592653589793;
     const double nu = order;
@@ -68,7 +68,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
     const double* f = ranges.up;
     const double* g = ranges.down;
 
-    underflow_count = 0;
+    result = SequenceResult{};
     const bool left = z.real() < 0.0;
     const complex zr = left ? -z : z;
 
@@ -124,11 +124,11 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
             // On the left a K member below range means that I overflows, except in the direct
             // scaled form, where that K part merely vanishes beside the I part.
             if (x_side > 0.0 || (left && !direct)) {
-                underflow_count = -1;
+                result.outcome = Outcome::overflow;
                 return;
             }
             p = 1;
-            zero_underflowing_member(values, i, underflow_count);
+            zero_underflowing_member(values, i, result.zeroed);
             if (direct) {
                 // Below the range, the K part still counts beside an I part that is itself
                 // near the underflow limit: it is kept as the true value (subnormal or 0, its
@@ -155,7 +155,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
         if (std::fabs(x) > exp_limit ||
             (std::fabs(x) >= exp_limit_reduced &&
              std::fabs(x + std::log(complex_abs(s.prefactor))) >= exp_limit)) {
-            if (k_sequence_out_of_range(x, left, direct, n, values, underflow_count)) return;
+            if (k_sequence_out_of_range(x, left, direct, n, values, result)) return;
             // Direct scaled form: every K part vanishes; the I parts below make the result.
         } else {
             k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
@@ -165,7 +165,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
     if (rotation == Rotation::none) return;
 
     // Continuation to z, from the top member down.
-    underflow_count = 0;
+    result = SequenceResult{};
     const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
     const complex csgn(0.0, sgn);
     const double nu0 = std::trunc(nu);
@@ -204,7 +204,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
         complex addend(0.0, 0.0);
         if (!in_range) {
             if (x_side > 0.0) {
-                underflow_count = -1;
+                result.outcome = Outcome::overflow;
                 return;
             }
             if (direct) {
@@ -227,7 +227,8 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
             }
         }
         c[p - 1] = v;
-        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1], underflow_count);
+        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1],
+                              result.zeroed);
         --kk;
         cspn = -cspn;
         if (v == complex(0.0, 0.0)) {
@@ -244,7 +245,7 @@ void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation
     const int r = n - q;
     if (r == 0) return;
     continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
-                                     underflow_count, tol);
+                                     result.zeroed, tol);
 }
 
 }  // namespace quorvane::detail

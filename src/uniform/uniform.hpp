@@ -37,14 +37,15 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
                       double exp_limit_reduced);
 
 // K for large order; Rotation::none (Re z >= 0) or continued into the left half-plane.
+// result: zeroed, the members set to zero; or overflow.
 void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
-               complex* values, int& underflow_count, double tolerance, double exp_limit,
+               complex* values, SequenceResult& result, double tolerance, double exp_limit,
                double exp_limit_reduced);
 void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                     complex* values, int& underflow_count, double tolerance, double exp_limit,
+                     complex* values, SequenceResult& result, double tolerance, double exp_limit,
                      double exp_limit_reduced);
 void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, int& underflow_count, double tolerance, double exp_limit,
+                    complex* values, SequenceResult& result, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
 // Scaling ranges of the large-order recurrences, indexed 1..3 (near underflow, ordinary, near
@@ -71,9 +72,9 @@ complex continuation_phase(double sign_pi, double nu0, double phi, int count);
 // K member `member` below range: zero and count it, and the kept member below it.
 void zero_underflowing_member(complex* values, int member, int& underflow_count);
 
-// Top K member out of range: overflow (−1), or every member zero; true when the form is done.
+// Top K member out of range: overflow, or every member zero; true when the form is done.
 bool k_sequence_out_of_range(double x, bool left, bool direct, int count, complex* values,
-                             int& underflow_count);
+                             SequenceResult& result);
 
 // Forward recurrence of K for members first+1..count, in the scaling ranges.
 void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
