@@ -76,10 +76,10 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
         complex k_part = k_values[j];
         complex i_part = values[j];
         if (scaling != Scaling::plain) {
-            int both_zero = 0;
+            bool both_zero = false;
             continuation_combine(zr, k_part, i_part, both_zero, underflow_bound,
                                  exp_limit_reduced, k_term_count);
-            result.zeroed += both_zero;
+            result.zeroed += both_zero ? 1 : 0;
         }
         values[j] = k_factor * k_part + i_factor * i_part;
         k_factor = -k_factor;  // e^(−imπ(ν + 1)) = −e^(−imπν)

@@ -8,7 +8,7 @@
 // intermediate value underflows: a K part below underflow_bound (the callers pass 1000·smallest
 // normal, 2.2e-305) becomes zero without forming the exponential; otherwise the factor is
 // applied with its phase e^(−2i·Im z') from the exact argument. When the larger modulus of the
-// two parts is then at or below underflow_bound, both become zero and both_underflow = 1. So
+// two parts is then at or below underflow_bound, both become zero and both_underflow is set. So
 // every member above that bound is kept (exp_limit_reduced, the rescaling limit, is not used).
 //
 // k_term_count counts consecutive members whose K part survived the factor (the callers start
@@ -19,10 +19,10 @@
 
 namespace quorvane::detail {
 
-void continuation_combine(complex z, complex& k_term, complex& i_term, int& both_underflow,
+void continuation_combine(complex z, complex& k_term, complex& i_term, bool& both_underflow,
                           double underflow_bound, [[maybe_unused]] double exp_limit_reduced,
                           int& k_term_count) {
-    both_underflow = 0;
+    both_underflow = false;
     double k_abs = complex_abs(k_term);
     const double i_abs = complex_abs(i_term);
 
@@ -53,7 +53,7 @@ void continuation_combine(complex z, complex& k_term, complex& i_term, int& both
     if (!(k_abs <= underflow_bound && i_abs <= underflow_bound)) return;
     k_term = complex(0.0, 0.0);
     i_term = complex(0.0, 0.0);
-    both_underflow = 1;
+    both_underflow = true;
     k_term_count = 0;
 }
 

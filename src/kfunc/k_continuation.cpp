@@ -58,7 +58,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     // A member is zeroed only when both its parts lie below 1000·smallest normal.
     const double underflow_bound = 1000.0 * machine_real(1);
     int k_term_count = 0;
-    int both = 0;
+    bool both = false;
 
     // Member 1.
     complex c1 = k_pair[0];
@@ -66,7 +66,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     if (scaling != Scaling::plain) {
         continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
-        result.zeroed = both;
+        result.zeroed = both ? 1 : 0;
     }
     values[0] = cspn * c1 + csgn * c2;
     if (n == 1) return;
@@ -80,7 +80,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     if (scaling != Scaling::plain) {
         continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                              k_term_count);
-        result.zeroed += both;
+        result.zeroed += both ? 1 : 0;
         sc2 = c1;
     }
     values[1] = cspn * c1 + csgn * c2;
@@ -115,7 +115,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
         if (scaling != Scaling::plain && k_term_count >= 0) {
             continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
                                  k_term_count);
-            result.zeroed += both;
+            result.zeroed += both ? 1 : 0;
             sc1 = sc2;
             sc2 = c1;
             if (k_term_count == 3) {

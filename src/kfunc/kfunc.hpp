@@ -39,7 +39,7 @@ void continuation_factors(complex z, double order, Scaling scaling, Rotation rot
                           complex& k_factor, complex& i_factor);
 
 // Combination of a scaled K part and an I part of a continuation formula.
-void continuation_combine(complex z, complex& k_term, complex& i_term, int& both_underflow,
+void continuation_combine(complex z, complex& k_term, complex& i_term, bool& both_underflow,
                           double underflow_bound, double exp_limit_reduced, int& k_term_count);
 
 }  // namespace quorvane::detail

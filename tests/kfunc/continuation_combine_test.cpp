@@ -21,14 +21,14 @@ TEST(ContinuationCombine, KPartTakesTheFactorWithItsExactPhase) {
     for (const complex z : cases) {
         complex k_term(0.75, -1.5);
         complex i_term(2.0, 1.0);
-        int both = -1;
+        bool both = true;
         int count = 2;
         continuation_combine(z, k_term, i_term, both, p.rescale_threshold, p.exp_limit_reduced,
                              count);
         const complex expected = complex(0.75, -1.5) * std::exp(-2.0 * z);
         EXPECT_LE(std::abs(k_term - expected), 4e-16 * std::abs(expected)) << z;
         EXPECT_EQ(i_term, complex(2.0, 1.0));
-        EXPECT_EQ(both, 0);
+        EXPECT_FALSE(both);
         EXPECT_EQ(count, 3);
     }
 }
@@ -37,7 +37,7 @@ TEST(ContinuationCombine, LargeKPartWithAFactorBelowTheNormalRange) {
     // e^(−2 Re z') = e^(−720) is subnormal, the product 1e30·e^(−720) is not.
     complex k_term(1e30, 0.0);
     complex i_term(1.0, 0.0);
-    int both = -1;
+    bool both = true;
     int count = 0;
     continuation_combine({360.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
                          p.exp_limit_reduced, count);
@@ -51,13 +51,13 @@ TEST(ContinuationCombine, KPartBelowTheExponentLimitVanishes) {
     // ln|K part| − 2 Re z' < −exp_limit_reduced: the K part is zero, the I part stays.
     complex k_term(1.0, 0.0);
     complex i_term(0.5, -0.5);
-    int both = -1;
+    bool both = true;
     int count = 1;
     continuation_combine({400.0, 3.0}, k_term, i_term, both, p.rescale_threshold,
                          p.exp_limit_reduced, count);
     EXPECT_EQ(k_term, complex(0.0, 0.0));
     EXPECT_EQ(i_term, complex(0.5, -0.5));
-    EXPECT_EQ(both, 0);
+    EXPECT_FALSE(both);
     EXPECT_EQ(count, 1);
 
     // The same with an I part at the bound: both are zeroed and the counter restarts.
@@ -67,18 +67,18 @@ TEST(ContinuationCombine, KPartBelowTheExponentLimitVanishes) {
                          p.exp_limit_reduced, count);
     EXPECT_EQ(k_term, complex(0.0, 0.0));
     EXPECT_EQ(i_term, complex(0.0, 0.0));
-    EXPECT_EQ(both, 1);
+    EXPECT_TRUE(both);
     EXPECT_EQ(count, 0);
 }
 
 TEST(ContinuationCombine, ZeroKPartOnlyTestsThePair) {
     complex k_term(0.0, 0.0);
     complex i_term(1e-3, 0.0);
-    int both = -1;
+    bool both = true;
     int count = 2;
     continuation_combine({1.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
                          p.exp_limit_reduced, count);
-    EXPECT_EQ(both, 0);
+    EXPECT_FALSE(both);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(i_term, complex(1e-3, 0.0));
 }
@@ -87,11 +87,11 @@ TEST(ContinuationCombine, NaNIsNotTakenForUnderflow) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     complex k_term(0.0, 0.0);
     complex i_term(nan, nan);
-    int both = -1;
+    bool both = true;
     int count = 0;
     continuation_combine({1.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
                          p.exp_limit_reduced, count);
-    EXPECT_EQ(both, 0);
+    EXPECT_FALSE(both);
     EXPECT_TRUE(std::isnan(i_term.real()));
 }
 
@@ -101,24 +101,24 @@ TEST(ContinuationCombine, NaNIsNotTakenForUnderflow) {
 TEST(ContinuationCombine, PartsAboveTheUnderflowLimitAreKept) {
     struct Case {
         complex z, k_term, i_term;
-        int both;
+        bool both;
     };
     const double tiny = 1e-295;
     const Case cases[] = {
-        {{345.0, 0.5}, {1.0, 0.0}, {0.0, 0.0}, 0},           // K part e^(−690) ≈ 3e-300
-        {{1.0, 0.0}, {tiny, tiny}, {-tiny, 0.0}, 0},          // both parts 1e-295
-        {{1.0, 0.0}, {1e-306, 0.0}, {0.0, 1e-306}, 1},        // below 2.2e-305: zeroed
-        {{352.0, 0.0}, {1.0, 0.0}, {1e-306, 0.0}, 1},         // K part e^(−704): zeroed too
+        {{345.0, 0.5}, {1.0, 0.0}, {0.0, 0.0}, false},     // K part e^(−690) ≈ 3e-300
+        {{1.0, 0.0}, {tiny, tiny}, {-tiny, 0.0}, false},    // both parts 1e-295
+        {{1.0, 0.0}, {1e-306, 0.0}, {0.0, 1e-306}, true},   // below 2.2e-305: zeroed
+        {{352.0, 0.0}, {1.0, 0.0}, {1e-306, 0.0}, true},    // K part e^(−704): zeroed too
     };
     for (const Case& c : cases) {
         complex k_term = c.k_term;
         complex i_term = c.i_term;
-        int both = -1;
+        bool both = true;
         int count = 0;
         continuation_combine(c.z, k_term, i_term, both, p.underflow_limit, p.exp_limit_reduced,
                              count);
         EXPECT_EQ(both, c.both) << c.z << " " << c.k_term;
-        if (c.both == 0) {
+        if (!c.both) {
             const complex expected = c.k_term * std::exp(-2.0 * c.z);
             EXPECT_LE(std::abs(k_term - expected), 1e-14 * std::abs(expected)) << c.z;
             EXPECT_EQ(i_term, c.i_term);
