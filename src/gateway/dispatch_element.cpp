@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 #include "gateway/gateway.hpp"
 #include "gateway/order_dispatch.hpp"
 

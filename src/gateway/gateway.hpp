@@ -4,7 +4,7 @@
 // arguments, real-axis clean-up).
 #pragma once
 
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 namespace quorvane::detail {
 

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 #include "gateway/order_dispatch.hpp"
 
 namespace quorvane::detail {

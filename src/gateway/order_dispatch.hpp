@@ -3,7 +3,7 @@
 // orders >= 0 only). Shared by the plug-in gateway and the public C++ API.
 #pragma once
 
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 namespace quorvane::detail {
 

@@ -2,7 +2,7 @@
 // sequences above order 1 at moderate |z| (tests that need them check this and skip).
 #pragma once
 
-#include "uniform/uniform.hpp"
+#include "methods/uniform_methods.hpp"
 
 namespace quorvane::test {
 

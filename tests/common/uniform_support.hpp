@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/airy_support.hpp"
-#include "uniform/uniform.hpp"
+#include "methods/uniform_methods.hpp"
 
 namespace quorvane::test {
 

@@ -8,7 +8,8 @@
 #include <complex>
 #include <limits>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
+#include "methods/airy_methods.hpp"
 
 using namespace quorvane::detail;
 

@@ -18,7 +18,7 @@
 
 #include "common/airy_measure.hpp"
 #include "common/reference.hpp"
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::describe;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 
 using namespace quorvane::detail;
 

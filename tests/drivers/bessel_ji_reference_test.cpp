@@ -13,7 +13,7 @@
 #include "common/uniform_support.hpp"
 #include "ji_tally.hpp"
 #include "order_runs.hpp"
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::ReferenceValue;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 #include "khy_eval.hpp"
 
 namespace quorvane::test {

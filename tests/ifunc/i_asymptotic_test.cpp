@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ifunc/i_sequence_reference.hpp"
-#include "ifunc/ifunc.hpp"
+#include "methods/i_methods.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::ErrorStats;

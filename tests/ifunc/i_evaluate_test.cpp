@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "common/uniform_support.hpp"
-#include "ifunc/ifunc.hpp"
+#include "methods/i_methods.hpp"
+#include "select/select.hpp"
 
 using namespace quorvane::detail;
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "common/reference.hpp"
-#include "ifunc/ifunc.hpp"
+#include "methods/i_methods.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::ErrorStats;

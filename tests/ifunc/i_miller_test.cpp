@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "ifunc/i_sequence_reference.hpp"
-#include "ifunc/ifunc.hpp"
+#include "methods/i_methods.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::ErrorStats;

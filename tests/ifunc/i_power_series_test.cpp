@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "ifunc/i_sequence_reference.hpp"
-#include "ifunc/ifunc.hpp"
+#include "methods/i_methods.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::envelope_error;

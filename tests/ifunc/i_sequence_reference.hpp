@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/reference.hpp"
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 namespace quorvane::test {
 

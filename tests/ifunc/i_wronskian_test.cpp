@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/reference.hpp"
-#include "ifunc/ifunc.hpp"
+#include "methods/i_methods.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::ErrorStats;

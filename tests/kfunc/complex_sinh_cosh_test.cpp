@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "kfunc/kfunc.hpp"
+#include "methods/k_methods.hpp"
 
 using namespace quorvane::detail;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/reference.hpp"
-#include "kfunc/kfunc.hpp"
+#include "methods/k_methods.hpp"
 
 using namespace quorvane::detail;
 using quorvane::test::ErrorStats;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kfunc/kfunc.hpp"
+#include "methods/k_methods.hpp"
 
 using namespace quorvane::detail;
 

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "kfunc/kfunc.hpp"
-#include "numeric/numeric.hpp"
+#include "methods/k_methods.hpp"
+#include "core/core.hpp"
 
 using namespace quorvane::detail;
 

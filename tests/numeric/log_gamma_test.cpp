@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/reference.hpp"
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 using quorvane::detail::log_gamma;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 using namespace quorvane::detail;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 using namespace quorvane::detail;
 

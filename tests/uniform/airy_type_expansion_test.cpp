@@ -8,8 +8,8 @@
 #include <string>
 
 #include "test_support.hpp"
-#include "uniform/uniform.hpp"
-#include "uniform/uniform_tables.hpp"
+#include "methods/uniform_methods.hpp"
+#include "methods/uniform_tables.hpp"
 
 using namespace quorvane::detail;
 using uniform_test::Row;

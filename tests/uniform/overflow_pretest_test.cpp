@@ -11,7 +11,7 @@
 #include <string>
 
 #include "test_support.hpp"
-#include "uniform/uniform.hpp"
+#include "methods/uniform_methods.hpp"
 
 using namespace quorvane::detail;
 using uniform_test::Row;

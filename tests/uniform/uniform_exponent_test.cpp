@@ -9,8 +9,8 @@
 #include <string>
 
 #include "test_support.hpp"
-#include "uniform/double_double.hpp"
-#include "uniform/uniform.hpp"
+#include "core/double_double.hpp"
+#include "methods/uniform_methods.hpp"
 
 using namespace quorvane::detail;
 using uniform_test::Row;

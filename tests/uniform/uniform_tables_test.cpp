@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "uniform/uniform_tables.hpp"
+#include "methods/uniform_tables.hpp"
 
 using namespace quorvane::detail;
 
@@ -35,11 +35,11 @@ TEST(UniformTables, CommittedSourceIsWhatTheGeneratorWrites) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string regenerated = slurp(out);
     std::remove(out.c_str());
-    const std::string committed = slurp(source + "/src/uniform/uniform_tables.cpp");
+    const std::string committed = slurp(source + "/src/methods/uniform_tables.cpp");
     ASSERT_FALSE(committed.empty());
     EXPECT_TRUE(regenerated == committed)
-        << "src/uniform/uniform_tables.cpp differs from the generator's output; regenerate "
-           "with /usr/bin/python3 tools/gen_uniform_tables.py src/uniform/uniform_tables.cpp";
+        << "src/methods/uniform_tables.cpp differs from the generator's output; regenerate "
+           "with /usr/bin/python3 tools/gen_uniform_tables.py src/methods/uniform_tables.cpp";
 }
 
 TEST(UniformTables, DebyeRows) {

@@ -1,0 +1,179 @@
+// Double-double arithmetic for the exponents of the uniform expansions: a value is an unevaluated
+// sum hi + lo of two doubles with |lo| <= ulp(hi)/2, about 106 bits. Built from the error-free
+// transformations (two_sum, and two_prod by fused multiply-add or Dekker's splitting), so it
+// needs nothing beyond IEEE double arithmetic (and no contraction of a·b + c, which the build
+// turns off). Real and complex +, −, ·, /, √, and the complex logarithm (one Newton
+// step on the double logarithm, with exp, cos and sin in double-double from Taylor series of a
+// scaled-down argument and repeated squaring/doubling). Relative accuracy about 1e-29; no
+// special values: the callers keep to finite arguments away from 0.
+#pragma once
+
+#include <cmath>
+
+#include "core/core.hpp"
+
+namespace quorvane::detail::dd {
+
+struct real {
+    double hi = 0.0;
+    double lo = 0.0;
+};
+
+inline real two_sum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+inline real quick_two_sum(double a, double b) {  // |a| >= |b|
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+// a = hi + lo with hi holding the upper 26 bits (Veltkamp's splitting; |a| below 1e300).
+inline real split(double a) {
+    const double t = 134217729.0 * a;  // 2^27 + 1
+    const double hi = t - (t - a);
+    return {hi, a - hi};
+}
+// p + e = a·b exactly (barring underflow). A fused multiply-add where the target has one in
+// hardware; elsewhere Dekker's product of the split halves (std::fma in software is slow).
+inline real two_prod(double a, double b) {
+    const double p = a * b;
+#ifdef __FMA__
+    return {p, std::fma(a, b, -p)};
+#else
+    const real x = split(a);
+    const real y = split(b);
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+#endif
+}
+
+// The short form of the sum: its error is about 2^−104·(|a| + |b|), absolute, which is what the
+// exponents need (their terms are of size |ν| + |z|, the sum may be much smaller).
+inline real operator+(real a, real b) {
+    real s = two_sum(a.hi, b.hi);
+    s.lo += a.lo + b.lo;
+    return quick_two_sum(s.hi, s.lo);
+}
+inline real operator-(real a) { return {-a.hi, -a.lo}; }
+inline real operator-(real a, real b) { return a + (-b); }
+inline real operator*(real a, real b) {
+    real p = two_prod(a.hi, b.hi);
+    p.lo += a.hi * b.lo + a.lo * b.hi;
+    return quick_two_sum(p.hi, p.lo);
+}
+inline real operator*(real a, double b) {
+    real p = two_prod(a.hi, b);
+    p.lo += a.lo * b;
+    return quick_two_sum(p.hi, p.lo);
+}
+inline real operator/(real a, real b) {
+    const double q1 = a.hi / b.hi;
+    real r = a - b * q1;
+    const double q2 = r.hi / b.hi;
+    r = r - b * q2;
+    const double q3 = r.hi / b.hi;
+    return quick_two_sum(q1, q2) + real{q3, 0.0};
+}
+inline real operator/(real a, double b) {
+    const double q1 = a.hi / b;
+    const real p = two_prod(q1, b);
+    return quick_two_sum(q1, (((a.hi - p.hi) - p.lo) + a.lo) / b);
+}
+// 2^k·a, exact barring underflow of lo.
+inline real scale(real a, int k) { return {std::ldexp(a.hi, k), std::ldexp(a.lo, k)}; }
+
+// e^x for a double x: x = k·ln 2 + r, e^r − 1 by its Taylor series at r/2^10, squared back as
+// (1 + u)² − 1 = u·(2 + u). Full accuracy for |x| up to about 600; nearer the ends of the
+// double range the low part becomes subnormal, and from |x| = 700 on the double e^x is returned.
+inline real exp(double x) {
+    if (!(std::fabs(x) < 700.0)) return {std::exp(x), 0.0};
+    constexpr real ln2{0.6931471805599453, 2.3190468138462996e-17};
+    const double k = std::nearbyint(x / ln2.hi);
+    const real r = scale(real{x, 0.0} - ln2 * k, -10);
+    real u{0.0, 0.0};
+    // |r| <= 3.4e-4: the first neglected term, r^9/9!, is below 1e-36.
+    for (int n = 8; n >= 1; --n) u = (r / static_cast<double>(n)) * (real{1.0, 0.0} + u);
+    for (int i = 0; i < 10; ++i) u = u * (real{2.0, 0.0} + u);
+    return scale(real{1.0, 0.0} + u, static_cast<int>(k));  // |k| <= 1010
+}
+
+// cos θ and sin θ for a double |θ| <= 4: Taylor series at θ/2^8, then the double-angle formulas
+// in the forms sin 2x = 2·s·(1 + c1), cos 2x − 1 = 2·c1·(2 + c1), c1 = cos x − 1.
+inline void cos_sin(double theta, real& c, real& s) {
+    const real x{std::ldexp(theta, -8), 0.0};
+    const real x2 = x * x;
+    real sp{0.0, 0.0};  // sin x / x − 1
+    real cp{0.0, 0.0};  // (cos x − 1)
+    // sin x = x·(1 − x²/(2·3)·(1 − x²/(4·5)·(…))), cos x = 1 − x²/2·(1 − x²/(3·4)·(…)).
+    // |x| <= 0.016: the first neglected terms, x^13/13! and x^12/12!, are below 1e-30·|x|.
+    for (int n = 10; n >= 2; n -= 2) {
+        sp = -(x2 / static_cast<double>(n * (n + 1))) * (real{1.0, 0.0} + sp);
+        cp = -(x2 / static_cast<double>(n * (n - 1))) * (real{1.0, 0.0} + cp);
+    }
+    s = x * (real{1.0, 0.0} + sp);
+    real c1 = cp;
+    for (int i = 0; i < 8; ++i) {
+        s = (s * (real{1.0, 0.0} + c1)) * 2.0;
+        c1 = (c1 * (real{2.0, 0.0} + c1)) * 2.0;
+    }
+    c = real{1.0, 0.0} + c1;
+}
+
+struct cplx {
+    real re;
+    real im;
+};
+
+inline cplx make(complex z) { return {{z.real(), 0.0}, {z.imag(), 0.0}}; }
+inline complex high(cplx a) { return complex(a.re.hi, a.im.hi); }
+inline complex low(cplx a) { return complex(a.re.lo, a.im.lo); }
+
+inline cplx operator+(cplx a, cplx b) { return {a.re + b.re, a.im + b.im}; }
+inline cplx operator-(cplx a, cplx b) { return {a.re - b.re, a.im - b.im}; }
+inline cplx operator-(cplx a) { return {-a.re, -a.im}; }
+inline cplx operator*(cplx a, cplx b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+inline cplx operator*(cplx a, real b) { return {a.re * b, a.im * b}; }
+inline cplx operator/(cplx a, cplx b) {
+    const real n = b.re * b.re + b.im * b.im;
+    const cplx t = a * cplx{b.re, -b.im};
+    return {t.re / n, t.im / n};
+}
+
+// Principal square root: the double root refined by one Newton step, r + (a − r²)/(2r).
+inline cplx sqrt(cplx a) {
+    const complex r = std::sqrt(complex(a.re.hi, a.im.hi + 0.0));
+    if (r == complex(0.0, 0.0)) return {};
+    const cplx rr = make(r);
+    const complex e = high(a - rr * rr) / (2.0 * r);
+    return {two_sum(r.real(), e.real()), two_sum(r.imag(), e.imag())};
+}
+
+// Principal logarithm: a = 2^k·b with |b| about 1 (exact), y0 = ln(b) in double, then
+// ln a = k·ln 2 + y0 + (b·e^(−y0) − 1), the Newton step (the neglected term is of the order of
+// the square of the double error). A zero or non-finite a gives the double logarithm.
+inline cplx log(cplx a) {
+    const double size = std::fmax(std::fabs(a.re.hi), std::fabs(a.im.hi));
+    if (!(size > 0.0) || !std::isfinite(size)) {
+        const complex y = std::log(complex(a.re.hi, a.im.hi + 0.0));
+        return {{y.real(), 0.0}, {y.imag(), 0.0}};
+    }
+    constexpr real ln2{0.6931471805599453, 2.3190468138462996e-17};
+    const int k = std::ilogb(size);
+    a = cplx{scale(a.re, -k), scale(a.im, -k)};
+    const complex y0 = std::log(complex(a.re.hi, a.im.hi + 0.0));
+    if (a.im.hi == 0.0 && a.im.lo == 0.0 && a.re.hi > 0.0) {
+        // Positive real a: the real Newton step, without the cosine and sine.
+        const real t = a.re * exp(-y0.real()) - real{1.0, 0.0};
+        return {two_sum(y0.real(), t.hi) + ln2 * static_cast<double>(k), {y0.imag(), 0.0}};
+    }
+    real c, s;
+    cos_sin(y0.imag(), c, s);
+    const real m = exp(-y0.real());
+    const cplx t = a * cplx{m * c, -(m * s)} - cplx{{1.0, 0.0}, {0.0, 0.0}};
+    return {two_sum(y0.real(), t.re.hi) + ln2 * static_cast<double>(k),
+            two_sum(y0.imag(), t.im.hi)};
+}
+
+}  // namespace quorvane::detail::dd

@@ -1,0 +1,50 @@
+// bessel_i: I(ν + k − 1, z), k = 1..count, for any complex z and ν >= 0, plain or times
+// e^(−|Re z|). For Re z >= 0 the values come straight from i_evaluate; for Re z < 0 from the
+// reflection I(ν, z) = e^(±iνπ)·I(ν, −z), the sign that of Im z (DLMF 10.34.1), each further
+// order multiplying the factor by −1.
+// error_flag: 1 bad input (nothing written), 3/4 loss of significance (values computed),
+// 2 overflow, 5 a termination condition not met.
+#include <cmath>
+
+#include "functions/functions.hpp"
+#include "select/select.hpp"
+
+namespace quorvane::detail {
+
+void bessel_i(complex z, double order, Scaling scaling, int count, complex* values,
+              int& underflow_count, int& error_flag) {
+    underflow_count = 0;
+    error_flag = i_j_request_flag(z, order, scaling, count);
+    if (error_flag == 1) return;
+
+    const bool right_half = z.real() >= 0.0;
+    complex zeta = z;
+    complex c(1.0, 0.0);
+    if (!right_half) {  // Re z < 0, or NaN
+        zeta = -z;
+        // e^(±iνπ) from the fractional part of ν and the parity of trunc(ν); the parity is
+        // taken from ν mod 2 (exact), so that no order is converted to an integer it may not
+        // fit.
+        const double reduced = std::fmod(order, 2.0);
+        if (reduced >= 0.0) {
+            const int m = static_cast<int>(reduced);  // 0 or 1
+            double theta = (reduced - m) * 3.141592653589793;
+            if (z.imag() < 0.0) theta = -theta;
+            c = complex(std::cos(theta), std::sin(theta));
+            if (m != 0) c = -c;
+        } else {  // NaN or infinite order
+            c = complex(std::nan(""), std::nan(""));
+        }
+    }
+
+    if (!i_evaluate_for_driver(zeta, order, scaling, count, values, underflow_count, error_flag)) {
+        return;
+    }
+    if (right_half) return;
+
+    const PrecisionParameters& p = precision_parameters();
+    apply_unit_factors(values, count - underflow_count, c, complex(-1.0, 0.0), p.tolerance,
+                       p.rescale_threshold);
+}
+
+}  // namespace quorvane::detail

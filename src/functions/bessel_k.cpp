@@ -1,0 +1,44 @@
+// bessel_k: K(ν + j − 1, z), j = 1..count, ν >= 0, z != 0, plain or times e^z.
+// Chain of decisions: input checks; loss-of-significance flag; |z| so small that K overflows;
+// large order (ν > large_order_bound) by the uniform expansions, continued into Re z < 0;
+// otherwise the overflow/underflow pre-test, then k_evaluate for Re z >= 0 or k_continuation for
+// Re z < 0 (upper side of the cut, arg z = π, unless Im z < 0).
+// error_flag: 0; 1 input error; 2 overflow or |z| too small; 3/4 loss of significance (values
+// computed); 5 no convergence. underflow_count: members set to zero (0 with flag 2 or 5).
+#include <cmath>
+
+#include "functions/functions.hpp"
+#include "select/select.hpp"
+
+namespace quorvane::detail {
+
+void bessel_k(complex z, double order, Scaling scaling, int count, complex* values,
+              int& underflow_count, int& error_flag) {
+    const double nu = k_evaluation_order(order);
+    underflow_count = 0;
+    error_flag = k_h_request_flag(z, nu, scaling, count);
+    if (error_flag == 1 || error_flag == 2) return;
+
+    const PrecisionParameters& pp = precision_parameters();
+    // Re z >= 0 (or NaN): K directly; Re z < 0: continued from −z, upper side of the cut
+    // unless Im z < 0.
+    const Rotation rotation = (z.real() >= 0.0 || std::isnan(z.real())) ? Rotation::none
+                              : (z.imag() < 0.0)                        ? Rotation::minus_pi
+                                                                        : Rotation::plus_pi;
+    int nn = count;
+    if (!(nu > pp.large_order_bound)) {
+        if (k_range_pretest(z, nu, complex_abs(z), scaling, count, values, nn, underflow_count,
+                            error_flag)) {
+            return;
+        }
+        // Re z < 0: members of K(−z) that underflow mean that the continued values overflow.
+        if (rotation != Rotation::none && underflow_count != 0) {
+            error_flag = 2;
+            underflow_count = 0;
+            return;
+        }
+    }
+    k_evaluate_for_driver(z, nu, scaling, rotation, nn, values, underflow_count, error_flag);
+}
+
+}  // namespace quorvane::detail

@@ -1,0 +1,152 @@
+// bessel_y: Y(ν + j − 1, z), j = 1..count, ν >= 0, z != 0, plain or times e^(−|Im z|), as
+// Y = (H⁽¹⁾ − H⁽²⁾)/(2i) (DLMF 10.4.8) from two calls of hankel_h. In scaled form the Hankel
+// values carry e^(−iz) and e^(iz); each is brought to e^(−|Im z|) by its own factor
+// (e^(ix)·e^(−2y) and e^(−ix) for y >= 0, the roles swapped for y < 0).
+// The term with the factor e^(−2|y|) is not dropped when that factor underflows: for orders
+// above |z| both Hankel terms have the size of Y, and the small factor meets a scaled Hankel
+// value that is just as large. It is then applied through logarithms. When the scaled Hankel
+// value of that kind overflows (which happens for orders above |z| also where e^(−2|y|) is a
+// normal number: |H|·e^(|y|) beyond the range while Y·e^(−|y|) is not), that term is taken from
+// the plain Hankel function times e^(−|y|) instead (through logarithms where e^(−2|y|)
+// underflows, else as a plain product).
+// error_flag: 1 input error; 2 or 5 from a Hankel evaluation (values then hold nothing usable);
+// 3 or 4 (loss of significance) from the second evaluation, with Y formed all the same: a
+// flag-4 element, too, holds Y (without significance), never the bare H⁽¹⁾ value.
+// scratch: caller-owned sequence of at least count members (second Hankel function).
+#include <algorithm>
+#include <cmath>
+
+#include "functions/functions.hpp"
+
+namespace quorvane::detail {
+
+namespace {
+
+// (i/2)·w in the plain formula.
+complex half_i_times(complex w) {
+    return complex(w.real() * 0.0 - w.imag() * 0.5, w.real() * 0.5 + w.imag() * 0.0);
+}
+
+bool computed(int flag) { return flag == 0 || flag == 3 || flag == 4; }
+
+// v·e^(shift) with shift = (a, b), through the logarithm of v, so that neither a huge v nor a
+// tiny factor leaves the double range on the way.
+complex times_exp(complex v, complex shift) {
+    if (v == complex(0.0, 0.0)) return v;
+    const complex w = std::log(v) + shift;
+    if (w.real() < -745.2) return complex(0.0, 0.0);
+    return std::exp(w);
+}
+
+}  // namespace
+
+void bessel_y(complex z, double order, Scaling scaling, int count, complex* values,
+              int& underflow_count, complex* scratch, int& error_flag) {
+    const double nu = order;
+    const int n = count;
+    error_flag = 0;
+    underflow_count = 0;
+    if (!valid_k_h_y_request(z, nu, scaling, n)) {
+        error_flag = 1;
+        return;
+    }
+
+    const PrecisionParameters& pp = precision_parameters();
+    const double x = z.real();
+    const double y = z.imag();
+    const double tau = std::fabs(y + y);
+    // Scaled form: the Hankel kind whose term carries e^(−2|y|), and whether that factor
+    // underflows (then the term goes through logarithms, see the header).
+    const int small_kind = (y < 0.0) ? 2 : 1;
+    const bool small_factor_underflows = scaling == Scaling::scaled && !(tau < pp.exp_limit);
+    bool small_term_plain = false;
+
+    int w1 = 0;
+    hankel_h(z, nu, scaling, 1, n, values, w1, error_flag);
+    if (error_flag == 2 && scaling == Scaling::scaled && small_kind == 1) {
+        hankel_h(z, nu, Scaling::plain, 1, n, values, w1, error_flag);
+        small_term_plain = true;
+    }
+    if (!computed(error_flag)) {
+        underflow_count = 0;
+        return;
+    }
+    int w2 = 0;
+    hankel_h(z, nu, scaling, 2, n, scratch, w2, error_flag);
+    if (error_flag == 2 && scaling == Scaling::scaled && small_kind == 2) {
+        hankel_h(z, nu, Scaling::plain, 2, n, scratch, w2, error_flag);
+        small_term_plain = true;
+    }
+    if (!computed(error_flag)) {
+        underflow_count = 0;
+        return;
+    }
+    underflow_count = std::min(w1, w2);
+
+    if (scaling == Scaling::plain) {
+        for (int k = 0; k < n; ++k) values[k] = half_i_times(scratch[k] - values[k]);
+        return;
+    }
+
+    const double cx = std::cos(x);
+    const double sx = std::sin(x);
+    double ey = 0.0;
+    if (tau < pp.exp_limit) ey = std::exp(-tau);
+    complex c1;
+    complex c2;
+    if (y < 0.0) {
+        c1 = complex(cx, sx);
+        c2 = complex(ey * cx, -ey * sx);
+    } else {
+        c1 = complex(ey * cx, ey * sx);
+        c2 = complex(cx, -sx);
+    }
+    // The small term through logarithms: c·Hs = Hs·e^(∓ix − 2|y|), or H·e^(−|y|) from the
+    // plain Hankel value.
+    const complex small_shift = small_term_plain ? complex(-std::fabs(y), 0.0)
+                                : (small_kind == 1) ? complex(-tau, x)
+                                                    : complex(-tau, -x);
+
+    const double plain_factor = std::exp(-std::fabs(y));
+    underflow_count = 0;
+    const double q = 1.0 / pp.tolerance;
+    const double t = machine_real(1) * q * 1000.0;
+    for (int k = 0; k < n; ++k) {
+        complex s;
+        complex r;
+        double g1 = 1.0;
+        double g2 = 1.0;
+        if (small_term_plain && !small_factor_underflows && small_kind == 2) {
+            s = scratch[k] * plain_factor;  // e^(−|y|) is a normal number here
+        } else if ((small_factor_underflows || small_term_plain) && small_kind == 2) {
+            s = times_exp(scratch[k], small_shift);
+        } else {
+            double a = scratch[k].real();
+            double b = scratch[k].imag();
+            if (std::fmax(std::fabs(a), std::fabs(b)) <= t) {
+                a *= q;
+                b *= q;
+                g2 = pp.tolerance;
+            }
+            s = c2 * complex(a, b);
+        }
+        if (small_term_plain && !small_factor_underflows && small_kind == 1) {
+            r = values[k] * plain_factor;  // e^(−|y|) is a normal number here
+        } else if ((small_factor_underflows || small_term_plain) && small_kind == 1) {
+            r = times_exp(values[k], small_shift);
+        } else {
+            double a = values[k].real();
+            double b = values[k].imag();
+            if (std::fmax(std::fabs(a), std::fabs(b)) <= t) {
+                a *= q;
+                b *= q;
+                g1 = pp.tolerance;
+            }
+            r = c1 * complex(a, b);
+        }
+        values[k] = g2 * half_i_times(s) - g1 * half_i_times(r);
+        if (ey == 0.0 && values[k].real() == 0.0 && values[k].imag() == 0.0) ++underflow_count;
+    }
+}
+
+}  // namespace quorvane::detail

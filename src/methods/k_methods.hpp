@@ -1,0 +1,32 @@
+// K in the right half-plane, the underflow-safe start of its recurrence, and the continuation
+// of K, H and Ai into the left half-plane. Conventions: see core/core.hpp.
+#pragma once
+
+#include "core/core.hpp"
+
+namespace quorvane::detail {
+
+// K(ν + j − 1, z), j = 1..count, Re z >= 0, z != 0; times e^z when scaled.
+// result: zeroed lowest members; no_convergence (step estimate did not converge).
+void k_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
+                SequenceResult& result, double tolerance, double exp_limit,
+                double exp_limit_reduced);
+
+// Underflow-safe start of the forward K recurrence in the deferred-exponential mode.
+void k_scaled_start(complex z, double order, int count, complex* values, int& underflow_count,
+                    complex two_over_z, double underflow_bound, double tolerance,
+                    double exp_limit);
+
+// sinh z and cosh z from the real sinh, cosh, sin and cos.
+void complex_sinh_cosh(complex z, complex& sinh_z, complex& cosh_z);
+
+// The factors e^(−imπν) of the K part and −imπ (times e^(i·Im z) when scaled) of the I part
+// in the continuation of K(ν, z) from −z; m = −1 for Rotation::minus_pi, +1 otherwise.
+void continuation_factors(complex z, double order, Scaling scaling, Rotation rotation,
+                          complex& k_factor, complex& i_factor);
+
+// Combination of a scaled K part and an I part of a continuation formula.
+void continuation_combine(complex z, complex& k_term, complex& i_term, bool& both_underflow,
+                          double underflow_bound, double exp_limit_reduced, int& k_term_count);
+
+}  // namespace quorvane::detail

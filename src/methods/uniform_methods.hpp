@@ -1,0 +1,87 @@
+// Uniform asymptotic expansions for large order: the Debye and Airy-type kernels, the
+// overflow/underflow pre-test built on them, and K for large order. Conventions: see
+// core/core.hpp.
+#pragma once
+
+#include "core/core.hpp"
+
+namespace quorvane::detail {
+
+// Debye kernel of I or K (family). term_buffer has 16 members.
+void debye_expansion(complex z, double order, Family family, bool exponent_only, double tolerance,
+                     int& term_count, complex& prefactor, complex& log_term, complex& root_term,
+                     complex& series_sum, complex* term_buffer);
+
+// Companion of the Debye kernel: root_term − z − log_term + shift in double-double arithmetic,
+// split into the nearest double and the remainder (see debye_exponent.cpp).
+void debye_exponent(complex z, double order, complex shift, complex& exponent,
+                    complex& exponent_low);
+
+// Airy-type kernel (Re z >= 0, Im z <= 0).
+void airy_type_expansion(complex z, double order, bool exponent_only, double tolerance,
+                         complex& prefactor, complex& airy_argument, complex& log_term,
+                         complex& root_term, complex& airy_term_sum, complex& airy_slope_sum);
+
+// Companion of the Airy-type kernel: the exponent ±(root_term − log_term) + shift in
+// double-double arithmetic, split in two, the point at which to take the scaled Airy functions
+// (Family::i: airy_argument; Family::k: airy_argument·e^(−2πi/3)) and the remainder of that point
+// (see airy_type_exponent.cpp).
+void airy_type_exponent(complex z, double order, Family family, complex shift,
+                        complex airy_argument, complex& exponent, complex& exponent_low,
+                        complex& point, complex& point_low);
+
+// Early overflow/underflow decision for I or K (family).
+// result: overflow, or zeroed, the number of members set to zero.
+void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
+                      complex* values, SequenceResult& result, double tolerance, double exp_limit,
+                      double exp_limit_reduced);
+
+// The Debye and the Airy-type form of K for large order (select/k_uniform chooses between them);
+// Rotation::none (Re z >= 0) or continued into the left half-plane.
+// result: zeroed, the members set to zero; or overflow.
+void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                     complex* values, SequenceResult& result, double tolerance, double exp_limit,
+                     double exp_limit_reduced);
+void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                    complex* values, SequenceResult& result, double tolerance, double exp_limit,
+                    double exp_limit_reduced);
+
+// Scaling ranges of the large-order recurrences, indexed 1..3 (near underflow, ordinary, near
+// overflow): carried factor up, factor back down, bound of the range; threshold = 1000·tiny/tol.
+struct ScaleRanges {
+    double threshold;
+    double up[4];
+    double down[4];
+    double bound[4];
+};
+ScaleRanges scale_ranges(double tolerance);
+
+// exp(high + low)·scale for an exponent split in two (low small).
+complex split_exponential(complex high, complex low, double scale);
+
+// One member of the continued K: value (the K part) becomes sign_phase·value + i_part; in the
+// scaled form a member with both parts at or below bound is zero and counted.
+void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling, double bound,
+                           complex& value, int& underflow_count);
+
+// e^(−imπμ) of the top member of a continued K sequence; sign_pi = −mπ.
+complex continuation_phase(double sign_pi, double nu0, double phi, int count);
+
+// K member `member` below range: zero and count it, and the kept member below it.
+void zero_underflowing_member(complex* values, int member, int& underflow_count);
+
+// Top K member out of range: overflow, or every member zero; true when the form is done.
+bool k_sequence_out_of_range(double x, bool left, bool direct, int count, complex* values,
+                             SequenceResult& result);
+
+// Forward recurrence of K for members first+1..count, in the scaling ranges.
+void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
+                          int count, int range, complex* values, double tolerance);
+
+// Lowest members 1..last of the continued K: backward recurrence on the I terms, added to the
+// K parts in values.
+void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
+                                      complex s2, int range, complex sign_phase, Scaling scaling,
+                                      complex* values, int& underflow_count, double tolerance);
+
+}  // namespace quorvane::detail

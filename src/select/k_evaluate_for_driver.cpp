@@ -1,0 +1,38 @@
+// k_evaluate_for_driver: K(ν + j − 1, ζ), j = 1..count, for the K and Hankel drivers once the
+// argument is reduced to ζ and the side of the cut chosen: for ν > large_order_bound the
+// uniform expansions (k_uniform, with the rotation as given); otherwise k_evaluate when
+// the rotation is none (Re ζ >= 0) and k_continuation from −ζ through e^(±iπ) for plus_pi and
+// minus_pi.
+// Returns true when the values are computed (underflow_count members zeroed, error_flag
+// untouched); false after a failure, with error_flag 2 (overflow) or 5 (no convergence) and
+// underflow_count 0: the values then hold nothing to form a result from.
+#include "methods/k_methods.hpp"
+#include "methods/uniform_methods.hpp"
+#include "select/select.hpp"
+
+namespace quorvane::detail {
+
+bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
+                           int count, complex* values, int& underflow_count, int& error_flag) {
+    const PrecisionParameters& pp = precision_parameters();
+    SequenceResult result;
+    if (order > pp.large_order_bound) {
+        k_uniform(zeta, order, scaling, rotation, count, values, result, pp.tolerance,
+                  pp.exp_limit, pp.exp_limit_reduced);
+    } else if (rotation == Rotation::none) {
+        k_evaluate(zeta, order, scaling, count, values, result, pp.tolerance, pp.exp_limit,
+                   pp.exp_limit_reduced);
+    } else {
+        k_continuation(zeta, order, scaling, rotation, count, values, result, pp.large_z_bound,
+                       pp.large_order_bound, pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
+    }
+    if (!result.ok()) {
+        error_flag = evaluation_failure_flag(result.outcome);
+        underflow_count = 0;
+        return false;
+    }
+    underflow_count = result.zeroed;
+    return true;
+}
+
+}  // namespace quorvane::detail

@@ -1,0 +1,67 @@
+// Region selection: which method evaluates a request, and the compositions of methods that a
+// region needs (K continued into the left half-plane through I, the large-order forms' choice,
+// the pre-tests in front of the methods). Every routine here reads the region from |z|, the
+// order and the request, and hands the work to src/methods. Conventions: see core/core.hpp.
+#pragma once
+
+#include "core/core.hpp"
+
+namespace quorvane::detail {
+
+// I(ν + j − 1, z), j = 1..count, Re z >= 0: method selection (series, large-|z| expansion,
+// Miller, Wronskian, uniform expansions).
+// result: zeroed highest members; overflow; no_convergence.
+void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
+                SequenceResult& result, double large_z_bound, double large_order_bound,
+                double tolerance, double exp_limit, double exp_limit_reduced);
+
+// Form choice and the order shift for the large-order path of I.
+void i_uniform(complex z, double order, Scaling scaling, int count, complex* values,
+               SequenceResult& result, int order_shift, double large_order_bound,
+               double tolerance, double exp_limit, double exp_limit_reduced);
+
+// K for large order; Rotation::none (Re z >= 0) or continued into the left half-plane: the
+// choice between the Debye and the Airy-type form.
+// result: zeroed, the members set to zero; or overflow.
+void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
+               complex* values, SequenceResult& result, double tolerance, double exp_limit,
+               double exp_limit_reduced);
+
+// K for Re z < 0 by continuation from −z; Rotation::minus_pi through e^(−iπ), otherwise through
+// e^(iπ). result: zeroed members (scaled form); overflow; no_convergence.
+void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                    complex* values, SequenceResult& result, double large_z_bound,
+                    double large_order_bound, double tolerance, double exp_limit,
+                    double exp_limit_reduced);
+
+// K(ν, ζ) for the Airy driver, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
+// result: zeroed members (scaled form); overflow; no_convergence.
+void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                       complex* values, SequenceResult& result, double large_z_bound,
+                       double tolerance, double exp_limit, double exp_limit_reduced);
+
+// The entries the drivers use.
+// I at the reduced argument zeta through i_evaluate; false (error_flag 2 or 5,
+// underflow_count 0) when it failed.
+bool i_evaluate_for_driver(complex zeta, double order, Scaling scaling, int count, complex* values,
+                           int& underflow_count, int& error_flag);
+
+// The order at which K is evaluated: below 1e-150 it is 0.
+double k_evaluation_order(double order);
+
+// Overflow/underflow pre-test of K(order + j − 1, zeta), j = 1..count, below the large-order
+// region; abs_z = |zeta|. true when the request is answered (error_flag 2, or all members
+// zeroed); otherwise members lowest members remain to evaluate, underflow_count zeroed above.
+bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, int count,
+                     complex* values, int& members, int& underflow_count, int& error_flag);
+
+// K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
+// (Rotation::none) or k_continuation (plus_pi, minus_pi); false (error_flag 2 or 5, underflow_count
+// 0) when it failed.
+bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
+                           int count, complex* values, int& underflow_count, int& error_flag);
+
+// error_flag for an evaluation routine that did not finish: 2 for an overflow, else 5.
+int evaluation_failure_flag(Outcome outcome);
+
+}  // namespace quorvane::detail
