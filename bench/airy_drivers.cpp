@@ -3,7 +3,7 @@
 // plain value near the overflow limit (formed from the scaled one).
 #include <benchmark/benchmark.h>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 
 using namespace quorvane::detail;
 

@@ -3,7 +3,7 @@
 // without the order shift); single orders and a sequence.
 #include <benchmark/benchmark.h>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 
 using namespace quorvane::detail;
 

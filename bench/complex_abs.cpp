@@ -1,7 +1,7 @@
 // Smoke benchmark of the modulus; the per-function benchmarks sit beside it.
 #include <benchmark/benchmark.h>
 
-#include "numeric/numeric.hpp"
+#include "core/core.hpp"
 
 static void BM_complex_abs(benchmark::State& state) {
     quorvane::detail::complex z(3.0, 4.0);

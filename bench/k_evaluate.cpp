@@ -3,8 +3,8 @@
 // exponential; and i_wronskian at |z| = 30.
 #include <benchmark/benchmark.h>
 
-#include "ifunc/ifunc.hpp"
-#include "kfunc/kfunc.hpp"
+#include "methods/i_methods.hpp"
+#include "methods/k_methods.hpp"
 
 using namespace quorvane::detail;
 

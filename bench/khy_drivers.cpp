@@ -3,7 +3,7 @@
 // the continuation branch, Y (two Hankel evaluations), and the negative-order dispatch.
 #include <benchmark/benchmark.h>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 #include "gateway/order_dispatch.hpp"
 
 using namespace quorvane::detail;

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "drivers/drivers.hpp"
+#include "functions/functions.hpp"
 #include "gateway/order_dispatch.hpp"
 
 using namespace quorvane::detail;

@@ -3,7 +3,7 @@
 // and away from it, and a pre-test that walks down an I sequence.
 #include <benchmark/benchmark.h>
 
-#include "uniform/uniform.hpp"
+#include "methods/uniform_methods.hpp"
 
 using namespace quorvane::detail;
 
