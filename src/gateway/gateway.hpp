@@ -24,9 +24,6 @@ constexpr int invalid_derivative = -1;
 // and is kept as it is: it rounds (x just below 1 reads as scaled).
 Scaling scaling_argument(double x);
 
-// True for the codes whose evaluation reads the order: 65, 66, 72, 144, 73, 74, 75, 89.
-bool code_uses_order(int code);
-
 // Evaluates element `position` (counted from 1 in column order) for `code` at z and `order`
 // into result[0..count-1] (members the evaluation does not write keep their contents),
 // sets error_flag (the largest member flag) and member_flags[0..count-1] (the flag of each

@@ -1,24 +1,13 @@
-// Per-element evaluation for the Bessel and Hankel codes at any real order: the special values
-// at z = 0 and the reflection formulas for negative orders, on top of the drivers (which take
-// orders >= 0 only). Shared by the plug-in gateway and the public C++ API.
+// Per-element evaluation for the Bessel and Hankel codes at any real order: sequences of
+// consecutive orders split so that every member has the value and flag of its own order, on
+// top of the any-order evaluations of the function table. Shared by the plug-in gateway and
+// the public C++ API.
 #pragma once
 
 #include "core/core.hpp"
+#include "gateway/function_table.hpp"
 
 namespace quorvane::detail {
-
-// Function codes of the Bessel and Hankel families (character codes of the letters).
-enum FunctionCode : int {
-    code_airy_ai = 65,
-    code_airy_bi = 66,
-    code_machine_constants = 68,
-    code_hankel_1 = 72,
-    code_hankel_2 = 144,
-    code_bessel_i = 73,
-    code_bessel_j = 74,
-    code_bessel_k = 75,
-    code_bessel_y = 89,
-};
 
 // The evaluation of a range of members of a sequence of consecutive orders: evaluate(first,
 // members) evaluates members first .. first + members − 1 as one sequence into their slots and
