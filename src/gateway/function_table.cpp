@@ -56,10 +56,27 @@ constexpr FunctionEntry unlisted{unlisted_code, false, RealAxis::positive, nullp
 
 }  // namespace
 
+// Every element of every call looks its code up: a switch (a jump table) instead of a search.
 const FunctionEntry& function_entry(int code) {
-    for (const FunctionEntry& e : entries)
-        if (e.code == code) return e;
-    return unlisted;
+    switch (code) {
+        case code_airy_ai: return entries[0];
+        case code_airy_bi: return entries[1];
+        case code_machine_constants: return entries[2];
+        case code_hankel_1: return entries[3];
+        case code_hankel_2: return entries[4];
+        case code_bessel_i: return entries[5];
+        case code_bessel_j: return entries[6];
+        case code_bessel_k: return entries[7];
+        case code_bessel_y: return entries[8];
+        default: return unlisted;
+    }
 }
+
+// The switch above names each entry by its position.
+static_assert(entries[0].code == code_airy_ai && entries[1].code == code_airy_bi &&
+              entries[2].code == code_machine_constants && entries[3].code == code_hankel_1 &&
+              entries[4].code == code_hankel_2 && entries[5].code == code_bessel_i &&
+              entries[6].code == code_bessel_j && entries[7].code == code_bessel_k &&
+              entries[8].code == code_bessel_y);
 
 }  // namespace quorvane::detail
