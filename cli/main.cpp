@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <limits.h>
 #include <memory>
 #include <new>
@@ -102,8 +103,10 @@ ASCII are shown there as \xHH (and \ as \\).
                    instead ("flags" only with --flags; nan, inf, -inf as strings)
 --batch            read lines "CODE NU ZRE ZIM SCALING" (whitespace separated numbers; CODE
                    may also be a function letter; SCALING is the fourth argument, 0 or 1) from
-                   standard input and write one line "VRE VIM FLAG" per line, each line one
-                   call of the module. A malformed line is answered "error" and reported on
+                   standard input and write one line "VRE VIM FLAG" per line, each line
+                   answered as a call of the module with those scalars answers it (lines
+                   read together are evaluated together, a call per function code and
+                   scaling). A malformed line is answered "error" and reported on
                    standard error with its line number; a blank line or a comment (a line
                    whose first non-blank character is #) is answered with an empty line.
 --module-dir DIR   load DIR/quorvane.so (DIR/quorvane.dll on Windows). Without it:
@@ -351,7 +354,8 @@ int run_single(const Module* module, const quorvane::cli::DerivedFunction* deriv
     return 0;
 }
 
-// --batch: one call per line of standard input, streamed; output is written before blocking
+// --batch: each line of standard input answered as its own call would answer it (the reader
+// evaluates the lines of each read together), streamed; output is written before blocking
 // for more input. A failed write stops the reading and evaluating at once; a failed read ends
 // the input (the lines answered so far are written, an incomplete last line is not answered).
 int run_batch(const Module& module) {
@@ -419,8 +423,11 @@ int run(int argc, char** argv) {
         } else if (arg == "--version") {
             version = true;
         } else if (arg == "--module-dir" || arg.compare(0, 13, "--module-dir=") == 0) {
+            // The directory is the next argument, unless that is an option (--module-dir
+            // --flags lacks a directory; a directory named --x is given as --module-dir=--x).
             const bool attached = arg.size() > 12;
-            if (!attached && i + 1 < argc) module_dir = argv[++i];
+            if (!attached && i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--")
+                module_dir = argv[++i];
             if (attached) module_dir = arg.substr(13);
             if (module_dir.empty()) {
                 print_error("--module-dir needs a directory: --module-dir DIR or "
@@ -465,6 +472,26 @@ int run(int argc, char** argv) {
     return run_single(module.get(), nullptr, arguments, want_flags, json);
 }
 
+// Memory so short that even the std::bad_alloc of a failed allocation cannot be made ends
+// in std::terminate with no exception active: that is reported as memory running out, with
+// the exit status of the handler in main, instead of an abort without a word of ours. Any
+// other way into terminate (an exception nothing caught) names the exception and aborts.
+[[noreturn]] void terminate_for_want_of_memory() {
+    if (std::current_exception() == nullptr) {
+        static constexpr char text[] = "quorvane: Out of memory.\n";
+        std::fwrite(text, 1, sizeof text - 1, stderr);
+        std::_Exit(exit_gateway_error);
+    }
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvane: terminated by an exception: %s\n", e.what());
+    } catch (...) {
+        std::fputs("quorvane: terminated by an exception\n", stderr);
+    }
+    std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -475,6 +502,7 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     quorvane::cli::plug_closed_standard_descriptors();
+    std::set_terminate(terminate_for_want_of_memory);
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {

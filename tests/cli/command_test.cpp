@@ -118,6 +118,8 @@ TEST(Command, UnreadableArgumentsExitWithStatus2) {
         {{"J", "0", "1", "--bogus"}, "unknown option --bogus"},
         {{"J", "0", "1", "--module-dir"},
          "--module-dir needs a directory: --module-dir DIR or --module-dir=DIR"},
+        {{"--module-dir", "--flags", "J", "0", "1"},  // an option is not taken for the directory
+         "--module-dir needs a directory: --module-dir DIR or --module-dir=DIR"},
         {{"--module-dir=", "J", "0", "1"}, "--module-dir needs a directory"},
         {{"--batch", "--module-dir"}, "--module-dir needs a directory"},
     };
