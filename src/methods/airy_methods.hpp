@@ -1,5 +1,7 @@
-// The Airy kernels shared by the Airy functions and the large-order forms: the ascending series
-// near 0 and ζ = (2/3)·z^(3/2) in double-double form. Conventions: see core/core.hpp.
+// The Airy kernels shared by the Airy functions and the large-order forms: Ai and Ai' without
+// input checks or flags (airy_kernel), the ascending series near 0, ζ = (2/3)·z^(3/2) in
+// double-double form and K continued into the left half-plane for the K form of Ai.
+// Conventions: see core/core.hpp.
 #pragma once
 
 #include "core/core.hpp"
@@ -15,5 +17,28 @@ void airy_series(complex z, double abs_z, int derivative, double tolerance, comp
 // nearest ζ and zeta_low the remainder. Re ζ is made <= 0 when Re z < 0, and 0 when Im z = 0
 // and Re z <= 0 (the value on the cut is taken from above).
 void airy_zeta(complex z, complex& zeta, complex& zeta_low);
+
+// Ai(z) (derivative 0) or Ai'(z) (derivative 1) for |z| <= 1 (abs_z = |z|, or NaN): the
+// ascending series, or below |z| = tolerance its two leading terms (unscaled: the factor e^ζ is
+// 1 to working precision there); times e^ζ when scaled.
+complex airy_ai_near_zero(complex z, double abs_z, int derivative, Scaling scaling);
+
+// Ai(z) or Ai'(z) for |z| > 1 from K of order 1/3 or 2/3 at ζ (DLMF 9.6.1, 9.6.2), root = √z
+// and ζ = zeta + zeta_low finite (airy_zeta); times e^ζ when scaled. result: ok, zeroed 1 when
+// the value underflowed to 0 (value 0); overflow or no_convergence of the K evaluation, value
+// unset.
+void airy_ai_k_form(complex z, int derivative, Scaling scaling, complex root, complex zeta,
+                    complex zeta_low, complex& value, SequenceResult& result);
+
+// e^ζ·Ai(z) or e^ζ·Ai'(z) at any point, for the large-order forms: no input checks and no flags;
+// Im z = −0 is taken as +0, a non-finite z or ζ gives NaN, an overflow +∞ + 0i and a K
+// evaluation that did not converge NaN.
+complex scaled_airy_ai(complex z, int derivative);
+
+// K(ν, ζ) for the Airy kernel, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
+// result: zeroed members (scaled form); overflow; no_convergence.
+void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                       complex* values, SequenceResult& result, double large_z_bound,
+                       double tolerance, double exp_limit, double exp_limit_reduced);
 
 }  // namespace quorvane::detail

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "functions/functions.hpp"
+#include "methods/airy_methods.hpp"
 #include "methods/i_methods.hpp"
 #include "methods/uniform_methods.hpp"
 
@@ -109,11 +109,8 @@ void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex
             complex s_high, s_low, point, point_low;
             airy_type_exponent(zn, mu, Family::i, exact_shift, airy_argument, s_high, s_low, point,
                                point_low);
-            complex ai, aip;
-            int airy_count = 0;
-            int airy_flag = 0;
-            airy_ai(point, 0, Scaling::scaled, ai, airy_count, airy_flag);
-            airy_ai(point, 1, Scaling::scaled, aip, airy_count, airy_flag);
+            const complex ai = scaled_airy_ai(point, 0);
+            const complex aip = scaled_airy_ai(point, 1);
             complex v = prefactor * (ai * (airy_term_sum + point * point_low * airy_slope_sum) +
                                      aip * (airy_slope_sum + point_low * airy_term_sum));
             const double e = std::exp(s_high.real()) * up[r];

@@ -6,13 +6,13 @@
 // continuation K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr) from the top member down and
 // the backward recurrence on the I terms below the first two in range. The expansion is formed
 // at zb = zr, or at conj(zr) when Im zr <= 0 (each value is then conjugated back), through
-// zn = −i·zb, so that the kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from airy_ai in
-// scaled form; their counts and flags do not take part. In the scaled form with a continuation
+// zn = −i·zb, so that the kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from the Airy
+// kernel in scaled form (scaled_airy_ai). In the scaled form with a continuation
 // the K parts are formed at once as K(zr)·e^(−zr), as in k_uniform_debye.
 // result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
-#include "functions/functions.hpp"
+#include "methods/airy_methods.hpp"
 #include "methods/uniform_methods.hpp"
 
 namespace quorvane::detail {
@@ -67,14 +67,6 @@ complex minus_i_power(double m) {
 }
 
 complex times_minus_i(complex v) { return complex(v.imag(), -v.real()); }
-
-complex scaled_ai(complex w, int derivative) {
-    complex value(0.0, 0.0);
-    int count = 0;
-    int flag = 0;
-    airy_ai(w, derivative, Scaling::scaled, value, count, flag);
-    return value;
-}
 
 }  // namespace
 
@@ -141,8 +133,8 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
         if (in_range) {
             complex high, low, w, w_low;
             airy_type_exponent(zn, mu, Family::k, k_shift, s.airy_argument, high, low, w, w_low);
-            const complex ai = scaled_ai(w, 0);
-            const complex aip = scaled_ai(w, 1);
+            const complex ai = scaled_airy_ai(w, 0);
+            const complex aip = scaled_airy_ai(w, 1);
             const complex slope = cr2 * s.slope_sum;
             v = (aip * (slope + w_low * s.term_sum) + ai * (s.term_sum + w * w_low * slope)) *
                 (cs * s.prefactor) * split_exponential(high, low, f[level]);
@@ -176,8 +168,8 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
                 airy_type_exponent(zn, mu, Family::k, k_shift, s.airy_argument, high, low, w,
                                    w_low);
                 const complex slope = cr2 * s.slope_sum;
-                complex t = (scaled_ai(w, 1) * (slope + w_low * s.term_sum) +
-                             scaled_ai(w, 0) * (s.term_sum + w * w_low * slope)) *
+                complex t = (scaled_airy_ai(w, 1) * (slope + w_low * s.term_sum) +
+                             scaled_airy_ai(w, 0) * (s.term_sum + w * w_low * slope)) *
                             (cs * s.prefactor) * split_exponential(high, low, 1.0);
                 values[i - 1] = conjugate ? std::conj(t) : t;
             }
@@ -248,8 +240,8 @@ void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation,
         auto i_part = [&](double scale) {
             complex high, low, w, w_low;
             airy_type_exponent(zn, mu, Family::i, i_shift, s->airy_argument, high, low, w, w_low);
-            const complex ai = scaled_ai(w, 0);
-            const complex aip = scaled_ai(w, 1);
+            const complex ai = scaled_airy_ai(w, 0);
+            const complex aip = scaled_airy_ai(w, 1);
             return (ai * (s->term_sum + w * w_low * s->slope_sum) +
                     aip * (s->slope_sum + w_low * s->term_sum)) *
                    (s->prefactor * cs_i) * split_exponential(high, low, scale);

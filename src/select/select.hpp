@@ -34,12 +34,6 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
                     double large_order_bound, double tolerance, double exp_limit,
                     double exp_limit_reduced);
 
-// K(ν, ζ) for the Airy driver, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
-// result: zeroed members (scaled form); overflow; no_convergence.
-void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                       complex* values, SequenceResult& result, double large_z_bound,
-                       double tolerance, double exp_limit, double exp_limit_reduced);
-
 // The entries the drivers use.
 // I at the reduced argument zeta through i_evaluate; false (error_flag 2 or 5,
 // underflow_count 0) when it failed.

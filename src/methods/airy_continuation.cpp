@@ -1,5 +1,5 @@
-// airy_continuation: K(ν, ζ) for an argument ζ in the left half-plane, the form the Airy Ai
-// driver needs (Ai and Ai' are K of order 1/3 and 2/3 at ζ = (2/3)·z^(3/2)).
+// airy_continuation: K(ν, ζ) for an argument ζ in the left half-plane, the form the Airy
+// kernel needs (Ai and Ai' are K of order 1/3 and 2/3 at ζ = (2/3)·z^(3/2)).
 //
 // With ζ' = −ζ (Re ζ' >= 0) and m = −1 for Rotation::minus_pi, else +1
 // (DLMF 10.34.2):
@@ -10,14 +10,14 @@
 // continuation_combine (factor e^(−2ζ')), the I part takes the phase e^(i·Im ζ).
 //
 // count is 1 or 2 (a larger count is treated as 2): values[0] receives the continued K(ν),
-// and for count 2 values[1] the continued K(ν + 1), which the Ai driver uses for the
+// and for count 2 values[1] the continued K(ν + 1), which the Airy kernel uses for the
 // derivative in ζ. result: zeroed, the number of members whose two parts both underflowed in
 // the scaled form (then zero); overflow; no_convergence when a method did not converge.
 #include <cmath>
 
 #include "methods/i_methods.hpp"
 #include "methods/k_methods.hpp"
-#include "select/select.hpp"
+#include "methods/airy_methods.hpp"
 
 namespace quorvane::detail {
 
