@@ -52,10 +52,9 @@ void run_y(benchmark::State& state, complex z, double nu, int scaling) {
 void run_dispatch(benchmark::State& state, int code, complex z, double nu, int count) {
     complex r[16], a[16], b[16], s[16];
     int member_flags[16];
-    int flag = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        order_dispatch(code, z, nu, Scaling::plain, count, r, a, b, s, flag, member_flags);
+        order_dispatch(code, z, nu, Scaling::plain, count, {r, member_flags, {a, b, s}});
         benchmark::DoNotOptimize(r[count - 1]);
     }
 }

@@ -30,9 +30,8 @@ struct Work {
 };
 
 void evaluate(const Case& c, double order, int count, Work& w) {
-    int flag = 0;
-    order_dispatch(c.code, c.z, order, Scaling::plain, count, w.r.data(), w.a.data(), w.b.data(),
-                   w.s.data(), flag, w.flags.data());
+    order_dispatch(c.code, c.z, order, Scaling::plain, count,
+                   {w.r.data(), w.flags.data(), {w.a.data(), w.b.data(), w.s.data()}});
 }
 
 // The members of the whole sequence that come back with flag 0, in one run from the first.

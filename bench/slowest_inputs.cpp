@@ -46,9 +46,8 @@ struct Point {
 void evaluate(const Point& p) {
     complex result[max_count], first[max_count], second[max_count], scratch[max_count];
     int flags[max_count];
-    int error_flag = 0;
-    dispatch_element(p.code, p.z, p.order, true, scaling_of(p.scaling), p.count, 1, 1, result,
-                     first, second, scratch, error_flag, flags);
+    dispatch_element({p.code, p.z, p.order, scaling_of(p.scaling), p.count},
+                     {result, flags, {first, second, scratch}});
     for (int i = 0; i < p.count; ++i) {
         int flag = flags[i];
         benchmark::DoNotOptimize(

@@ -29,10 +29,9 @@ detail::Scaling scaling_selector(Scaling scaling) {
 
 complex single_value(int code, double order, complex z, Scaling scaling, Flag* flag) {
     complex result[1] = {}, first[1] = {}, second[1] = {}, scratch[1] = {};
-    int error_flag = 0;
     int member_flag[1] = {0};
-    detail::dispatch_element(code, z, order, true, scaling_selector(scaling), 1, 1, 1, result, first,
-                             second, scratch, error_flag, member_flag);
+    detail::dispatch_element({code, z, order, scaling_selector(scaling)},
+                             {result, member_flag, {first, second, scratch}});
     int written = member_flag[0];
     const complex value =
         detail::finish_member(code, order, scaling_selector(scaling), z, result[0], written);
@@ -85,10 +84,9 @@ Flag sequence(int code, double order, complex z, std::span<complex> out, Scaling
     const int count = static_cast<int>(out.size());
     for (complex& v : out) v = complex();
     SequenceStore store(out.size());
-    int error_flag = 0;
-    detail::dispatch_element(code, z, order, true, scaling_selector(scaling), count, 1, 1,
-                             out.data(), store.first(), store.second(), store.scratch(),
-                             error_flag, store.flags());
+    detail::dispatch_element({code, z, order, scaling_selector(scaling), count},
+                             {out.data(), store.flags(), {store.first(), store.second(),
+                                                          store.scratch()}});
     for (int i = 0; i < count; ++i) {
         int written = store.flags()[i];
         out[i] = detail::finish_member(code, order + i, scaling_selector(scaling), z, out[i],

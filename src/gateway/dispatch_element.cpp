@@ -12,15 +12,19 @@
 
 namespace quorvane::detail {
 
-void dispatch_element(int code, complex z, double order, bool order_available, Scaling scaling,
-                      int count, int position, int position_step, complex* result,
-                      complex* first_term, complex* second_term, complex* scratch, int& error_flag,
-                      int* member_flags) {
-    error_flag = 0;
+int dispatch_element(const ElementRequest& request, const ElementMembers& members) {
+    const int code = request.code;
+    const complex z = request.z;
+    const double order = request.order;
+    const Scaling scaling = request.scaling;
+    const int count = request.count;
+    complex* const result = members.values;
+    int* const member_flags = members.flags;
+    int error_flag = 0;
     const FunctionEntry& function = function_entry(code);
     const bool nan_argument = std::isnan(z.real()) || std::isnan(z.imag());
     const bool invalid_scaling_selector = !is_valid(scaling);
-    if (!order_available && function.reads_order) {
+    if (!request.order_available && function.reads_order) {
         error_flag = 1;  // no order for this element: nothing to evaluate
     } else if (invalid_scaling_selector && function.reads_order) {
         // Every function code (the codes that read an order) reads the scaling: an invalid
@@ -29,19 +33,18 @@ void dispatch_element(int code, complex z, double order, bool order_available, S
     } else if (nan_argument) {
         // Not evaluated; finish_member answers it with NaN and flag 5.
     } else if (function.any_order != nullptr) {
-        order_dispatch(code, z, order, scaling, count, result, first_term, second_term, scratch,
-                       error_flag, member_flags);
-        return;  // order_dispatch sets every member's flag
+        return order_dispatch(code, z, order, scaling, count, members);  // sets every member's flag
     } else {
         for (int i = 0; i < count; ++i) {
             function.single(z, order + i, scaling,
-                            position + static_cast<long long>(i) * position_step, result[i],
-                            member_flags[i]);
+                            request.position + static_cast<long long>(i) * request.position_step,
+                            result[i], member_flags[i]);
             if (member_flags[i] > error_flag) error_flag = member_flags[i];
         }
-        return;
+        return error_flag;
     }
     for (int i = 0; i < count; ++i) member_flags[i] = error_flag;
+    return error_flag;
 }
 
 }  // namespace quorvane::detail

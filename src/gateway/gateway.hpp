@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/core.hpp"
+#include "gateway/order_dispatch.hpp"
 
 namespace quorvane::detail {
 
@@ -25,20 +26,27 @@ constexpr int invalid_derivative = -1;
 Scaling scaling_argument(double x);
 
 // Evaluates element `position` (counted from 1 in column order) for `code` at z and `order`
-// into result[0..count-1] (members the evaluation does not write keep their contents),
-// sets error_flag (the largest member flag) and member_flags[0..count-1] (the flag of each
-// member). Member i stands for the order order + i; for code 68 its output position is
-// position + i·position_step (in a table, the step between columns).
+// into members.values[0..count-1] (members the evaluation does not write keep their contents),
+// sets members.flags[0..count-1] (the flag of each member) and returns the largest member flag
+// (the element's flag). Member i stands for the order order + i; for code 68 its output
+// position is position + i·position_step (in a table, the step between columns).
 // order_available = false marks an element that has no order (an elementwise call with fewer
 // orders than arguments): codes that read the order answer it with flag 1, the others as
 // usual. An element whose z has a NaN part is not evaluated (flag 0 here; finish_member turns
 // it into NaN with flag 5). Code 68 beyond position 5, where no machine constant exists,
 // answers flag 1. A scaling that is neither plain nor scaled (invalid_scaling) answers flag 1 for
 // every code that reads an order (the function codes), whatever z is.
-void dispatch_element(int code, complex z, double order, bool order_available, Scaling scaling,
-                      int count, int position, int position_step, complex* result,
-                      complex* first_term, complex* second_term, complex* scratch, int& error_flag,
-                      int* member_flags);
+struct ElementRequest {
+    int code;
+    complex z;
+    double order;
+    Scaling scaling;
+    int count = 1;
+    bool order_available = true;
+    int position = 1;
+    int position_step = 1;
+};
+int dispatch_element(const ElementRequest& request, const ElementMembers& members);
 
 // The value written out for one member of order `order` (the member's own order; the Airy
 // derivative selector for 65 and 66) evaluated with `scaling` and `flag` at z: flags 1 and 5

@@ -184,6 +184,9 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     auto* scratch_sequence = static_cast<complex*>(allocate(count, 16));
     auto* member_flags = static_cast<int*>(allocate(count, static_cast<std::int32_t>(sizeof(int))));
 
+    const ElementMembers members{result_sequence, member_flags,
+                                 {first_term_sequence, second_term_sequence, scratch_sequence}};
+
     // Elementwise with several orders: element k takes order k. An element beyond the last
     // order has none (the call never reads past NU); it is answered NaN with flag 1.
     const bool order_per_element = !table && order_count > 1;
@@ -197,10 +200,9 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
             order = order_available ? read_element(nu_values, k) : 0.0;
         }
         const complex zk(read_element(z_real, k), z_complex ? read_element(z_imag, k) : 0.0);
-        int error_flag = 0;
-        dispatch_element(code, zk, order, order_available, scaling, count, k + 1, argument_count,
-                         result_sequence, first_term_sequence, second_term_sequence,
-                         scratch_sequence, error_flag, member_flags);
+        const ElementRequest request{code, zk, order, scaling, count, order_available, k + 1,
+                                     argument_count};
+        dispatch_element(request, members);
         for (std::int32_t i = 0; i < count; ++i) {
             int flag = member_flags[i];
             const complex v = finish_member(code, order + i, scaling, zk, result_sequence[i], flag);

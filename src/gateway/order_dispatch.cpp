@@ -45,15 +45,19 @@ private:
 
 }  // namespace
 
-void order_dispatch(int code, complex z, double order, Scaling scaling, int count, complex* result,
-                    complex* first_term, complex* second_term, complex* scratch, int& error_flag,
-                    int* member_flags) {
-    error_flag = 0;
-    if (count < 1) return;
+int order_dispatch(int code, complex z, double order, Scaling scaling, int count,
+                   const ElementMembers& members) {
+    int error_flag = 0;
+    if (count < 1) return error_flag;
+    complex* const result = members.values;
+    int* const member_flags = members.flags;
+    complex* const first_term = members.work.first_term;
+    complex* const second_term = members.work.second_term;
+    complex* const scratch = members.work.scratch;
     const AnyOrderEvaluation evaluation = function_entry(code).any_order;
     if (evaluation == nullptr) {
         for (int k = 0; k < count; ++k) member_flags[k] = 0;
-        return;
+        return error_flag;
     }
     // A NaN or infinite order, and a NaN argument, compute nothing: NaN with flag 1 (input
     // error) for the order, flag 5 for the argument as the gateway shows it.
@@ -61,20 +65,19 @@ void order_dispatch(int code, complex z, double order, Scaling scaling, int coun
         fill(result, count, nan_value);
         error_flag = 5;
         for (int k = 0; k < count; ++k) member_flags[k] = error_flag;
-        return;
+        return error_flag;
     }
     if (!std::isfinite(order)) {
         fill(result, count, nan_value);
         error_flag = 1;
         for (int k = 0; k < count; ++k) member_flags[k] = error_flag;
-        return;
+        return error_flag;
     }
 
-    const OrderWork work{first_term, second_term, scratch};
     if (count == 1) {
-        evaluation(z, order, scaling, 1, result, work, error_flag);
+        evaluation(z, order, scaling, 1, result, members.work, error_flag);
         member_flags[0] = error_flag;
-        return;
+        return error_flag;
     }
 
     // A sequence whose first order is negative: members of negative order one by one, each by
@@ -99,6 +102,7 @@ void order_dispatch(int code, complex z, double order, Scaling scaling, int coun
     }
     for (int k = 0; k < count; ++k)
         if (member_flags[k] > error_flag) error_flag = member_flags[k];
+    return error_flag;
 }
 
 }  // namespace quorvane::detail

@@ -25,12 +25,18 @@ protected:
 // runs of members of equal own flag are evaluated as shorter sequences.
 void evaluate_sequence(const MemberRanges& ranges, int count, int* member_flags);
 
+// Where the members of one element go: values[0..count-1], the flag of each member in
+// flags[0..count-1], and the caller-owned work sequences of `count` members each.
+struct ElementMembers {
+    complex* values;
+    int* flags;
+    OrderWork work;
+};
+
 // Evaluates `count` members of orders order, order+1, ... at z for code 72, 144, 73, 74, 75 or
-// 89 into result[0..count-1]. first_term, second_term and scratch are caller-owned work
-// sequences of `count` members. member_flags[0..count-1] receives the flag of each member, the
-// flag a single evaluation at its order gives; error_flag the largest of them.
-void order_dispatch(int code, complex z, double order, Scaling scaling, int count, complex* result,
-                    complex* first_term, complex* second_term, complex* scratch, int& error_flag,
-                    int* member_flags);
+// 89 into members.values. Each member's flag is the flag a single evaluation at its order
+// gives; returns the largest of them (the element's flag).
+int order_dispatch(int code, complex z, double order, Scaling scaling, int count,
+                   const ElementMembers& members);
 
 }  // namespace quorvane::detail

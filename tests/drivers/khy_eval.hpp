@@ -37,8 +37,8 @@ inline Dispatched dispatch(const std::string& func, double nu, std::complex<doub
     d.values.assign(count, {0.0, 0.0});
     d.flags.assign(count, -1);
     std::vector<std::complex<double>> a(count), b(count), s(count);
-    detail::order_dispatch(function_code(func), z, nu, scaling, count, d.values.data(), a.data(),
-                           b.data(), s.data(), d.flag, d.flags.data());
+    d.flag = detail::order_dispatch(function_code(func), z, nu, scaling, count,
+                                    {d.values.data(), d.flags.data(), {a.data(), b.data(), s.data()}});
     return d;
 }
 

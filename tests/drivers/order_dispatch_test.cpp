@@ -202,8 +202,8 @@ TEST(OrderDispatch, InvalidInputs) {
     cplx b[2];
     cplx s[2];
     int flags[2] = {9, 9};
-    int flag = 9;
-    detail::order_dispatch(88, {1.0, 0.0}, 1.0, Scaling::plain, 2, r, a, b, s, flag, flags);
+    const int flag = detail::order_dispatch(88, {1.0, 0.0}, 1.0, Scaling::plain, 2,
+                                            {r, flags, {a, b, s}});
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(flags[0], 0);
     EXPECT_EQ(r[0], cplx(7.0, 7.0));
