@@ -2,6 +2,7 @@
 #include "batch.hpp"
 
 #include <bit>
+#include <cmath>
 
 #include "format.hpp"
 #include "literal.hpp"
@@ -32,20 +33,23 @@ constexpr std::size_t max_groups = 64;
 }  // namespace
 
 int letter_code(std::string_view text) {
-    struct Entry {
-        const char* letter;
-        int code;
-    };
-    static constexpr Entry table[] = {{"J", 74}, {"Y", 89}, {"I", 73}, {"K", 75},
-                                      {"H", 72}, {"H1", 72}, {"H2", 144}, {"A", 65},
-                                      {"B", 66}, {"D", 68}};
     if (text.empty() || text.size() > 2) return 0;
-    char upper[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        upper[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
-    for (const Entry& e : table)
-        if (std::string_view(upper) == e.letter) return e.code;
-    return 0;
+    const char first = text[0] >= 'a' && text[0] <= 'z' ? static_cast<char>(text[0] - 'a' + 'A') : text[0];
+    if (text.size() == 2) {  // H1, H2
+        if (first != 'H') return 0;
+        return text[1] == '1' ? 72 : text[1] == '2' ? 144 : 0;
+    }
+    switch (first) {
+        case 'J': return 74;
+        case 'Y': return 89;
+        case 'I': return 73;
+        case 'K': return 75;
+        case 'H': return 72;
+        case 'A': return 65;
+        case 'B': return 66;
+        case 'D': return 68;
+        default: return 0;
+    }
 }
 
 BatchReader::BatchReader(const quorvane::host::Module& module, Writer write_output,
@@ -71,9 +75,11 @@ void BatchReader::feed(std::string_view chunk) {
             return;
         }
         ++line_number_;
-        if (overlong_) {
+        // Too long however the input was split: what was carried over and what ends it here.
+        if (overlong_ || pending_.size() + newline > max_line) {
             add_malformed(line_number_, "line longer than " + std::to_string(max_line) + " characters");
             overlong_ = false;
+            pending_.clear();
         } else if (pending_.empty()) {
             read_line(chunk.substr(0, newline), line_number_);
         } else {
@@ -286,12 +292,19 @@ void BatchReader::write_answers() {
             write_error_("quorvane: line " + std::to_string(line.number) + ": " +
                          printable(reasons_[line.reason]) + "\n");
         } else {
-            append_real(out_, line.value_re);
-            out_ += ' ';
-            append_real(out_, line.value_im);
-            out_ += ' ';
-            append_real(out_, line.flag);
-            out_ += '\n';
+            char text[3 * real_text_room];
+            char* p = write_real(text, line.value_re);
+            *p++ = ' ';
+            p = write_real(p, line.value_im);
+            *p++ = ' ';
+            if (line.flag >= 0 && line.flag <= 9 && line.flag == static_cast<int>(line.flag) &&
+                !std::signbit(line.flag)) {
+                *p++ = static_cast<char>('0' + static_cast<int>(line.flag));  // as write_real
+            } else {
+                p = write_real(p, line.flag);
+            }
+            *p++ = '\n';
+            out_.append(text, p);
         }
         if (!output_failed_ && out_.size() > (1 << 16)) write_buffered();
         if (output_failed_) break;

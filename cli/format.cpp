@@ -3,21 +3,27 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace quorvane::cli {
 
-void append_real(std::string& out, double x) {
+char* write_real(char* p, double x) {
     if (std::isnan(x)) {
-        out += "nan";
-        return;
+        std::memcpy(p, "nan", 3);
+        return p + 3;
     }
     if (std::isinf(x)) {
-        out += x > 0 ? "inf" : "-inf";
-        return;
+        const std::size_t length = x > 0 ? 3 : 4;
+        std::memcpy(p, x > 0 ? "inf" : "-inf", length);
+        return p + length;
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-    out.append(buffer, result.ptr);
+    // The longest shortest form of a double, -2.2250738585072014e-308, has 24 characters.
+    return std::to_chars(p, p + real_text_room, x).ptr;
+}
+
+void append_real(std::string& out, double x) {
+    char buffer[real_text_room];
+    out.append(buffer, write_real(buffer, x));
 }
 
 void append_complex(std::string& out, double re, double im) {

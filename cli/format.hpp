@@ -11,6 +11,11 @@ namespace quorvane::cli {
 // non-finite values (a NaN's sign is not shown).
 void append_real(std::string& out, double x);
 
+// The text of append_real written at `p`, which has room for real_text_room characters; the
+// end of the text.
+constexpr std::size_t real_text_room = 32;
+char* write_real(char* p, double x);
+
 // re+imi / re-imi, each part as append_real; the sign shown is the imaginary part's sign bit
 // (1-0i for a negative zero), and a NaN imaginary part is written +nani.
 void append_complex(std::string& out, double re, double im);

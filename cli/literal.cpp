@@ -214,6 +214,19 @@ bool parse_real(std::string_view text, double& value) {
         digits.remove_prefix(1);
     }
     if (digits.empty() || digits.front() == '+' || digits.front() == '-') return false;
+    // A whole number of at most 15 digits is exact as a double: the common codes, orders and
+    // scalings (74, 0, 1) skip the general conversion.
+    if (digits.size() <= 15) {
+        std::int64_t whole = 0;
+        std::size_t k = 0;
+        while (k < digits.size() && digits[k] >= '0' && digits[k] <= '9')
+            whole = whole * 10 + (digits[k++] - '0');
+        if (k == digits.size()) {
+            const double magnitude = static_cast<double>(whole);
+            value = negative ? -magnitude : magnitude;
+            return true;
+        }
+    }
     double magnitude = 0.0;
     const char* begin = digits.data();
     const char* end = begin + digits.size();

@@ -366,12 +366,12 @@ int run_batch(const Module& module) {
             std::fwrite(text.data(), 1, text.size(), stderr);
             return true;
         });
-    char buffer[1 << 16];
+    std::vector<char> buffer(1 << 18);
     int read_error = 0;
     for (;;) {
         reader.flush();  // before blocking for more input
         if (reader.output_failed()) break;
-        const long n = quorvane::cli::read_some(STDIN_FILENO, buffer, sizeof buffer);
+        const long n = quorvane::cli::read_some(STDIN_FILENO, buffer.data(), buffer.size());
         if (n < 0) {
             read_error = errno != 0 ? errno : EIO;
             break;
@@ -380,7 +380,7 @@ int run_batch(const Module& module) {
             reader.finish();
             break;
         }
-        reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        reader.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
     }
     if (reader.output_failed() || !out.close()) return output_failure(out);
     if (read_error != 0) {

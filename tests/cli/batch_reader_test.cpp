@@ -205,6 +205,62 @@ TEST(BatchReader, BlocksAnswerAsOneCallPerLine) {
     }
 }
 
+TEST(BatchReader, ALineTooLongIsMalformedHoweverTheInputIsSplit) {
+    const std::size_t max = BatchReader::max_line;
+    for (const std::size_t length : {max, max + 1, max + max / 2, 3 * max}) {
+        const std::string input = std::string(length, '7') + "\n74 0 1 0 0\n";
+        const std::string reason = length > max ? "line longer than 65536 characters"
+                                                : "expected 5 fields CODE NU ZRE ZIM SCALING, found 1";
+        for (const std::size_t piece : {input.size(), max, max - 1, std::size_t{4096}}) {
+            std::string out, err;
+            BatchReader reader(
+                module(),
+                [&out](std::string_view t) {
+                    out.append(t);
+                    return true;
+                },
+                [&err](std::string_view t) {
+                    err.append(t);
+                    return true;
+                });
+            for (std::size_t p = 0; p < input.size(); p += piece)
+                reader.feed(std::string_view(input).substr(p, piece));
+            reader.finish();
+            EXPECT_EQ(out, "error\n0.7651976865579666 0 0\n") << length << " in pieces of " << piece;
+            EXPECT_EQ(err, "quorvane: line 1: " + reason + "\n") << length << " in pieces of " << piece;
+        }
+    }
+}
+
+TEST(BatchReader, FunctionLettersAreWholeFields) {
+    // A letter followed by a NUL byte (or anything else) is no function letter.
+    std::string out, err;
+    BatchReader reader(
+        module(),
+        [&out](std::string_view t) {
+            out.append(t);
+            return true;
+        },
+        [&err](std::string_view t) {
+            err.append(t);
+            return true;
+        });
+    static constexpr char input[] = "j 0 1 0 0\n74 0 1 0 0\nJ\0 0 1 0 0\nh2 0 1 0 0\n144 0 1 0 0\nH3 0 1 0 0\n";
+    reader.feed(std::string_view(input, sizeof input - 1));
+    reader.finish();
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < out.size(); p = out.find('\n', p) + 1)
+        lines.push_back(out.substr(p, out.find('\n', p) - p));
+    ASSERT_EQ(lines.size(), 6u) << out;
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(lines[2], "error");
+    EXPECT_EQ(lines[3], lines[4]);
+    EXPECT_NE(lines[3], lines[0]);
+    EXPECT_EQ(lines[5], "error");
+    EXPECT_EQ(err, "quorvane: line 3: CODE \"J\\x00\" is not a number\n"
+                   "quorvane: line 6: CODE \"H3\" is not a number\n");
+}
+
 TEST(BatchReader, AFailedWriteStopsTheAnswering) {
     // The first write fails: the diagnostic of the line that caused it still goes out (as
     // the output before it was handed over), nothing after it.

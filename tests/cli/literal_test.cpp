@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -100,6 +101,28 @@ TEST(Literal, ElementLimitCoversTheWholeLiteral) {
     EXPECT_FALSE(parse_literal("[0:4 7; 1:5 8]", l, reason, 11));
     EXPECT_FALSE(parse_literal("[1 2 3]", l, reason, 2));
     EXPECT_FALSE(parse_literal("3:023300400", l, reason, 100000));
+}
+
+TEST(Literal, WholeNumbersReadAsTheGeneralConversion) {
+    // Whole numbers of up to 15 digits take a shortcut; it must give the general conversion's
+    // double, sign of zero included, and leave longer or other forms to it.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 3 == 0 ? "-" : random() % 2 == 0 ? "+" : "";
+        for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 7 == 0) text.insert(text.size() - 1, 1, '.');
+        const std::size_t sign = text[0] == '-' || text[0] == '+';
+        double expected = 0.0;
+        std::from_chars(text.data() + sign, text.data() + text.size(), expected);
+        if (text[0] == '-') expected = -expected;
+        double value = 1.0;
+        ASSERT_TRUE(quorvane::cli::parse_real(text, value)) << text;
+        EXPECT_TRUE(same(value, expected)) << text;
+    }
+    double value = 1.0;
+    for (const char* bad : {"", "-", "+-1", "1-", "12a", "0x10", "--0", " 1"})
+        EXPECT_FALSE(quorvane::cli::parse_real(bad, value)) << bad;
 }
 
 TEST(Format, ShortestRoundTrip) {
