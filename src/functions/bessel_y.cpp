@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/real_order01_jy_region.hpp"
 
 namespace quorvane::detail {
 
@@ -48,6 +49,10 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     underflow_count = 0;
     if (!valid_k_h_y_request(z, nu, scaling, n)) {
         error_flag = 1;
+        return;
+    }
+    if (real_order01_jy_region(z, nu, n) && k_h_request_flag(z, nu, scaling, n) == 0) {
+        values[0] = complex(real_order01_y(nu, z.real()), 0.0);
         return;
     }
 
