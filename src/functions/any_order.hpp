@@ -15,6 +15,8 @@
 // the first failed).
 #pragma once
 
+#include <cmath>
+
 #include "core/core.hpp"
 
 namespace quorvane::detail {
@@ -44,6 +46,18 @@ void h2_any_order(complex z, double nu, Scaling scaling, int count, complex* r,
                   const OrderWork& work, int& flag);
 
 // Shared by the reflections.
+// What the reflections distinguish in an element: z = 0, ν < 0, ν a negative integer, and the
+// order μ = −ν at which the drivers evaluate a negative order.
+struct OrderCase {
+    bool zero_argument;
+    bool negative;
+    bool negative_integer;
+    double mu;
+};
+inline OrderCase order_case(complex z, double nu) {
+    const bool negative = nu < 0.0;
+    return {z.real() == 0.0 && z.imag() == 0.0, negative, negative && std::trunc(nu) == nu, -nu};
+}
 // sin(πx) and cos(πx) with the argument reduced exactly first, so that a large order keeps the
 // factor's accuracy and half-integers give exact zeros.
 void sin_cos_pi(double x, double& s, double& c);

@@ -34,10 +34,7 @@ double reduced_exp_minus(double x, int& m) {
 void i_any_order(complex z, double nu, Scaling scaling, int count, complex* r,
                  const OrderWork& work, int& flag) {
     int underflow_count = 0;
-    const bool zero_argument = z.real() == 0.0 && z.imag() == 0.0;
-    const bool negative = nu < 0.0;
-    const bool negative_integer = negative && std::trunc(nu) == nu;
-    const double mu = -nu;
+    const auto [zero_argument, negative, negative_integer, mu] = order_case(z, nu);
     complex* const a = work.first_term;
     complex* const b = work.second_term;
 
