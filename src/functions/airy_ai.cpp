@@ -19,6 +19,8 @@
 #include "functions/functions.hpp"
 #include "select/select.hpp"
 #include "methods/airy_methods.hpp"
+#include "methods/real_airy.hpp"
+#include "select/real_airy_region.hpp"
 
 namespace quorvane::detail {
 
@@ -41,6 +43,10 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     underflow_count = 0;
     // Also takes Im z = −0 as +0 (the upper side of the cut for √z, ζ and the continuation).
     if (!airy_request_check(z, derivative, scaling, value, error_flag)) return;
+    if (real_airy_region(z, scaling)) {
+        value = real_airy_ai(z.real(), derivative, scaling);
+        return;
+    }
 
     const PrecisionParameters& p = precision_parameters();
     const double a = complex_abs(z);

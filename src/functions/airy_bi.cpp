@@ -27,6 +27,8 @@
 #include "methods/i_methods.hpp"
 #include "select/select.hpp"
 #include "methods/airy_methods.hpp"
+#include "methods/real_airy.hpp"
+#include "select/real_airy_region.hpp"
 
 namespace quorvane::detail {
 
@@ -48,6 +50,10 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& error_flag) {
     // Also takes Im z = −0 as +0 (the upper side of the cut for √z, ζ and the rotation).
     if (!airy_request_check(z, derivative, scaling, value, error_flag)) return;
+    if (real_airy_region(z, scaling)) {
+        value = real_airy_bi(z.real(), derivative, scaling);
+        return;
+    }
 
     const PrecisionParameters& p = precision_parameters();
     const double a = complex_abs(z);
