@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/real_general_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -16,6 +17,13 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
     underflow_count = 0;
     error_flag = i_j_request_flag(z, order, scaling, count);
     if (error_flag == 1) return;
+
+    double real_value = 0.0;
+    if (real_general_request(z, order, count, error_flag) &&
+        real_i_value(order, z.real(), scaling, real_value)) {
+        values[0] = complex(real_value, 0.0);
+        return;
+    }
 
     const bool right_half = z.real() >= 0.0;
     complex zeta = z;

@@ -8,6 +8,7 @@
 
 #include "functions/functions.hpp"
 #include "select/real_order01_jy_region.hpp"
+#include "select/real_general_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -38,6 +39,13 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
     if (error_flag == 1) return;
     if (error_flag == 0 && real_order01_jy_region(z, order, count)) {
         values[0] = complex(real_order01_j(order, z.real()), 0.0);
+        return;
+    }
+
+    double real_value = 0.0;
+    if (real_general_request(z, order, count, error_flag) &&
+        real_j_value(order, z.real(), real_value)) {
+        values[0] = complex(real_value, 0.0);
         return;
     }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/real_general_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -18,6 +19,13 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
     underflow_count = 0;
     error_flag = k_h_request_flag(z, nu, scaling, count);
     if (error_flag == 1 || error_flag == 2) return;
+
+    double real_value = 0.0;
+    if (real_general_request(z, nu, count, error_flag) &&
+        real_k_value(nu, z.real(), scaling, real_value)) {
+        values[0] = complex(real_value, 0.0);
+        return;
+    }
 
     const PrecisionParameters& pp = precision_parameters();
     // Re z >= 0 (or NaN): K directly; Re z < 0: continued from −z, upper side of the cut

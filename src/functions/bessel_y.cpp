@@ -18,6 +18,7 @@
 
 #include "functions/functions.hpp"
 #include "select/real_order01_jy_region.hpp"
+#include "select/real_general_region.hpp"
 
 namespace quorvane::detail {
 
@@ -53,6 +54,15 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     }
     if (real_order01_jy_region(z, nu, n) && k_h_request_flag(z, nu, scaling, n) == 0) {
         values[0] = complex(real_order01_y(nu, z.real()), 0.0);
+        return;
+    }
+
+    // Real axis, general order: the request flag is the one the Hankel evaluations give there.
+    double real_value = 0.0;
+    const int request_flag = k_h_request_flag(z, nu, scaling, n);
+    if (real_general_request(z, nu, n, request_flag) && real_y_value(nu, z.real(), real_value)) {
+        values[0] = complex(real_value, 0.0);
+        error_flag = request_flag;
         return;
     }
 

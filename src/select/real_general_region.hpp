@@ -1,0 +1,104 @@
+// The real-axis region of J, Y, I, K of general real order: which requests the real-arithmetic
+// compositions (real_j_value … real_k_value, below) take, and, inside them, which method serves
+// which part of the (ν, x) plane. Each predicate states its reason or the measurement behind it.
+// A request outside the region, or one whose composition declines (returns false: a method did
+// not converge, or the value is near the ends of the double range), goes to the general
+// complex path, which also keeps every flag other than the request's significance flag.
+#pragma once
+
+#include <cmath>
+
+#include "core/core.hpp"
+#include "methods/real_methods.hpp"
+
+namespace quorvane::detail {
+
+// The request as a whole: z on the positive real axis (Im z = +0 or −0: both are the same point
+// for these functions at x > 0, and the general path treats them alike), one member, an order
+// up to 150 (the recurrences take N = round(ν) steps of about 9 ns; above that the general
+// path's large-order forms are as fast, and the real-axis tables that measure these paths reach
+// order 100), x up to 1e6 (the phase reduction of the Hankel expansions), and a request flag
+// (significance) of 0 or 3, so that
+// the flag is already settled: the general path computes values with the same flag there.
+// Orders 0 and 1 have generated approximations of their own and are left out.
+inline bool real_general_request(complex z, double order, int count, int request_flag) {
+    return (request_flag == 0 || request_flag == 3) && count == 1 && z.imag() == 0.0 &&
+           z.real() > 0.0 && z.real() <= 1e6 && order >= 0.0 && order <= 150.0 &&
+           order != 0.0 && order != 1.0;
+}
+
+// Values the compositions hand back: finite and inside [1e-280, 1e280], so that nothing near
+// underflow or overflow (where the general path zeroes members or flags them) is answered here.
+inline bool real_value_in_range(double v) {
+    const double a = v < 0.0 ? -v : v;
+    return a >= 1e-280 && a <= 1e280;
+}
+
+// Temme's series against Steed's fractions for the pair at the reduced order (|μ| <= 1/2),
+// measured over μ = −1/2 … 1/2 in steps of 1/16 (max error in ε, for Y of the envelope
+// √(J² + Y²), for K relative, scaled):
+//   Y_μ, Y_μ+1, Temme / Steed: x = 1.5: 2.3 / 16; 2: 2.0 / 12.7; 2.5: 4.1 / 6.9; 3: 4.5 / 6.2;
+//     3.25: 7.6 / 5.9; 4: 9.9 / 4.5; 5: 27 / 2.3 (the alternating series cancels as x grows,
+//     the fraction converges faster);
+//   K_μ, K_μ+1: x = 1: 2.9 / 10; 1.25: 4.5 / 6.6; 1.5: 7.6 / 5.5; 2: 12 / 5.7; 3: 168 / 6.0
+//     (the series' f_k change sign once ln(2/x) does).
+inline bool real_temme_y_region(double x) { return x <= 3.0; }
+inline bool real_temme_k_region(double x) { return x <= 1.4; }
+
+// The Hankel expansions for J and Y at the reduced orders μ, μ + 1 (|μ| <= 1/2): x >= 20, where
+// their smallest term is below 1e-17 (real_hankel_asymptotic).
+inline bool real_hankel_region(double x) { return x >= 20.0; }
+
+// Forward recurrence of J from the reduced orders (x >= 20), against the ratio fraction at ν
+// with backward recurrence: measured over the real-axis tables (J rows at x >= 20, t = (x −
+// ν)/x^(1/3)), max error in ε forward / backward: t < −3: 1e84 / 6.2; −2…−1: 774 / 6.7;
+// −1…0: 35 / 13.8; 0…1: 5.6 / 15.8; 1…2: 17 / 72; 2…7: 6.4 / 99; beyond: 8.2 / 1e16.
+// Forward up to the turning point, ν <= x.
+inline bool real_j_forward_region(double nu, double x) { return nu <= x; }
+
+// The ascending series of J: for x²/4 <= 4(ν + 1) its terms fall from the first on or peak low;
+// the series checks its cancellation itself (sum of moduli at most 4 times the sum).
+inline bool real_j_series_region(double nu, double x) { return 0.25 * x * x <= 4.0 * (nu + 1.0); }
+inline constexpr double real_j_series_cancellation = 4.0;
+
+// The ascending series of I (positive terms, no cancellation): where it needs few terms,
+// x²/4 <= 4(ν + 1) or x <= 2.
+inline bool real_i_series_region(double nu, double x) {
+    return x <= 2.0 || 0.25 * x * x <= 4.0 * (nu + 1.0);
+}
+
+// The ratio fraction with backward recurrence for I: the fraction needs about x − ν steps
+// before it converges, each about 8 ns (a division on its chain); the general path's large-order
+// forms take about 750 ns (I_50 at x 100 … 1000, 1600 ns by the fraction). Taken while
+// x <= ν + 60.
+inline bool real_i_fraction_region(double nu, double x) { return x <= nu + 60.0; }
+
+// The large-x expansion of I: x >= 20 (its e^(−2x) part below 1e-17), and the expansion itself
+// declines when its terms grow or cancel (orders above about √x).
+inline bool real_i_asymptotic_region(double x) { return x >= 20.0; }
+
+// The compositions (select/real_general_evaluate.cpp): J_ν(x), Y_ν(x), I_ν(x), K_ν(x) for
+// ν >= 0, x > 0, K and I plain or scaled (J and Y are the same scaled on the real axis). false:
+// the request is left to the general path.
+// The order ν + M at which real_j_backward_pair takes the ratio fraction before carrying the
+// pair down to ν: past the turning band, ν + M >= x + 2·x^(1/3) + 2. Measured: the fraction at
+// an order below x, evaluated forward through the oscillating part of its denominators, lost
+// up to 55 ε (J_100/J_99 at x = 107.487) and 17 ε (J_0.82/J_−0.18 at 19.95); taken at x and
+// carried down it still lost 16 ε at J_0.49(18.964) (the fraction is right to 4 ε at the
+// turning point, and the recurrence below it passes that on amplified); from x + 5: 2.7 ε,
+// from x + 10: 0.5 ε.
+inline int real_j_fraction_steps(double nu, double x) {
+    const double start = x + 2.0 * std::cbrt(x) + 2.0;
+    return (nu >= start) ? 0 : static_cast<int>(std::ceil(start - nu));
+}
+
+// (C_ν, C_ν+1) proportional to (J_ν, J_ν+1) with a positive factor, from the ratio fraction
+// at an order >= x and backward recurrence (select/real_j_backward_pair.cpp).
+bool real_j_backward_pair(double nu, double x, RealPair& pair);
+
+bool real_j_value(double nu, double x, double& value);
+bool real_y_value(double nu, double x, double& value);
+bool real_i_value(double nu, double x, Scaling scaling, double& value);
+bool real_k_value(double nu, double x, Scaling scaling, double& value);
+
+}  // namespace quorvane::detail
