@@ -68,48 +68,69 @@ inline real xi_of(double u, double r) {
     return dd::quick_two_sum(x.hi, x.lo);
 }
 
-// sin and cos of a double-double angle a (|a| below about 2^20·π/2): a = n·π/2 + r with
-// |r| <= π/4 (plus rounding), r from π/2 in three parts (n times each of the first two is
-// exact), then the Taylor series at r.hi and the first-order term in r.lo.
-struct SinCos {
-    double sin;
-    double cos;
+// A double-double angle a (|a| below about 2^20·π/2) as a = n·π/2 + r, |r| <= π/4 (plus
+// rounding): r from π/2 in three parts (n times each of the first two is exact), n mod 4.
+struct Reduced {
+    real r;
+    int quadrant;
 };
-inline SinCos sin_cos(real a) {
-    const double n = std::nearbyint(a.hi * t::two_over_pi);
+inline Reduced reduce(real a) {
+    // n = a.hi·(2/π) rounded to the nearest integer: adding and subtracting 1.5·2^52 rounds
+    // any |v| < 2^51 so in double arithmetic (the build keeps SSE doubles and does not
+    // reassociate); a library call for nearbyint otherwise.
+    constexpr double round_shift = 6755399441055744.0;
+    const double n = (a.hi * t::two_over_pi + round_shift) - round_shift;
     const double t1 = a.hi - n * t::half_pi_parts[0];  // exact
     real r = dd::two_sum(t1, -n * t::half_pi_parts[1]);
     r.lo += a.lo - n * t::half_pi_parts[2];
-    r = dd::quick_two_sum(r.hi, r.lo);
+    return {dd::quick_two_sum(r.hi, r.lo), static_cast<int>(static_cast<long long>(n) & 3)};
+}
+
+// sin r and cos r for r = r.hi + r.lo, |r| <= π/4: the Taylor series at r.hi (to r^17 and
+// r^16, 1e-19 relative; Estrin's scheme in r²) and the first-order term in r.lo, whose factor
+// needs only two terms (r.lo is below 1e-16·|r.hi|).
+inline double sin_reduced(real r) {
     const double x = r.hi;
     const double x2 = x * x;
-    const double* sc = t::sin_taylor;
-    const double* cc = t::cos_taylor;
-    const double ps =
-        sc[0] + x2 * (sc[1] + x2 * (sc[2] + x2 * (sc[3] + x2 * (sc[4] + x2 * (sc[5] + x2 * (sc[6] + x2 * sc[7]))))));
-    const double pc =
-        cc[1] + x2 * (cc[2] + x2 * (cc[3] + x2 * (cc[4] + x2 * (cc[5] + x2 * (cc[6] + x2 * cc[7])))));
-    // sin x = x + x³·ps; cos x = 1 − x²/2 + x⁴·pc (the −x²/2 added last, exactly halved).
-    const double s = x + (x * x2) * ps;
-    const double c = 1.0 + (x2 * x2 * pc - 0.5 * x2);
-    const double sin_r = s + c * r.lo;
-    const double cos_r = c - s * r.lo;
-    switch (static_cast<long long>(n) & 3) {
-        case 0: return {sin_r, cos_r};
-        case 1: return {cos_r, -sin_r};
-        case 2: return {-sin_r, -cos_r};
-        default: return {-cos_r, sin_r};
+    const double x4 = x2 * x2;
+    const double* c = t::sin_taylor;
+    const double p = ((c[0] + c[1] * x2) + (c[2] + c[3] * x2) * x4) +
+                     ((c[4] + c[5] * x2) + (c[6] + c[7] * x2) * x4) * (x4 * x4);
+    return x + ((x * x2) * p + (1.0 - 0.5 * x2) * r.lo);
+}
+inline double cos_reduced(real r) {
+    const double x = r.hi;
+    const double x2 = x * x;
+    const double x4 = x2 * x2;
+    const double* c = t::cos_taylor;
+    // cos x = 1 − x²/2 + x⁴·(c[1] + c[2]·x² + …), the −x²/2 added last (exactly halved).
+    const double p = ((c[1] + c[2] * x2) + (c[3] + c[4] * x2) * x4) +
+                     ((c[5] + c[6] * x2) + c[7] * x4) * (x4 * x4);
+    return 1.0 + ((x4 * p - 0.5 * x2) - x * r.lo);
+}
+inline double cos_of(real a) {
+    const Reduced d = reduce(a);
+    switch (d.quadrant) {
+        case 0: return cos_reduced(d.r);
+        case 1: return -sin_reduced(d.r);
+        case 2: return -cos_reduced(d.r);
+        default: return sin_reduced(d.r);
+    }
+}
+inline double sin_of(real a) {
+    const Reduced d = reduce(a);
+    switch (d.quadrant) {
+        case 0: return sin_reduced(d.r);
+        case 1: return cos_reduced(d.r);
+        case 2: return -sin_reduced(d.r);
+        default: return -cos_reduced(d.r);
     }
 }
 
-// The pair (A, B) of x < 0 in modulus/phase form: A = modulus·cos(phase), B = modulus·sin(phase)
-// for (Ai, Bi) (derivative 0) or (Ai', Bi') (derivative 1), u = −x > 0. With xi_out the
-// double-double ξ (needed by the scaled Ai).
-struct Pair {
-    double a;
-    double b;
-};
-inline Pair negative_pair(double u, int derivative, real* xi_out) {
+// One of the pair of x < 0 in modulus/phase form, u = −x > 0: (Ai, Bi) for derivative 0 as
+// (M cos θ, M sin θ), (Ai', Bi') for derivative 1 as (N cos φ, N sin φ); `second` picks Bi
+// or Bi'. With xi_out the double-double ξ (needed by the scaled Ai).
+inline double negative_value(double u, int derivative, bool second, real* xi_out) {
     double modulus;
     real phase;  // θ or φ
     if (u < 2.0) {
@@ -125,7 +146,10 @@ inline Pair negative_pair(double u, int derivative, real* xi_out) {
     } else {
         const double r = std::sqrt(u);
         const double q = std::sqrt(r);  // u^(1/4)
-        const double s = 1.0 / (u * r);
+        // s = u^(−3/2) from 1/u, which runs beside the square root (the rounding of s only
+        // moves the smooth fits' argument).
+        const double inv = 1.0 / u;
+        const double s = (r * inv) * inv;
         const real xi = xi_of(u, r);
         if (xi_out != nullptr) *xi_out = xi;
         const int k = asymptotic_piece(s);
@@ -143,8 +167,7 @@ inline Pair negative_pair(double u, int derivative, real* xi_out) {
         // phase = lead − ξ + h.
         phase = (real{lead[0], lead[1]} - xi) + h;
     }
-    const SinCos sc = sin_cos(phase);
-    return {modulus * sc.cos, modulus * sc.sin};
+    return modulus * (second ? sin_of(phase) : cos_of(phase));
 }
 
 // e^(±ξ) for ξ = xi.hi + xi.lo (sign +1 or −1): e^(±xi.hi)·(1 ± xi.lo).
@@ -171,7 +194,8 @@ inline double positive_value(double x, bool bi, int derivative, Scaling scaling)
     }
     const double r = std::sqrt(x);
     const double q = std::sqrt(r);  // x^(1/4)
-    const double s = 1.0 / (x * r);
+    const double inv = 1.0 / x;
+    const double s = (r * inv) * inv;
     const int k = asymptotic_piece(s);
     double g;
     if (!bi) {
@@ -189,18 +213,17 @@ inline double positive_value(double x, bool bi, int derivative, Scaling scaling)
 
 complex real_airy_ai(double x, int derivative, Scaling scaling) {
     if (x >= 0.0) return complex(positive_value(x, false, derivative, scaling), 0.0);
-    real xi;
-    const Pair p = negative_pair(-x, derivative, scaling == Scaling::scaled ? &xi : nullptr);
-    if (scaling == Scaling::plain) return complex(p.a, 0.0);
+    if (scaling == Scaling::plain) return complex(negative_value(-x, derivative, false, nullptr), 0.0);
     // e^ζ with ζ = −iξ: Ai·(cos ξ − i sin ξ).
-    const SinCos e = sin_cos(xi);
-    return complex(p.a * e.cos, -(p.a * e.sin));
+    real xi;
+    const double v = negative_value(-x, derivative, false, &xi);
+    return complex(v * cos_of(xi), -(v * sin_of(xi)));
 }
 
 complex real_airy_bi(double x, int derivative, Scaling scaling) {
     if (x >= 0.0) return complex(positive_value(x, true, derivative, scaling), 0.0);
     // Re ζ = 0 on x < 0: the scaled value is the plain one.
-    return complex(negative_pair(-x, derivative, nullptr).b, 0.0);
+    return complex(negative_value(-x, derivative, true, nullptr), 0.0);
 }
 
 }  // namespace quorvane::detail

@@ -8,8 +8,10 @@
 //    far inside the double range, so no overflow, underflow or their flags can arise; beyond,
 //    the general path forms them from the scaled values and reports where they leave the
 //    range. Scaled values are of moderate size everywhere.
-// Measured (bench/real_axis, Ai and Bi on [−20, 20]): about 5–15× faster than the K and I
-// forms, and within a few ε of mpmath over the whole band (accuracy test, real-axis tables).
+// Measured (bench/real_axis through the C++ API, medians of 3–5 runs): Ai, Bi on [−20, 0]
+// 755, 1052 ns by the K and I forms, 62 ns here; on [0, 20] 259, 831 ns against 33 ns; within
+// 3 ε of mpmath over the region, at the zeros on x < 0 within 0.1 ε of the local size
+// (accuracy test, real-axis tables real_airy_bands*.csv, real_zeros.csv).
 #pragma once
 
 #include <cmath>
