@@ -13,6 +13,7 @@
 
 #include <complex>
 
+#include "core/complex_abs.hpp"
 #include "core/types.hpp"
 
 namespace quorvane::detail {
@@ -50,9 +51,8 @@ const PrecisionParameters& precision_parameters();
 // bound, 3 above the partial-loss bound, else 0. Strict comparisons: NaN passes (0).
 int significance_flag(double abs_z, double top_order, double partial_bound, double total_bound);
 
-// |z| without overflow or destructive underflow. NaN if a part is NaN, +inf if a part is
-// infinite (also both).
-double complex_abs(complex z);
+// |z| without overflow or destructive underflow (inline, core/complex_abs.hpp). NaN if a part
+// is NaN, +inf if a part is infinite (also both).
 
 // flag = 1 when the smaller component of `value` is at or below `threshold` and would be
 // lost beside the larger one when scaled back by `tolerance`; else 0.

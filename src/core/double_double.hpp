@@ -154,7 +154,7 @@ inline cplx sqrt(cplx a) {
 // ln a = k·ln 2 + y0 + (b·e^(−y0) − 1), the Newton step (the neglected term is of the order of
 // the square of the double error). A zero or non-finite a gives the double logarithm.
 inline cplx log(cplx a) {
-    const double size = std::fmax(std::fabs(a.re.hi), std::fabs(a.im.hi));
+    const double size = max_ignoring_nan(std::fabs(a.re.hi), std::fabs(a.im.hi));
     if (!(size > 0.0) || !std::isfinite(size)) {
         const complex y = std::log(complex(a.re.hi, a.im.hi + 0.0));
         return {{y.real(), 0.0}, {y.imag(), 0.0}};

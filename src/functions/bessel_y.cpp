@@ -138,7 +138,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         } else {
             double a = scratch[k].real();
             double b = scratch[k].imag();
-            if (std::fmax(std::fabs(a), std::fabs(b)) <= t) {
+            if (max_ignoring_nan(std::fabs(a), std::fabs(b)) <= t) {
                 a *= q;
                 b *= q;
                 g2 = pp.tolerance;
@@ -152,7 +152,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         } else {
             double a = values[k].real();
             double b = values[k].imag();
-            if (std::fmax(std::fabs(a), std::fabs(b)) <= t) {
+            if (max_ignoring_nan(std::fabs(a), std::fabs(b)) <= t) {
                 a *= q;
                 b *= q;
                 g1 = pp.tolerance;

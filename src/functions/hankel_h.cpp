@@ -70,7 +70,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
         double im = values[k].imag();
         double gscale = 1.0;
         // Members near the underflow limit are multiplied in rescaled form to keep their digits.
-        if (std::fmax(std::fabs(re), std::fabs(im)) <= t) {
+        if (max_ignoring_nan(std::fabs(re), std::fabs(im)) <= t) {
             re *= q;
             im *= q;
             gscale = pp.tolerance;

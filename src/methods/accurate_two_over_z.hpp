@@ -16,7 +16,7 @@ namespace quorvane::detail {
 inline complex accurate_two_over_z(complex z) {
     const double x = z.real();
     const double y = z.imag();
-    const double m = std::fmax(std::fabs(x), std::fabs(y));
+    const double m = max_ignoring_nan(std::fabs(x), std::fabs(y));
     if (!(m > 1e-150 && m < 1e150)) return complex(2.0, 0.0) / z;
     const double xx = x * x;
     const double xx_err = std::fma(x, x, -xx);

@@ -49,7 +49,7 @@ void airy_type_exponent(complex z, double order, Family family, complex shift,
     if (!(std::fabs(z.real()) < 1e100 && std::fabs(z.imag()) < 1e100 && nu < 1e100)) {
         // Beyond 1e150 the squares would overflow: the root is formed at z/m, ν/m (m the
         // largest of |Re z|, |Im z|, ν; a positive factor leaves the branch as it is).
-        const double m = std::fmax(std::fmax(std::fabs(z.real()), std::fabs(z.imag())), nu);
+        const double m = max_ignoring_nan(larger_magnitude(z), nu);
         const double f = m > 1e150 ? m : 1.0;
         complex q2 = (nu / f) * (nu / f) - (z / f) * (z / f);
         const complex root = f * std::sqrt(complex(q2.real(), q2.imag() + 0.0));

@@ -28,7 +28,7 @@ void continuation_backward_recurrence(complex rho, double nu0, double phi, int l
         add_continuation_term(u, sign_phase, scaling, sr.threshold * tolerance, values[kk - 1],
                               underflow_count);
         sign_phase = -sign_phase;
-        if (range < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+        if (range < 3 && larger_magnitude(u) > bound) {
             ++range;
             bound = sr.bound[range];
             s1 = s1 * sr.down[range - 1] * sr.up[range];

@@ -35,7 +35,7 @@ void debye_exponent(complex z, double order, complex shift, complex& exponent,
     if (!(std::fabs(z.real()) < 1e100 && std::fabs(z.imag()) < 1e100 && nu < 1e100)) {
         // Beyond 1e150 the squares would overflow: the root is formed at z/m, ν/m (m the
         // largest of |Re z|, |Im z|, ν; a positive factor leaves the branch as it is).
-        const double m = std::fmax(std::fmax(std::fabs(z.real()), std::fabs(z.imag())), nu);
+        const double m = max_ignoring_nan(larger_magnitude(z), nu);
         const complex root = m > 1e150 ? m * std::sqrt((nu / m) * (nu / m) + (z / m) * (z / m))
                                        : std::sqrt(nu * nu + z * z);
         exponent = nu * (nu / (z + root)) - nu * std::log((nu + root) / z) + shift;

@@ -59,8 +59,6 @@ ScaleSets make_scale_sets(double tol, double rescale_threshold) {
     return sc;
 }
 
-double larger_part(complex v) { return std::fmax(std::fabs(v.real()), std::fabs(v.imag())); }
-
 // The working state of the forward recurrence: s1, s2 carry K(λ−1), K(λ) at scale index s.
 // The coefficient 2λ/z of the next step is formed from the order λ at every step rather than
 // accumulated by adding 2/z: the accumulated rounding would otherwise grow with the number of
@@ -74,13 +72,14 @@ struct Recurrence {
 
 // One forward step; moves to the next scale set when the new true value leaves the current
 // one. Returns the new member's true value.
-complex forward_step(Recurrence& r, complex rz, const ScaleSets& sc) {
+// Inline: it is the inner loop of every K (and, through K, Y and H) of order above 1.
+[[gnu::always_inline]] inline complex forward_step(Recurrence& r, complex rz, const ScaleSets& sc) {
     const complex t = r.s2;
     r.s2 = (r.lambda * rz) * r.s2 + r.s1;
     r.s1 = t;
     r.lambda += 1.0;
     const complex v = r.s2 * sc.unscale[r.s];
-    if (r.s < 3 && larger_part(v) > sc.bound[r.s]) {
+    if (r.s < 3 && larger_magnitude(v) > sc.bound[r.s]) {
         r.s += 1;
         r.s1 = r.s1 * sc.unscale[r.s - 1] * sc.scale[r.s];
         r.s2 = v * sc.scale[r.s];

@@ -23,7 +23,7 @@ void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, in
         k += rho;
         const complex u = s2 * sr.down[range];
         values[m - 1] = u;
-        if (range < 3 && std::fmax(std::fabs(u.real()), std::fabs(u.imag())) > bound) {
+        if (range < 3 && larger_magnitude(u) > bound) {
             ++range;
             bound = sr.bound[range];
             s1 = s1 * sr.down[range - 1] * sr.up[range];

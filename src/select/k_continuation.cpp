@@ -130,7 +130,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
         values[i - 1] = cspn * c1 + csgn * c2;
         ck += rz;
         cspn = -cspn;
-        if (s < 2 && std::fmax(std::fabs(c1.real()), std::fabs(c1.imag())) > bound) {
+        if (s < 2 && larger_magnitude(c1) > bound) {
             ++s;
             bound = scale_bound[s];
             s1 = (s1 * u) * scale_factor[s];

@@ -1,4 +1,4 @@
-// complex_abs and underflow_check.
+// complex_abs, larger_magnitude and underflow_check.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,25 @@ TEST(ComplexAbs, ValuesAndRange) {
     EXPECT_DOUBLE_EQ(complex_abs({1e308, 1e307}), 1.004987562112089e308);
     EXPECT_EQ(complex_abs({1.5e308, 1.5e308}), inf);  // |z| itself beyond the largest double
     EXPECT_DOUBLE_EQ(complex_abs({3e-320, 4e-320}), 5e-320);
+}
+
+// The inline max keeps std::fmax's treatment of NaN (a NaN part is ignored), which the range
+// tests of the recurrences rely on; std::max would hand the NaN on when it comes first.
+TEST(LargerMagnitude, AsFmaxIncludingNaN) {
+    const double cases[][2] = {{3.0, -4.0}, {-4.0, 3.0}, {0.0, -0.0}, {-0.0, 0.0},
+                               {nan_, 2.0}, {2.0, nan_}, {nan_, nan_}, {inf, nan_},
+                               {nan_, -inf}, {5e-324, 0.0}, {1e308, -1.7e308}};
+    for (const auto& c : cases) {
+        const double want = std::fmax(std::fabs(c[0]), std::fabs(c[1]));
+        const double got = larger_magnitude({c[0], c[1]});
+        if (std::isnan(want)) {
+            EXPECT_TRUE(std::isnan(got)) << c[0] << " " << c[1];
+        } else {
+            EXPECT_EQ(got, want) << c[0] << " " << c[1];
+            EXPECT_FALSE(std::signbit(got));
+        }
+        EXPECT_EQ(std::isnan(max_ignoring_nan(c[0], c[1])), std::isnan(c[0]) && std::isnan(c[1]));
+    }
 }
 
 TEST(ComplexAbs, NonFiniteParts) {
