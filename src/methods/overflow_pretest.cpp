@@ -23,6 +23,7 @@
 // that the first decision made, so the walk does not in fact get there.)
 #include <cmath>
 
+#include "methods/exponent_bound.hpp"
 #include "methods/uniform_methods.hpp"
 
 namespace quorvane::detail {
@@ -111,6 +112,15 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     if (family != Family::i) {
         const double top = order + (m - 1);
         g = top > m ? top : static_cast<double>(m);
+    }
+
+    // Nothing to decide when the leading exponent plainly stays in range (at the first order
+    // tested and, for the walk of an I sequence, at its highest order): methods/exponent_bound.hpp.
+    const bool scaled = scaling == Scaling::scaled;
+    if (exponent_plainly_in_range(zr, g, scaled, exp_limit_reduced) &&
+        (family == Family::k || n == 1 ||
+         exponent_plainly_in_range(zr, order + (n - 1), scaled, exp_limit_reduced))) {
+        return;
     }
 
     Leading lead = leading_term(zr, zn, airy_form, g, family, tolerance);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "test_support.hpp"
+#include "methods/exponent_bound.hpp"
 #include "methods/uniform_methods.hpp"
 
 using namespace quorvane::detail;
@@ -162,4 +163,80 @@ TEST(OverflowPretest, NaNArgumentDecidesNothing) {
         EXPECT_EQ(run(complex(nan, 1.0), 40.0, Scaling::plain, selector, 5, values), zeroed(0));
         for (const complex& v : values) EXPECT_EQ(v, sentinel);
     }
+}
+
+// The screen that lets overflow_pretest stop early must never hide a decision: over a sweep of
+// orders and arguments in both forms (all angles, |z| from 1e-3 to 1e4, the turning point and
+// the screen's boundary included), the exponent the pre-test computes, plain and scaled, lies
+// within the bound, and wherever the screen lets a point through the bound is more than 60
+// below exp_limit_reduced, so that no branch of the pre-test could have fired.
+TEST(OverflowPretest, ScreenBoundCoversTheLeadingExponent) {
+    const double orders[] = {1.0, 2.5, 10.3, 50.0, 85.9, 300.0, 2000.0};
+    int screened = 0;
+    int near_boundary = 0;
+    for (double g : orders) {
+        for (int i = 0; i <= 70; ++i) {
+            const double r = std::pow(10.0, -3.0 + i / 10.0);
+            for (int k = 0; k < 24; ++k) {
+                const double t = -1.5 + k * (3.0 / 23.0);  // arg of zr in [−π/2, π/2]
+                const complex zr = std::polar(r, t);
+                const bool airy_form = std::fabs(zr.imag()) > 1.7321 * std::fabs(zr.real());
+                complex prefactor, log_term, root_term, unused;
+                if (airy_form) {
+                    complex zn(zr.imag(), -zr.real());
+                    if (zr.imag() <= 0.0) zn.real(-zn.real());
+                    airy_type_expansion(zn, g, true, pp.tolerance, prefactor, unused, log_term,
+                                        root_term, unused, unused);
+                } else {
+                    complex buffer[16];
+                    int terms = 0;
+                    debye_expansion(zr, g, Family::i, true, pp.tolerance, terms, prefactor,
+                                    log_term, root_term, unused, buffer);
+                }
+                const double plain = (root_term - log_term).real();
+                const complex w = (airy_form && !(zr.imag() > 0.0)) ? std::conj(zr) : zr;
+                const double scaled = (g * (g / (root_term + w)) + (w - zr) - log_term).real();
+                const double bound = leading_exponent_bound(r, g);
+                const std::string where = "g=" + std::to_string(g) + " |z|=" +
+                                          std::to_string(r) + " arg=" + std::to_string(t);
+                EXPECT_LE(std::fabs(plain), bound * (1 + 1e-12)) << where;
+                EXPECT_LE(std::fabs(scaled), (bound + std::fabs(zr.real())) * (1 + 1e-12))
+                    << where;
+                for (Scaling s : {Scaling::plain, Scaling::scaled}) {
+                    const bool sc = s == Scaling::scaled;
+                    if (!exponent_plainly_in_range(zr, g, sc, pp.exp_limit_reduced)) continue;
+                    ++screened;
+                    const double x = sc ? scaled : plain;
+                    EXPECT_LT(std::fabs(x), pp.exp_limit_reduced - 60.0) << where;
+                    if (bound > 0.8 * pp.exp_limit_reduced) ++near_boundary;
+                }
+            }
+        }
+    }
+    EXPECT_GT(screened, 5000);
+    EXPECT_GT(near_boundary, 20);  // the sweep reaches the screen's boundary
+}
+
+// At the boundary itself the screen answers by the bound: just below 0.9·exp_limit_reduced it
+// lets the point through, just above it and for NaN, zero or infinite input it does not.
+TEST(OverflowPretest, ScreenBoundary) {
+    const double limit = pp.exp_limit_reduced;
+    // g·(ρ + ln((1+ρ)/σ)) at σ = |z|/g small: find |z| where the bound crosses 0.9·limit, g = 60.
+    const double g = 60.0;
+    double lo = 1e-6, hi = 10.0;  // bound(lo) > 0.9 limit > bound(hi)
+    for (int i = 0; i < 200; ++i) {
+        const double mid = std::sqrt(lo * hi);
+        (leading_exponent_bound(mid, g) > 0.9 * limit ? lo : hi) = mid;
+    }
+    EXPECT_TRUE(exponent_plainly_in_range(complex(hi * 1.0000001, 0.0), g, false, limit));
+    EXPECT_FALSE(exponent_plainly_in_range(complex(lo / 1.0000001, 0.0), g, false, limit));
+    const double nan_ = std::nan("");
+    const double inf = INFINITY;
+    for (complex z : {complex(nan_, 1.0), complex(0.0, 0.0), complex(inf, 0.0),
+                      complex(1e300, 1e300), complex(1e-310, 0.0)})
+        EXPECT_FALSE(exponent_plainly_in_range(z, g, false, limit)) << z;
+    EXPECT_FALSE(exponent_plainly_in_range(complex(1.0, 1.0), nan_, false, limit));
+    // Scaled: |Re z| counts against the limit.
+    EXPECT_TRUE(exponent_plainly_in_range(complex(0.0, 200.0), 1.0, true, limit));
+    EXPECT_FALSE(exponent_plainly_in_range(complex(400.0, 0.0), 1.0, true, limit));
 }
