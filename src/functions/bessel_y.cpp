@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/y_one_hankel_region.hpp"
 #include "select/real_order01_jy_region.hpp"
 #include "select/real_general_region.hpp"
 
@@ -63,6 +64,17 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     if (real_general_request(z, nu, n, request_flag) && real_y_value(nu, z.real(), real_value)) {
         values[0] = complex(real_value, 0.0);
         error_flag = request_flag;
+        return;
+    }
+
+    // Positive real axis, plain: Y = Im H⁽¹⁾, bit for bit the combination below.
+    if (y_one_hankel_region(z, scaling)) {
+        hankel_h(z, nu, Scaling::plain, 1, n, values, underflow_count, error_flag);
+        if (!computed(error_flag)) {
+            underflow_count = 0;
+            return;
+        }
+        for (int k = 0; k < n; ++k) values[k] = complex(values[k].imag(), 0.0);
         return;
     }
 

@@ -3,6 +3,7 @@
 // from the real axis, and single reference points (tools/cases/khy_edges.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -262,6 +263,45 @@ TEST(KHYEdges, LongSequencesAgreeWithSingleMembers) {
         }
     }
     EXPECT_GT(compared, 1100);
+}
+
+// Y on the positive real axis (plain) is Im H⁽¹⁾ alone: it must be the two-Hankel combination
+// (H⁽¹⁾ − H⁽²⁾)/(2i) bit for bit, with its flag and underflow count, across orders (small,
+// large, uniform region), sequences, arguments from near the underflow limit to 1e8, both
+// signs of the zero imaginary part and members that underflow or overflow.
+TEST(KHYEdges, RealAxisYIsOneHankelBitForBit) {
+    struct Case { double nu; double x; int n; };
+    const Case cases[] = {{0.0, 1e-300, 2}, {0.3, 1e-5, 3},  {2.5, 0.7, 4},   {10.3, 8.0, 5},
+                          {49.5, 50.0, 2},  {90.0, 3.0, 6},  {151.0, 140.0, 2}, {400.0, 1e3, 3},
+                          {0.0, 1e7, 4},    {7.0, 1e8, 1},   {170.0, 0.5, 3},  {1e4, 10.0, 2}};
+    int checked = 0;
+    for (const Case& c : cases) {
+        for (double im : {0.0, -0.0}) {
+            const cplx z(c.x, im);
+            cplx y[8], h1[8], h2[8], s[8];
+            int ny = 0, n1 = 0, n2 = 0, fy = 0, f1 = 0, f2 = 0;
+            bessel_y(z, c.nu, Scaling::plain, c.n, y, ny, s, fy);
+            hankel_h(z, c.nu, Scaling::plain, 1, c.n, h1, n1, f1);
+            hankel_h(z, c.nu, Scaling::plain, 2, c.n, h2, n2, f2);
+            const std::string where = "nu=" + std::to_string(c.nu) + " x=" + std::to_string(c.x);
+            EXPECT_EQ(f1, f2) << where;
+            if (f1 != 0 && f1 != 3 && f1 != 4) {
+                EXPECT_EQ(fy, f1) << where;
+                continue;
+            }
+            EXPECT_EQ(fy, f2) << where;
+            EXPECT_EQ(ny, std::min(n1, n2)) << where;
+            for (int k = 0; k < c.n; ++k) {
+                const cplx w = h2[k] - h1[k];
+                const cplx want(w.real() * 0.0 - w.imag() * 0.5, w.real() * 0.5 + w.imag() * 0.0);
+                EXPECT_EQ(y[k].real(), want.real()) << where << " member " << k;
+                EXPECT_EQ(y[k].imag(), want.imag()) << where << " member " << k;
+                EXPECT_FALSE(std::signbit(y[k].imag())) << where;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 60);
 }
 
 }  // namespace
