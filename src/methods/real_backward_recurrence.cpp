@@ -5,8 +5,8 @@
 // false when carried falls below 1e-290 by that (the ratio of the ends underflows).
 #include <cmath>
 
-#include "core/double_double.hpp"
 #include "methods/real_methods.hpp"
+#include "methods/real_recurrence_step.hpp"
 
 namespace quorvane::detail {
 
@@ -16,21 +16,6 @@ constexpr double rescale_bound = 1e250;
 constexpr double rescale_factor = 1e-250;
 constexpr double smallest_top = 1e-290;
 
-// (2λ/x)·c + other for the order λ = base + offset (the sum carried exactly as a
-// double-double: rounding it would shift the order by up to an ulp, which near a zero of the
-// values costs tens of ε), with the quotient 2λ/x and the product carried as double-doubles
-// too, so that the step rounds once, at its result, also where the two terms cancel.
-inline double compensated_step(double base, double offset, double x, double c, double other) {
-    const dd::real lambda = dd::two_sum(base, offset);
-    const double two_hi = lambda.hi + lambda.hi;
-    const double t = two_hi / x;
-    const dd::real tx = dd::two_prod(t, x);
-    const double t_low = (((two_hi - tx.hi) - tx.lo) + (lambda.lo + lambda.lo)) / x;
-    const dd::real p = dd::two_prod(t, c);
-    const dd::real s = dd::two_sum(p.hi, other);
-    return s.hi + (s.lo + (p.lo + t_low * c));
-}
-
 }  // namespace
 
 bool real_backward_recurrence(double base, int top, double x, int steps, bool modified,
@@ -38,8 +23,16 @@ bool real_backward_recurrence(double base, int top, double x, int steps, bool mo
     const double sign = modified ? 1.0 : -1.0;
     double upper = pair.high;   // C_λ+1
     double current = pair.low;  // C_λ
+    // Plain steps for I and for J well above x (no cancellation), exact ones below x + 3·x^(1/3)
+    // + 3: near the turning point the terms of J's step cancel by up to a factor 2, and what the
+    // plain step loses there is passed on amplified below x (measured: 16 ε at J_0.49(18.964)
+    // with plain steps from x up, 2.7 with exact ones).
+    const double exact_below = modified ? 0.0 : x + 3.0 * std::cbrt(x) + 3.0;
     for (int k = 0; k < steps; ++k) {
-        const double lower = compensated_step(base, top - k, x, current, sign * upper);
+        const double offset = top - k;
+        const bool cancels = base + offset < exact_below;
+        const double lower = cancels ? exact_recurrence_step(base, offset, x, current, sign * upper)
+                                     : plain_recurrence_step(base, offset, x, current, sign * upper);
         upper = current;
         current = lower;
         if (std::fabs(current) > rescale_bound) {

@@ -62,10 +62,13 @@ void real_hankel_phase(double mu, double x, double& cos_phase, double& sin_phase
 bool real_backward_recurrence(double base, int top, double x, int steps, bool modified,
                               RealPair& pair, double& carried);
 
-// Forward recurrence C_λ+1 = (2λ/x)·C_λ − C_λ−1 (J, Y; + for K, DLMF 10.6.1, 10.29.1) from
-// C_μ, C_μ+1 up `steps` orders (the orders μ + k kept exact): value = C_μ+steps. false when
-// a value passes 1e290.
-bool real_forward_recurrence(double mu, double x, int steps, RealPair pair, bool modified,
+// The three-term recurrences run forward: J and Y (C_λ+1 = (2λ/x)·C_λ − C_λ−1), K
+// (C_λ+1 = (2λ/x)·C_λ + C_λ−1) and I (C_λ+1 = C_λ−1 − (2λ/x)·C_λ), DLMF 10.6.1, 10.29.1.
+enum class RealRecurrence { bessel, k, i };
+
+// Forward recurrence of `kind` from C_μ, C_μ+1 up `steps` orders (the orders μ + k kept exact):
+// value = C_μ+steps. false when a value passes 1e290.
+bool real_forward_recurrence(double mu, double x, int steps, RealPair pair, RealRecurrence kind,
                              double& value);
 
 }  // namespace quorvane::detail

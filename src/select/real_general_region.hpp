@@ -69,9 +69,17 @@ inline bool real_i_series_region(double nu, double x) {
 
 // The ratio fraction with backward recurrence for I: the fraction needs about x − ν steps
 // before it converges, each about 8 ns (a division on its chain); the general path's large-order
-// forms take about 750 ns (I_50 at x 100 … 1000, 1600 ns by the fraction). Taken while
-// x <= ν + 60.
-inline bool real_i_fraction_region(double nu, double x) { return x <= nu + 60.0; }
+// forms take about 750 ns (I_50 at x 100 … 1000, 1600 ns by the fraction) but lose up to 32 ε
+// at x well above ν. Taken while x <= ν + 100.
+inline bool real_i_fraction_region(double nu, double x) { return x <= nu + 100.0; }
+
+// Forward recurrence of I from the large-x expansions at μ, μ + 1 (x >= 20): the recurrence
+// runs against I's decay in the order, and an error δ of the start grows into a part
+// (−1)^n·K of relative size about δ·e^(ν²/x)/2 at ν (I_ν ≈ e^x·e^(−ν²/(2x))/√(2πx),
+// K_ν ≈ √(π/(2x))·e^(−x)·e^(ν²/(2x))). Measured with ν² <= x·(ln(4x) − 2): up to 248 ε (I_67.18
+// at 803.563), with ν² <= 2x: 8.0 ε (I_26.34 at 423.285); taken for ν² <= x, an amplification
+// below 1.4.
+inline bool real_i_forward_region(double nu, double x) { return x >= 20.0 && nu * nu <= x; }
 
 // The large-x expansion of I: x >= 20 (its e^(−2x) part below 1e-17), and the expansion itself
 // declines when its terms grow or cancel (orders above about √x).

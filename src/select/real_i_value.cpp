@@ -2,7 +2,8 @@
 // decisions (predicates in real_general_region.hpp):
 //  * the ascending series (positive terms) where it needs few terms;
 //  * x >= 20: the large-x expansion at ν where it converges without cancellation;
-//  * otherwise, for x <= ν + 60, the ratio fraction at ν and backward recurrence to μ = ν − round(ν), normalised
+//  * x >= 20 and ν² small beside x: the expansion at μ, μ + 1 and forward recurrence;
+//  * otherwise, for x <= ν + 100, the ratio fraction at ν and backward recurrence to μ = ν − round(ν), normalised
 //    by the Wronskian I_μ·K_μ+1 + I_μ+1·K_μ = 1/x (DLMF 10.28.2) with K_μ, K_μ+1 from Temme's
 //    series (x <= 1.4) or Steed's fraction; with scaled K it gives e^(−x)·I directly.
 // false when a method declines or the value leaves [1e-280, 1e280].
@@ -19,6 +20,20 @@ bool real_i_value(double nu, double x, Scaling scaling, double& value) {
     if (real_i_series_region(nu, x) && real_power_series(nu, x, true, 0.0, v)) {
         if (scaled) v *= std::exp(-x);
     } else if (real_i_asymptotic_region(x) && real_i_asymptotic(nu, x, v)) {
+        if (!scaled) {
+            if (x > 700.0) return false;
+            v *= std::exp(x);
+        }
+    } else if (real_i_forward_region(nu, x)) {
+        const double n = std::nearbyint(nu);
+        const double mu = nu - n;
+        RealPair pair;
+        if (!real_i_asymptotic(mu, x, pair.low) || !real_i_asymptotic(mu + 1.0, x, pair.high)) {
+            return false;
+        }
+        if (!real_forward_recurrence(mu, x, static_cast<int>(n), pair, RealRecurrence::i, v)) {
+            return false;
+        }
         if (!scaled) {
             if (x > 700.0) return false;
             v *= std::exp(x);

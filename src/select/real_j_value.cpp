@@ -61,7 +61,7 @@ bool real_j_value(double nu, double x, double& value) {
             j.high = s * c.high;
         }
         if (real_hankel_region(x) && real_j_forward_region(nu, x)) {
-            if (!real_forward_recurrence(mu, x, steps, j, false, v)) return false;
+            if (!real_forward_recurrence(mu, x, steps, j, RealRecurrence::bessel, v)) return false;
         } else {
             // Past the turning point, and at x < 20 (measured: forward recurrence from Steed's
             // pair lost 95 ε at J_14.53(19.6596), backward 39): backward from the pair at ν,

@@ -23,7 +23,7 @@ bool real_k_value(double nu, double x, Scaling scaling, double& value) {
         if (!scaled) factor = std::exp(-x);
     }
     double v = 0.0;
-    if (!real_forward_recurrence(mu, x, steps, k, true, v)) return false;
+    if (!real_forward_recurrence(mu, x, steps, k, RealRecurrence::k, v)) return false;
     v *= factor;
     if (!real_value_in_range(v)) return false;
     value = v;

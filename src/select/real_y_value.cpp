@@ -46,7 +46,7 @@ bool real_y_value(double nu, double x, double& value) {
         y.high = (mu / x) * y_mu - y_prime;
     }
     double v = 0.0;
-    if (!real_forward_recurrence(mu, x, steps, y, false, v)) return false;
+    if (!real_forward_recurrence(mu, x, steps, y, RealRecurrence::bessel, v)) return false;
     if (!real_value_in_range(v)) return false;
     value = v;
     return true;
