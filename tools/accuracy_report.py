@@ -232,6 +232,7 @@ from 10 up also against its integral form, `tools/refgen.py`), all inputs exact 
 | near underflow | `tools/cases/real_underflow.py` | J, I at orders 20 … 100 and small x, K near x = 700, Ai, Ai′ near 104: values about 1e-309 … 1e-292 |
 | Airy bands | `tools/cases/real_airy_bands.py` | Ai, Ai′, Bi, Bi′ in every piece of the real-axis method (\\|x\\| < 2 by quarters, the eight pieces in \\|x\\|^(−3/2) out to \\|x\\| = 1000), at its piece ends and region ends with their neighbours, and at relative offsets ±1e-12, ±1e-8, ±1e-4 from the first 12 zeros and the 6364th (near −965) |
 | Airy bands scaled | `tools/cases/real_airy_bands_scaled.py` | the same points scaled (scaled Ai, Ai′ complex on x < 0) |
+| order 0/1 pieces | `tools/cases/real_order01_jy.py` | J0, J1, Y0, Y1 in every piece of the real-axis forms (x from 2^-26 to 65536 by bands, the small-x pieces, the cells of width 1/2 up to 16, modulus and phase beyond), at the piece ends and range ends with their neighbours, and at the first 12 zeros with neighbours 1 and 4 units away and relative offsets ±1e-9, ±1e-6, ±1e-3 |
 
 **Error measure, in units of ε = 2⁻⁵².** The relative error |computed − true| / |true|, except
 within the conditioning of a zero; there the error against the function's local size, the

@@ -3,6 +3,10 @@
 evaluation of J0, J1, Y0, Y1 at x > 0 (src/methods/real_order01_jy.cpp).
 
     /usr/bin/python3 tools/gen_real_order01_jy.py src/methods/real_order01_jy_tables.hpp [--jobs N]
+    /usr/bin/python3 tools/gen_real_order01_jy.py --check src/methods/real_order01_jy_tables.hpp
+
+--check regenerates in memory and compares with the file: exit 0 when identical, 1 when not,
+77 when mpmath is missing (the ctest drivers.real_order01_jy_tables_are_regenerable).
 
 Every coefficient is fitted here with mpmath (50 digits): interpolation at the Chebyshev
 points of the interval, converted to powers of the local variable, each coefficient rounded
@@ -34,24 +38,30 @@ import argparse
 import multiprocessing
 import sys
 
-import mpmath as mp
+try:
+    import mpmath as mp
+except ImportError:  # the regeneration check is skipped without mpmath
+    if "--check" in sys.argv:
+        sys.exit(77)
+    raise
 
 DPS = 50
 CELL_WIDTH = 0.5
 ASYMPTOTIC_START = 16.0
 ZERO_REACH = 0.35
 PI4_BITS = 33
-KERNEL_REACH = 0.7854 + 0.001
+KERNEL_REACH = 0.7854 + 0.025  # pi/4 + |phi| at x >= 16
 FUNCS = ("J0", "J1", "Y0", "Y1")
 
 # Per function: where the cells start (x below: the small-x forms), and the two small-x pieces
-# [0, 1) and [1, small_end), each a polynomial of the given degree (highest power) in
-# v - c^2 = (x - c)(x + c), c the piece's root (an exact double).
+# [0, 1) and [1, small_end) (none for J: its cells start at 1, which spares the band 1 ... 5 a
+# branch), each a polynomial of the given degree (highest power) in v - c^2 = (x - c)(x + c),
+# c the piece's root (an exact double).
 # Y1 leaves its small-x form at 1.5: at 2 the form's three terms cancel to a fifth of their
 # size, 0.2 units from the zero at 2.197.
 CONFIG = {
-    "J0": dict(small_end=2.0, low=(0.0, 7), high=(2.0, 9), cell_degree=11),
-    "J1": dict(small_end=2.0, low=(0.0, 7), high=(1.0, 9), cell_degree=11),
+    "J0": dict(small_end=1.0, low=(0.0, 7), high=None, cell_degree=11),
+    "J1": dict(small_end=1.0, low=(0.0, 7), high=None, cell_degree=11),
     "Y0": dict(small_end=2.0, low=(0.75, 8), high=(1.5, 9), cell_degree=12),
     "Y1": dict(small_end=1.5, low=(0.0, 8), high=(1.25, 8), cell_degree=15),
 }
@@ -176,26 +186,32 @@ def fit_cell(job):
     d = CONFIG[name]["cell_degree"]
     z = cell_zero(name, a, b)
     if z is None:
-        # About the end where |f| is smaller: the rounding of P(0) is then at most half an
-        # ulp of the smallest value in the cell.
-        c = a if abs(f_value(name, a)) < abs(f_value(name, b)) else b
+        # About the cell's start, with P(0) = f(a) as a double-double: the start's value comes
+        # out correctly rounded (f(1), f(1.5), ... exactly as the nearest double), and the
+        # constant's rounding does not reach the rest of the cell.
+        c = a
         pts = chebyshev_points(a - c, b - c, d + 1)
         exact = fit_powers(pts, [f_value(name, c + t) for t in pts])
         hi, lo = float(c), 0.0
+        coef = rounded(exact)
+        coef[0] = float(f_value(name, a))
+        value_lo = float(exact[0] - mp.mpf(coef[0]))
     else:
         c = z
         pts = chebyshev_points(a - z, b - z, d)  # P(t) = t g(t), g of degree d - 1
         exact = [mp.mpf(0)] + fit_powers(pts, [f_value(name, z + t) / t for t in pts])
         hi = float(z)
         lo = float(z - mp.mpf(hi))
-    coef = rounded(exact)
+        coef = rounded(exact)
+        value_lo = 0.0
     err = [0, 0]
+    as_evaluated = [mp.mpf(coef[0]) + mp.mpf(value_lo)] + coef[1:]
     for t in check_points(a - c, b - c):
         if t == 0:
             continue
-        for i, cf in enumerate((exact, coef)):
+        for i, cf in enumerate((exact, as_evaluated)):
             err[i] = max(err[i], measure(name, c + t, poly(cf, t)))
-    return name, index, hi, lo, coef, float(err[0]), float(err[1]), z is not None
+    return name, index, hi, lo, coef, float(err[0]), float(err[1]), z is not None, value_lo
 
 
 def modulus_phase(n, x):
@@ -308,11 +324,13 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("output")
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--check", action="store_true")
     args = ap.parse_args()
     mp.mp.dps = DPS
 
     with multiprocessing.Pool(args.jobs) as pool:
-        small = pool.map(fit_small, [(f, p) for f in FUNCS for p in ("low", "high")])
+        small = pool.map(fit_small, [(f, p) for f in FUNCS for p in ("low", "high")
+                                     if CONFIG[f][p] is not None])
         cells = pool.map(fit_cell, [(f, i) for f in FUNCS for i in range(cell_count(f))])
         asym = pool.map(fit_asymptotic, (0, 1))
     cs, cc, err_s, err_c = fit_kernels()
@@ -339,8 +357,9 @@ def main():
         failed |= ea > TARGET or ea_rounded > ROUNDED_TARGET or eb > PHASE_TARGET
     report.append("sin, cos kernels: max %.2e, %.2e" % (err_s, err_c))
     failed |= err_s > TARGET or err_c > TARGET
-    for line in report:
-        print(line, file=sys.stderr)
+    if not args.check:
+        for line in report:
+            print(line, file=sys.stderr)
     if failed:
         print("a piece misses its target", file=sys.stderr)
         sys.exit(1)
@@ -363,41 +382,46 @@ def main():
     out.append("// pi/4 = pi4[0] + pi4[1] + pi4[2] + %.3e; the first two of %d bits." % (pi4_rest, PI4_BITS))
     emit_array(out, "inline constexpr double pi4[3]", pi4)
     out.append("")
-    out.append("// A cell of small_end + k cell_width <= x < small_end + (k + 1) cell_width: f = P(t),")
-    out.append("// t = (x - center_hi) - center_lo, P lowest power first (P(0) = 0 about a zero).")
+    out.append("// A cell of small_end + k cell_width <= x < small_end + (k + 1) cell_width: f = c[0] +")
+    out.append("// (value_lo + t (c[1] + c[2] t + ...)), t = (x - center_hi) - center_lo; about a zero")
+    out.append("// c[0] = value_lo = 0, about the cell's start center_lo = 0.")
     out.append("template <int Degree>")
     out.append("struct Cell {")
     out.append("    double center_hi;")
     out.append("    double center_lo;")
+    out.append("    double value_lo;")
     out.append("    double c[Degree + 1];")
     out.append("};")
     out.append("")
     for name in FUNCS:
         cfg = CONFIG[name]
         low = [r for r in small if r[0] == name and r[1] == "low"][0]
-        high = [r for r in small if r[0] == name and r[1] == "high"][0]
+        high = [r for r in small if r[0] == name and r[1] == "high"]
         out.append("// %s" % name)
         out.append("struct %sTable {" % name)
         out.append("    static constexpr double small_end = %s;" % fmt(cfg["small_end"]))
         out.append("    static constexpr int cell_count = %d;" % cell_count(name))
-        out.append("    static constexpr int low_degree = %d;" % cfg["low"][1])
-        out.append("    static constexpr int high_degree = %d;" % cfg["high"][1])
         out.append("    static constexpr int cell_degree = %d;" % cfg["cell_degree"])
-        out.append("    // x < 1 and 1 <= x < small_end: the entire part P((x - root)(x + root)).")
+        out.append("    // x < 1%s: the entire part P((x - root)(x + root))."
+                   % (" and 1 <= x < small_end" if high else ""))
+        out.append("    static constexpr int low_degree = %d;" % cfg["low"][1])
         out.append("    static constexpr double low_root = %s;" % fmt(low[2]))
-        out.append("    static constexpr double high_root = %s;" % fmt(high[2]))
         out.append("    static constexpr double low[low_degree + 1] = {")
         out.extend(wrapped(low[3], "        "))
         out.append("    };")
-        out.append("    static constexpr double high[high_degree + 1] = {")
-        out.extend(wrapped(high[3], "        "))
-        out.append("    };")
+        if high:
+            high = high[0]
+            out.append("    static constexpr int high_degree = %d;" % cfg["high"][1])
+            out.append("    static constexpr double high_root = %s;" % fmt(high[2]))
+            out.append("    static constexpr double high[high_degree + 1] = {")
+            out.extend(wrapped(high[3], "        "))
+            out.append("    };")
         out.append("    static constexpr Cell<cell_degree> cells[cell_count] = {")
         for c in sorted((c for c in cells if c[0] == name), key=lambda c: c[1]):
             out.append("        // [%g, %g)%s" % (cfg["small_end"] + c[1] * CELL_WIDTH,
                                                   cfg["small_end"] + (c[1] + 1) * CELL_WIDTH,
                                                   ", about the zero" if c[7] else ""))
-            out.append("        {%s, %s, {" % (fmt(c[2]), fmt(c[3])))
+            out.append("        {%s, %s, %s, {" % (fmt(c[2]), fmt(c[3]), fmt(c[8])))
             out.extend(wrapped(c[4], "            "))
             out.append("        }},")
         out.append("    };")
@@ -419,6 +443,12 @@ def main():
     out.append("")
     out.append("}  // namespace quorvane::detail::real_order01")
     text = "\n".join(out) + "\n"
+    if args.check:
+        with open(args.output) as fh:
+            same = fh.read() == text
+        if not same:
+            print("%s differs from what the script generates" % args.output, file=sys.stderr)
+        sys.exit(0 if same else 1)
     with open(args.output, "w") as fh:
         fh.write(text)
 

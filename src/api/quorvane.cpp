@@ -8,6 +8,7 @@
 
 #include "gateway/gateway.hpp"
 #include "gateway/order_dispatch.hpp"
+#include "select/real_order01_jy_region.hpp"
 
 namespace quorvane {
 
@@ -37,6 +38,22 @@ complex single_value(int code, double order, complex z, Scaling scaling, Flag* f
         detail::finish_member(code, order, scaling_selector(scaling), z, result[0], written);
     if (flag != nullptr) *flag = static_cast<Flag>(written);
     return value;
+}
+
+// J and Y of order 0 and 1 at real x: the value of the real-axis forms straight away, by the
+// same predicate, flag rule and forms as the drivers (select/real_order01_jy_region.hpp), since
+// the per-element dispatch costs several times the evaluation there. true: value and flag set.
+inline bool real_axis_order01(int code, double order, complex z, Scaling scaling, Flag* flag,
+                              complex& value) {
+    if (code != detail::code_bessel_j && code != detail::code_bessel_y) return false;
+    double v = 0.0;
+    if (!detail::real_order01_jy_value(code == detail::code_bessel_y, z, order,
+                                       scaling_selector(scaling), v)) {
+        return false;
+    }
+    if (flag != nullptr) *flag = Flag::normal;
+    value = complex(v, 0.0);
+    return true;
 }
 
 // Work storage of one sequence: on the stack for short sequences, else allocated once per call
@@ -101,6 +118,8 @@ Flag sequence(int code, double order, complex z, std::span<complex> out, Scaling
 
 #define QUORVANE_BESSEL_FAMILY(name, code)                                                    \
     std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
+        complex value;                                                                         \
+        if (real_axis_order01(code, nu, z, scaling, flag, value)) return value;                \
         return single_value(code, nu, z, scaling, flag);                                       \
     }                                                                                          \
     Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \

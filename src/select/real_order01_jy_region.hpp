@@ -21,12 +21,36 @@ inline bool real_order01_jy_region(complex z, double order, int count) {
            x >= real_order01_lowest && x <= real_order01_highest;
 }
 
+// The drivers' flag inside the region: with Im z = ±0, |z| is x exactly, so the significance
+// flag of |z| and the order (input checks pass there: z != 0, order finite and >= 0). Up to
+// flag_free_below the flag is 0 without asking (the partial-loss bound is 32768 with IEEE
+// doubles and a 32-bit int; a test checks that it lies above), which spares the common case
+// the lookup of the precision parameters.
+inline constexpr double real_order01_flag_free_below = 16384.0;
+inline bool real_order01_jy_flag_is_zero(double x, double order) {
+    if (x <= real_order01_flag_free_below) return true;
+    const PrecisionParameters& p = precision_parameters();
+    return significance_flag(x, order, p.partial_loss_bound, p.total_loss_bound) == 0;
+}
+
 // J(order, x) and Y(order, x) inside the region.
 inline double real_order01_j(double order, double x) {
     return order == 0.0 ? real_order01_j0(x) : real_order01_j1(x);
 }
 inline double real_order01_y(double order, double x) {
     return order == 0.0 ? real_order01_y0(x) : real_order01_y1(x);
+}
+
+// One value of J (y false) or Y (y true) as the drivers give it, where the region holds and their
+// flag is 0: true with the value set; false elsewhere (nothing set). For entry points that would
+// otherwise spend more on the dispatch than on the value.
+inline bool real_order01_jy_value(bool y, complex z, double order, Scaling scaling, double& value) {
+    if (!is_valid(scaling) || !real_order01_jy_region(z, order, 1) ||
+        !real_order01_jy_flag_is_zero(z.real(), order)) {
+        return false;
+    }
+    value = y ? real_order01_y(order, z.real()) : real_order01_j(order, z.real());
+    return true;
 }
 
 }  // namespace quorvane::detail

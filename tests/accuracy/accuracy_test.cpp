@@ -258,6 +258,7 @@ constexpr RealTable real_tables[] = {
     {"real_zeros.csv", "zeros"},              {"real_airy.csv", "Airy"},
     {"real_scaled.csv", "scaled"},            {"real_underflow.csv", "near underflow"},
     {"real_airy_bands.csv", "Airy bands"},     {"real_airy_bands_scaled.csv", "Airy bands scaled"},
+    {"real_order01_jy.csv", "order 0/1 pieces"},
 };
 constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
 
@@ -278,8 +279,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_random.csv", "Y", 44, 5.5, 0, 0},
     {"real_random.csv", "I", 40, 3.2, 0, 0},
     {"real_random.csv", "K", 44, 7.4, 0, 0},
-    {"real_orders01.csv", "J", 16, 0.96, 0, 0},
-    {"real_orders01.csv", "Y", 7.3, 1.2, 0, 0},
+    {"real_orders01.csv", "J", 4, 0.5, 0, 0},
+    {"real_orders01.csv", "Y", 4.6, 0.55, 0, 0},
     {"real_orders01.csv", "I", 5.1, 0.82, 0, 0},
     {"real_orders01.csv", "K", 7.7, 0.77, 0, 0},
     {"real_integer.csv", "J", 53, 2.4, 0, 0},
@@ -290,8 +291,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_turning.csv", "Y", 96, 7.2, 0, 0},
     {"real_turning.csv", "I", 24, 4.5, 0, 0},
     {"real_turning.csv", "K", 16, 3.8, 0, 0},
-    {"real_zeros.csv", "J", 44, 1.2, 0, 0},
-    {"real_zeros.csv", "Y", 9, 0.66, 0, 0},
+    {"real_zeros.csv", "J", 3.0, 0.1, 0, 0},
+    {"real_zeros.csv", "Y", 4.9, 0.1, 0, 0},
     {"real_zeros.csv", "Ai", 2.1, 0.26, 0, 0},
     {"real_zeros.csv", "Aip", 2.2, 0.26, 0, 0},
     {"real_zeros.csv", "Bi", 2.1, 0.26, 0, 0},
@@ -306,6 +307,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_scaled.csv", "Aip", 4, 0.79, 0, 0},
     {"real_scaled.csv", "Bi", 3.9, 0.74, 0, 0},
     {"real_scaled.csv", "Bip", 3.8, 0.77, 0, 0},
+    {"real_order01_jy.csv", "J", 2.4, 0.23, 0, 0},
+    {"real_order01_jy.csv", "Y", 3.1, 0.26, 0, 0},
     {"real_underflow.csv", "J", 3.8, 0.81, 0, 3.3},
     {"real_underflow.csv", "I", 3.9, 0.67, 0, 3.2},
     {"real_underflow.csv", "K", 4.8, 1.2, 9, 5.6},
