@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/select.hpp"
 #include "select/y_one_hankel_region.hpp"
 #include "select/real_order01_jy_region.hpp"
 #include "select/real_general_region.hpp"
@@ -88,22 +89,37 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     const bool small_factor_underflows = scaling == Scaling::scaled && !(tau < pp.exp_limit);
     bool small_term_plain = false;
 
+    // The kind whose K argument −i·f·z lies in the right half-plane (the first for y >= 0) is
+    // evaluated first; its K members go to the other kind, whose continuation needs K at the
+    // same point. The flags are those of evaluating the first kind, then the second: a failing
+    // first kind answers with its flag, else the second kind's flag stands.
     int w1 = 0;
-    hankel_h(z, nu, scaling, 1, n, values, w1, error_flag);
-    if (error_flag == 2 && scaling == Scaling::scaled && small_kind == 1) {
-        hankel_h(z, nu, Scaling::plain, 1, n, values, w1, error_flag);
-        small_term_plain = true;
-    }
-    if (!computed(error_flag)) {
-        underflow_count = 0;
-        return;
-    }
     int w2 = 0;
-    hankel_h(z, nu, scaling, 2, n, scratch, w2, error_flag);
-    if (error_flag == 2 && scaling == Scaling::scaled && small_kind == 2) {
-        hankel_h(z, nu, Scaling::plain, 2, n, scratch, w2, error_flag);
-        small_term_plain = true;
+    int f1 = 0;
+    int f2 = 0;
+    KPair pair;
+    auto first_kind = [&](const KPair* known, KPair* pair_out) {
+        hankel_h(z, nu, scaling, 1, n, values, w1, f1, known, pair_out);
+        if (f1 == 2 && scaling == Scaling::scaled && small_kind == 1) {
+            hankel_h(z, nu, Scaling::plain, 1, n, values, w1, f1);
+            small_term_plain = true;
+        }
+    };
+    auto second_kind = [&](const KPair* known, KPair* pair_out) {
+        hankel_h(z, nu, scaling, 2, n, scratch, w2, f2, known, pair_out);
+        if (f2 == 2 && scaling == Scaling::scaled && small_kind == 2) {
+            hankel_h(z, nu, Scaling::plain, 2, n, scratch, w2, f2);
+            small_term_plain = true;
+        }
+    };
+    if (y < 0.0) {
+        second_kind(nullptr, &pair);
+        first_kind(&pair, nullptr);
+    } else {
+        first_kind(nullptr, &pair);
+        if (computed(f1)) second_kind(&pair, nullptr);
     }
+    error_flag = computed(f1) ? f2 : f1;
     if (!computed(error_flag)) {
         underflow_count = 0;
         return;

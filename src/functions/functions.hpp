@@ -8,6 +8,10 @@
 #include "core/core.hpp"
 
 namespace quorvane::detail {
+struct KPair;  // select/select.hpp
+}  // namespace quorvane::detail
+
+namespace quorvane::detail {
 
 void bessel_j(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, int& error_flag);
@@ -15,9 +19,10 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
               int& underflow_count, int& error_flag);
 void bessel_k(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, int& error_flag);
-// kind 1 or 2.
+// kind 1 or 2. known, pair_out: K shared between the two kinds inside Y (k_evaluate_for_driver).
 void hankel_h(complex z, double order, Scaling scaling, int kind, int count, complex* values,
-              int& underflow_count, int& error_flag);
+              int& underflow_count, int& error_flag, const KPair* known = nullptr,
+              KPair* pair_out = nullptr);
 // scratch: caller-owned sequence of at least count members.
 void bessel_y(complex z, double order, Scaling scaling, int count, complex* values,
               int& underflow_count, complex* scratch, int& error_flag);

@@ -15,8 +15,9 @@
 namespace quorvane::detail {
 
 void hankel_h(complex z, double order, Scaling scaling, int kind, int count, complex* values,
-              int& underflow_count, int& error_flag) {
+              int& underflow_count, int& error_flag, const KPair* known, KPair* pair_out) {
     constexpr double half_pi = 1.5707963267948966;
+    if (pair_out != nullptr) pair_out->members = 0;
     const double nu = k_evaluation_order(order);
     underflow_count = 0;
     if (kind != 1 && kind != 2) {
@@ -47,7 +48,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
     // A failed K evaluation leaves nothing to form H from: it is reported (flag 5 for no
     // convergence, 2 for overflow) rather than multiplying whatever values it left.
     if (!k_evaluate_for_driver(zeta, nu, scaling, rotation, nn, values, underflow_count,
-                               error_flag)) {
+                               error_flag, known, pair_out)) {
         return;
     }
 

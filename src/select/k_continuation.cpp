@@ -17,10 +17,19 @@
 
 namespace quorvane::detail {
 
+namespace {
+// Both parts equal, signs of zero included (k_evaluate treats ±0 parts differently).
+bool same_bits(complex a, complex b) {
+    return a.real() == b.real() && a.imag() == b.imag() &&
+           std::signbit(a.real()) == std::signbit(b.real()) &&
+           std::signbit(a.imag()) == std::signbit(b.imag());
+}
+}  // namespace
+
 void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
                     complex* values, SequenceResult& result, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
-                    double exp_limit_reduced) {
+                    double exp_limit_reduced, const KPair* known) {
     const double nu = order;
     const int n = count;
     const complex zp = -z;
@@ -37,8 +46,18 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     const int k_members = (n < 2) ? n : 2;
     SequenceResult k_result;
-    k_evaluate(zp, nu, scaling, k_members, k_pair, k_result, tolerance, exp_limit,
-               exp_limit_reduced);
+    const bool same_point = known != nullptr && known->members == k_members &&
+                            known->order == nu && known->scaling == scaling &&
+                            same_bits(known->argument, zp);
+    if (same_point) {
+        // The K of the direct evaluation: what k_evaluate would give here, bit for bit.
+        k_pair[0] = known->values[0];
+        if (k_members == 2) k_pair[1] = known->values[1];
+        k_result = SequenceResult{};
+    } else {
+        k_evaluate(zp, nu, scaling, k_members, k_pair, k_result, tolerance, exp_limit,
+                   exp_limit_reduced);
+    }
     if (!k_result.ok()) {
         result.outcome = k_result.outcome;
         return;

@@ -13,18 +13,32 @@
 namespace quorvane::detail {
 
 bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
-                           int count, complex* values, int& underflow_count, int& error_flag) {
+                           int count, complex* values, int& underflow_count, int& error_flag,
+                           const KPair* known, KPair* pair_out) {
     const PrecisionParameters& pp = precision_parameters();
     SequenceResult result;
+    if (pair_out != nullptr) pair_out->members = 0;
     if (order > pp.large_order_bound) {
         k_uniform(zeta, order, scaling, rotation, count, values, result, pp.tolerance,
                   pp.exp_limit, pp.exp_limit_reduced);
     } else if (rotation == Rotation::none) {
         k_evaluate(zeta, order, scaling, count, values, result, pp.tolerance, pp.exp_limit,
                    pp.exp_limit_reduced);
+        // Not in the deferred mode of plain values at Re ζ beyond exp_limit_reduced, where
+        // k_evaluate's lowest members depend on how many are asked for.
+        const bool deferred = scaling == Scaling::plain && zeta.real() > pp.exp_limit_reduced;
+        if (pair_out != nullptr && result.ok() && result.zeroed == 0 && count >= 1 && !deferred) {
+            pair_out->argument = zeta;
+            pair_out->order = order;
+            pair_out->scaling = scaling;
+            pair_out->members = count < 2 ? 1 : 2;
+            pair_out->values[0] = values[0];
+            if (count >= 2) pair_out->values[1] = values[1];
+        }
     } else {
         k_continuation(zeta, order, scaling, rotation, count, values, result, pp.large_z_bound,
-                       pp.large_order_bound, pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
+                       pp.large_order_bound, pp.tolerance, pp.exp_limit, pp.exp_limit_reduced,
+                       known);
     }
     if (!result.ok()) {
         error_flag = evaluation_failure_flag(result.outcome);

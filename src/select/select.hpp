@@ -27,12 +27,25 @@ void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int 
                complex* values, SequenceResult& result, double tolerance, double exp_limit,
                double exp_limit_reduced);
 
+// The lowest one or two members of K(ν + j − 1, ζ) as k_evaluate gives them for a request of
+// one member (members = 1) or of two or more (members = 2), none zeroed. Y hands them from its
+// direct Hankel evaluation to the continued one, which needs K at the same point (bessel_y).
+struct KPair {
+    complex argument;
+    double order = 0.0;
+    Scaling scaling = Scaling::plain;
+    int members = 0;  // 0: nothing known
+    complex values[2];
+};
+
 // K for Re z < 0 by continuation from −z; Rotation::minus_pi through e^(−iπ), otherwise through
-// e^(iπ). result: zeroed members (scaled form); overflow; no_convergence.
+// e^(iπ). result: zeroed members (scaled form); overflow; no_convergence. known: K at −z from an
+// earlier evaluation, used in place of k_evaluate when it is for the same argument (bit for
+// bit), order, scaling and number of members.
 void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
                     complex* values, SequenceResult& result, double large_z_bound,
                     double large_order_bound, double tolerance, double exp_limit,
-                    double exp_limit_reduced);
+                    double exp_limit_reduced, const KPair* known = nullptr);
 
 // The entries the drivers use.
 // I at the reduced argument zeta through i_evaluate; false (error_flag 2 or 5,
@@ -51,9 +64,11 @@ bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, 
 
 // K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
 // (Rotation::none) or k_continuation (plus_pi, minus_pi); false (error_flag 2 or 5, underflow_count
-// 0) when it failed.
+// 0) when it failed. known goes to k_continuation; pair_out (if given) receives the lowest
+// members of a k_evaluate that zeroed none (members 0 otherwise).
 bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
-                           int count, complex* values, int& underflow_count, int& error_flag);
+                           int count, complex* values, int& underflow_count, int& error_flag,
+                           const KPair* known = nullptr, KPair* pair_out = nullptr);
 
 // error_flag for an evaluation routine that did not finish: 2 for an overflow, else 5.
 int evaluation_failure_flag(Outcome outcome);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <sstream>
 #include <string>
 
 #include "common/reference.hpp"
@@ -302,6 +303,45 @@ TEST(KHYEdges, RealAxisYIsOneHankelBitForBit) {
         }
     }
     EXPECT_GT(checked, 60);
+}
+
+// Off the real axis Y hands the K members of its direct Hankel evaluation to the continued one.
+// Plain Y must still be the combination of two independent Hankel evaluations bit for bit, with
+// the flag of evaluating the first kind, then the second (the first kind's when it fails), over
+// both half-planes, sequences, orders up to the uniform region, and points that overflow.
+TEST(KHYEdges, OffAxisYSharesKBitForBit) {
+    const double orders[] = {0.0, 0.5, 1.0 / 3, 2.0, 10.3, 49.5, 90.0};
+    const cplx points[] = {{3.0, 2.0},    {3.0, -2.0},  {-4.0, 0.5},   {-4.0, -0.5},
+                           {0.3, 25.0},   {0.3, -25.0}, {-60.0, 1e-3}, {20.0, -700.5},
+                           {-2.0, 760.0}, {1.5, -1e-9}, {0.0, 7.0},    {0.0, -7.0}};
+    int checked = 0;
+    for (double nu : orders) {
+        for (const cplx& z : points) {
+            for (int n : {1, 2, 5}) {
+                cplx y[8], h1[8], h2[8], s[8];
+                int ny = 0, n1 = 0, n2 = 0, fy = 0, f1 = 0, f2 = 0;
+                bessel_y(z, nu, Scaling::plain, n, y, ny, s, fy);
+                hankel_h(z, nu, Scaling::plain, 1, n, h1, n1, f1);
+                hankel_h(z, nu, Scaling::plain, 2, n, h2, n2, f2);
+                const bool ok1 = f1 == 0 || f1 == 3 || f1 == 4;
+                const bool ok2 = f2 == 0 || f2 == 3 || f2 == 4;
+                std::ostringstream where;
+                where << "nu=" << nu << " z=" << z << " n=" << n;
+                EXPECT_EQ(fy, ok1 ? f2 : f1) << where.str();
+                if (!ok1 || !ok2) continue;
+                EXPECT_EQ(ny, std::min(n1, n2)) << where.str();
+                for (int k = 0; k < n; ++k) {
+                    const cplx w = h2[k] - h1[k];
+                    const cplx want(w.real() * 0.0 - w.imag() * 0.5,
+                                    w.real() * 0.5 + w.imag() * 0.0);
+                    EXPECT_EQ(y[k].real(), want.real()) << where.str() << " member " << k;
+                    EXPECT_EQ(y[k].imag(), want.imag()) << where.str() << " member " << k;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 400);
 }
 
 }  // namespace
