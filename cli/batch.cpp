@@ -88,7 +88,7 @@ void BatchReader::feed(std::string_view chunk) {
             pending_.clear();
         }
         chunk.remove_prefix(newline + 1);
-        if (lines_.size() >= block_lines) answer_block();
+        if (lines_.size() >= block_lines || reason_bytes_ > block_message_bytes) answer_block();
     }
 }
 
@@ -121,6 +121,7 @@ void BatchReader::add_malformed(std::int64_t line_number, std::string reason) {
     line.kind = Line::Kind::malformed;
     line.number = line_number;
     line.reason = static_cast<std::uint32_t>(reasons_.size());
+    reason_bytes_ += reason.size();
     reasons_.push_back(std::move(reason));
 }
 
@@ -311,6 +312,7 @@ void BatchReader::write_answers() {
     }
     lines_.clear();
     reasons_.clear();
+    reason_bytes_ = 0;
 }
 
 }  // namespace quorvane::cli

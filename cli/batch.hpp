@@ -51,8 +51,10 @@ public:
 
     // A line of five numbers needs far less; a longer one is malformed and is not kept.
     static constexpr std::size_t max_line = 1 << 16;
-    // Most lines held before they are answered.
+    // Most lines held before they are answered, and most bytes of messages of malformed
+    // lines (which quote the field at fault) held with them.
     static constexpr std::size_t block_lines = 4096;
+    static constexpr std::size_t block_message_bytes = 1 << 20;
 
 private:
     // One input line waiting for its answer.
@@ -87,6 +89,7 @@ private:
     std::vector<vq_handle> inputs_;
     std::vector<Line> lines_;            // the block held, in input order
     std::vector<std::string> reasons_;   // the messages of the block's malformed lines
+    std::size_t reason_bytes_ = 0;       // their length
     std::vector<Group> groups_;          // the block's groups (kept to reuse their storage)
     std::size_t group_count_ = 0;        // groups_ in use
     std::string out_;

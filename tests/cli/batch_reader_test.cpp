@@ -232,6 +232,26 @@ TEST(BatchReader, ALineTooLongIsMalformedHoweverTheInputIsSplit) {
     }
 }
 
+TEST(BatchReader, MessagesHeldStayBounded) {
+    // Malformed lines quote the field at fault, up to 64 KiB each: a block is answered once
+    // their messages pass block_message_bytes, however few lines it has.
+    const std::string field(60000, 'x');
+    std::string input;
+    for (int k = 0; k < 100; ++k) input += "74 0 " + field + " 0 0\n";
+    std::size_t diagnostics = 0;
+    BatchReader reader(
+        module(), [](std::string_view) { return true; },
+        [&diagnostics](std::string_view) {
+            ++diagnostics;
+            return true;
+        });
+    reader.feed(input);  // no flush: only the bound makes the reader answer now
+    EXPECT_GE(diagnostics, 100 - BatchReader::block_message_bytes / field.size());
+    EXPECT_LT(diagnostics, 100u);
+    reader.finish();
+    EXPECT_EQ(diagnostics, 100u);
+}
+
 TEST(BatchReader, FunctionLettersAreWholeFields) {
     // A letter followed by a NUL byte (or anything else) is no function letter.
     std::string out, err;
