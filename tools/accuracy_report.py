@@ -233,6 +233,8 @@ from 10 up also against its integral form, `tools/refgen.py`), all inputs exact 
 | Airy bands | `tools/cases/real_airy_bands.py` | Ai, Ai′, Bi, Bi′ in every piece of the real-axis method (\\|x\\| < 2 by quarters, the eight pieces in \\|x\\|^(−3/2) out to \\|x\\| = 1000), at its piece ends and region ends with their neighbours, and at relative offsets ±1e-12, ±1e-8, ±1e-4 from the first 12 zeros and the 6364th (near −965) |
 | Airy bands scaled | `tools/cases/real_airy_bands_scaled.py` | the same points scaled (scaled Ai, Ai′ complex on x < 0) |
 | order 0/1 pieces | `tools/cases/real_order01_jy.py` | J0, J1, Y0, Y1 in every piece of the real-axis forms (x from 2^-26 to 65536 by bands, the small-x pieces, the cells of width 1/2 up to 16, modulus and phase beyond), at the piece ends and range ends with their neighbours, and at the first 12 zeros with neighbours 1 and 4 units away and relative offsets ±1e-9, ±1e-6, ±1e-3 |
+| half-integer | `tools/cases/real_half_integer.py` | J, Y, I, K of order 1/2 at x 1e-3 … 1e5 (I, K to 700), J, Y of order 1/2 at their first 30 zeros ±1 unit, K of orders 1.5 … 12.5 at x 0.1 … 700 |
+| I K 0/1 bands, I K 0/1 scaled | `tools/cases/real_order01_bands.py`, `real_order01_bands_scaled.py` | I, K of orders 0 and 1, plain and scaled, in every band of their real-arithmetic path: tiny x, x ≤ 1, each quarter octave of [1, 32), 32 … 3e4, plain K to 746 and plain I to 713 |
 
 **Error measure, in units of ε = 2⁻⁵².** The relative error |computed − true| / |true|, except
 within the conditioning of a zero; there the error against the function's local size, the

@@ -9,6 +9,8 @@
 #include "gateway/gateway.hpp"
 #include "gateway/order_dispatch.hpp"
 #include "select/real_order01_jy_region.hpp"
+#include "select/half_integer_region.hpp"
+#include "select/real_order01_ik_region.hpp"
 
 namespace quorvane {
 
@@ -28,7 +30,35 @@ detail::Scaling scaling_selector(Scaling scaling) {
     return detail::invalid_scaling;
 }
 
+// The value of a real-axis region for code at (order, z), flag 0; false where no region takes
+// the point.
+bool real_axis_value(int code, double order, complex z, detail::Scaling scaling, complex& v) {
+    using detail::HalfFamily;
+    switch (code) {
+        case detail::code_bessel_i:
+            return detail::real_order01_ik_entry(detail::Family::i, order, z, scaling, v) ||
+                   detail::half_integer_entry(HalfFamily::i, order, z, scaling, v);
+        case detail::code_bessel_k:
+            return detail::real_order01_ik_entry(detail::Family::k, order, z, scaling, v) ||
+                   detail::half_integer_entry(HalfFamily::k, order, z, scaling, v);
+        case detail::code_bessel_j: return detail::half_integer_entry(HalfFamily::j, order, z, scaling, v);
+        case detail::code_bessel_y: return detail::half_integer_entry(HalfFamily::y, order, z, scaling, v);
+        default: return false;
+    }
+}
+
 complex single_value(int code, double order, complex z, Scaling scaling, Flag* flag) {
+    // Real x > 0 at the orders with real-axis regions of their own (I, K of orders 0 and 1;
+    // half-integer orders): answered by the region at once, where it takes the point (only
+    // where the drivers' flag is 0; none of the per-element dispatch's special cases, z = 0 or
+    // NaN, negative orders, input errors, arises there).
+    if (z.imag() == 0.0 && z.real() > 0.0) {
+        complex v;
+        if (real_axis_value(code, order, z, scaling_selector(scaling), v)) {
+            if (flag != nullptr) *flag = Flag::normal;
+            return v;
+        }
+    }
     complex result[1] = {}, first[1] = {}, second[1] = {}, scratch[1] = {};
     int member_flag[1] = {0};
     detail::dispatch_element({code, z, order, scaling_selector(scaling)},

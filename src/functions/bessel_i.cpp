@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_order01_ik_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -17,13 +19,6 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
     underflow_count = 0;
     error_flag = i_j_request_flag(z, order, scaling, count);
     if (error_flag == 1) return;
-
-    double real_value = 0.0;
-    if (real_general_request(z, order, count, error_flag) &&
-        real_i_value(order, z.real(), scaling, real_value)) {
-        values[0] = complex(real_value, 0.0);
-        return;
-    }
 
     const bool right_half = z.real() >= 0.0;
     complex zeta = z;
@@ -45,7 +40,24 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
         }
     }
 
-    if (!i_evaluate_for_driver(zeta, order, scaling, count, values, underflow_count, error_flag)) {
+    // The real-axis regions of orders 0, 1 and 1/2 at ζ (x > 0, also for z = −x, so that
+    // I(n, −x) = (−1)^n·I(n, x) holds exactly), then the real path of general order at x > 0,
+    // else i_evaluate.
+    if (real_i_overflow_region(zeta, order, scaling, count, error_flag)) {
+        error_flag = 2;
+        return;
+    }
+    double real_value = 0.0;
+    if (real_order01_i_region(zeta, order, scaling, count, error_flag)) {
+        real_order01_i_values(zeta.real(), order, scaling, count, values);
+    } else if (half_order_region(HalfFamily::i, zeta, order, scaling, count, error_flag)) {
+        values[0] = complex(half_order_closed_form(HalfFamily::i, zeta.real(), scaling), 0.0);
+    } else if (right_half && real_general_request(z, order, count, error_flag) &&
+               real_i_value(order, z.real(), scaling, real_value)) {
+        values[0] = complex(real_value, 0.0);
+        return;
+    } else if (!i_evaluate_for_driver(zeta, order, scaling, count, values, underflow_count,
+                                      error_flag)) {
         return;
     }
     if (right_half) return;

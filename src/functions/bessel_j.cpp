@@ -7,8 +7,9 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
-#include "select/real_order01_jy_region.hpp"
+#include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_order01_jy_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -39,6 +40,10 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
     if (error_flag == 1) return;
     if (error_flag == 0 && real_order01_jy_region(z, order, count)) {
         values[0] = complex(real_order01_j(order, z.real()), 0.0);
+        return;
+    }
+    if (half_order_region(HalfFamily::j, z, order, scaling, count, error_flag)) {
+        values[0] = complex(half_order_closed_form(HalfFamily::j, z.real(), scaling), 0.0);
         return;
     }
 

@@ -8,7 +8,10 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/half_integer_region.hpp"
+#include "select/k_real_underflow_region.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_order01_ik_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -19,6 +22,18 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
     underflow_count = 0;
     error_flag = k_h_request_flag(z, nu, scaling, count);
     if (error_flag == 1 || error_flag == 2) return;
+    if (real_order01_k_region(z, nu, scaling, count, error_flag)) {
+        real_order01_k_values(z.real(), nu, scaling, count, values);
+        return;
+    }
+    if (half_order_region(HalfFamily::k, z, nu, scaling, count, error_flag)) {
+        values[0] = complex(half_order_closed_form(HalfFamily::k, z.real(), scaling), 0.0);
+        return;
+    }
+    if (int n = 0; half_integer_k_region(z, nu, scaling, count, error_flag, n)) {
+        values[0] = complex(half_integer_k(n, z.real(), scaling), 0.0);
+        return;
+    }
 
     double real_value = 0.0;
     if (real_general_request(z, nu, count, error_flag) &&
@@ -37,6 +52,9 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
     if (!(nu > pp.large_order_bound)) {
         if (k_range_pretest(z, nu, complex_abs(z), scaling, count, values, nn, underflow_count,
                             error_flag)) {
+            if (error_flag != 2 && k_real_underflow_region(z, scaling, underflow_count)) {
+                k_real_underflow_values(z.real(), nu, values, underflow_count);
+            }
             return;
         }
         // Re z < 0: members of K(−z) that underflow mean that the continued values overflow.
@@ -46,7 +64,10 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
             return;
         }
     }
-    k_evaluate_for_driver(z, nu, scaling, rotation, nn, values, underflow_count, error_flag);
+    if (k_evaluate_for_driver(z, nu, scaling, rotation, nn, values, underflow_count, error_flag) &&
+        k_real_underflow_region(z, scaling, underflow_count)) {
+        k_real_underflow_values(z.real(), nu, values, underflow_count);
+    }
 }
 
 }  // namespace quorvane::detail

@@ -20,6 +20,7 @@
 #include "select/select.hpp"
 #include "select/y_one_hankel_region.hpp"
 #include "select/real_order01_jy_region.hpp"
+#include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
 
 namespace quorvane::detail {
@@ -56,6 +57,13 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     }
     if (real_order01_jy_region(z, nu, n) && k_h_request_flag(z, nu, scaling, n) == 0) {
         values[0] = complex(real_order01_y(nu, z.real()), 0.0);
+        return;
+    }
+    // Order 1/2 at real x > 0: the closed form, where the Hankel evaluations' flag (that of |z|
+    // and the order) is 0.
+    if (half_order_region(HalfFamily::y, z, nu, scaling, n,
+                          real_axis_significance_flag(z.real(), nu + (n - 1)))) {
+        values[0] = complex(half_order_closed_form(HalfFamily::y, z.real(), scaling), 0.0);
         return;
     }
 

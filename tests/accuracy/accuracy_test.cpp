@@ -259,6 +259,8 @@ constexpr RealTable real_tables[] = {
     {"real_scaled.csv", "scaled"},            {"real_underflow.csv", "near underflow"},
     {"real_airy_bands.csv", "Airy bands"},     {"real_airy_bands_scaled.csv", "Airy bands scaled"},
     {"real_order01_jy.csv", "order 0/1 pieces"},
+    {"real_order01_bands.csv", "I K 0/1 bands"}, {"real_order01_bands_scaled.csv", "I K 0/1 scaled"},
+    {"real_half_integer.csv", "half-integer"},
 };
 constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
 
@@ -281,8 +283,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_random.csv", "K", 44, 7.4, 0, 0},
     {"real_orders01.csv", "J", 4, 0.5, 0, 0},
     {"real_orders01.csv", "Y", 4.6, 0.55, 0, 0},
-    {"real_orders01.csv", "I", 5.1, 0.82, 0, 0},
-    {"real_orders01.csv", "K", 7.7, 0.77, 0, 0},
+    {"real_orders01.csv", "I", 3.7, 0.64, 0, 0},
+    {"real_orders01.csv", "K", 4.3, 0.7, 0, 0},
     {"real_integer.csv", "J", 53, 2.4, 0, 0},
     {"real_integer.csv", "Y", 42, 5.8, 0, 0},
     {"real_integer.csv", "I", 39, 2.7, 0, 0},
@@ -311,7 +313,7 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_order01_jy.csv", "Y", 3.1, 0.26, 0, 0},
     {"real_underflow.csv", "J", 3.8, 0.81, 0, 3.3},
     {"real_underflow.csv", "I", 3.9, 0.67, 0, 3.2},
-    {"real_underflow.csv", "K", 4.8, 1.2, 9, 5.6},
+    {"real_underflow.csv", "K", 4.8, 1.2, 0, 5.6},
     {"real_underflow.csv", "Ai", 2.8, 0.7, 0, 2.9},
     {"real_underflow.csv", "Aip", 3.1, 0.78, 0, 3.7},
     {"real_airy_bands.csv", "Ai", 4.3, 0.66, 0, 0},
@@ -322,6 +324,14 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_airy_bands_scaled.csv", "Aip", 4.3, 0.78, 0, 0},
     {"real_airy_bands_scaled.csv", "Bi", 4.5, 0.74, 0, 0},
     {"real_airy_bands_scaled.csv", "Bip", 4.3, 0.72, 0, 0},
+    {"real_order01_bands.csv", "I", 3.6, 0.68, 0, 2},
+    {"real_order01_bands.csv", "K", 3.7, 0.6, 0, 3.6},
+    {"real_order01_bands_scaled.csv", "I", 3.4, 0.61, 0, 2},
+    {"real_order01_bands_scaled.csv", "K", 3.7, 0.69, 0, 0},
+    {"real_half_integer.csv", "J", 3, 0.32, 0, 0},
+    {"real_half_integer.csv", "Y", 3.6, 0.33, 0, 0},
+    {"real_half_integer.csv", "I", 3.3, 0.6, 0, 0},
+    {"real_half_integer.csv", "K", 6.7, 0.96, 0, 3},
 };
 
 // The true value's place in the double range.

@@ -1,0 +1,91 @@
+// The real-axis region of I and K at orders 0 and 1: z = x ± 0i, x > 0, order 0 or 1 (a pair
+// 0, 1 as a sequence of two), evaluated by the fits of methods/real_order01_ik in real
+// arithmetic. The drivers ask after their input checks and flag computation, and only where
+// that flag is 0, so flags and special values stay those of the general path:
+//  * flag 0 bounds x by the partial-loss bound (4.7e7 in IEEE double), so scaled values need
+//    no further bound;
+//  * plain I: the general path refuses I as overflowing once x > exp_limit (700.92, the e^x of
+//    the large-|z| expansion); the region stops at 700, where I1(700) = 1.5e302 is far from the
+//    largest double, and leaves the points up to the refusal to the general path;
+//  * plain K: no further bound; K0, K1 fall below the smallest normal double near x = 705 and
+//    below the smallest subnormal at x = 745, and the method forms e^(−x) in two halves above
+//    x = 690, so that values come back down to the subnormal range and 0 only below it (the
+//    general path, with k_real_underflow_region, answers the same way);
+//  * x >= 1e-300: below, I1 ~ x/2 and 1/x of K1 would leave the normal range; the general path
+//    answers there (K: flag 2 below the underflow limit 2.2e-305 anyway).
+// Measured accuracy of the region, max relative error against mpmath: 2.4 eps (generator's
+// --check, 500 points per band and function, plain and scaled), 2.3 eps on the accuracy test's
+// real-axis tables (orders 0 and 1: I 1.6, K 2.3; the tables of the region's bands: plain I 1.6,
+// K 1.6, scaled I 1.4, K 1.7); the general path: 3.0 and 5.7 eps on the same tables.
+#pragma once
+
+#include <cmath>
+
+#include "core/core.hpp"
+#include "methods/real_order01_ik.hpp"
+
+namespace quorvane::detail {
+
+inline bool real_order01_ik_region(complex z, double order, Scaling scaling, int count, int flag,
+                                   double plain_limit) {
+    const double x = z.real();
+    if (flag != 0 || z.imag() != 0.0 || !(x >= 1e-300) || !is_valid(scaling)) return false;
+    const bool orders = (count == 1 && (order == 0.0 || order == 1.0)) || (count == 2 && order == 0.0);
+    return orders && (scaling == Scaling::scaled || x <= plain_limit);
+}
+
+// Plain I up to 700 (see above), plain K without a bound.
+inline bool real_order01_i_region(complex z, double order, Scaling scaling, int count, int flag) {
+    return real_order01_ik_region(z, order, scaling, count, flag, 700.0);
+}
+inline bool real_order01_k_region(complex z, double order, Scaling scaling, int count, int flag) {
+    return real_order01_ik_region(z, order, scaling, count, flag, INFINITY);
+}
+
+// Plain I of real x > exp_limit (700.92) with top order at most 1: the general path's method
+// there (the large-|z| expansion, i_asymptotic, which i_evaluate takes for such orders at
+// x >= large_z_bound) refuses the values as overflowing (flag 2) without evaluating them;
+// answered here the same way, for flag 0 requests (x at most the partial-loss bound).
+inline bool real_i_overflow_region(complex z, double order, Scaling scaling, int count, int flag) {
+    return flag == 0 && scaling == Scaling::plain && z.imag() == 0.0 && order >= 0.0 &&
+           order + (count - 1) <= 1.0 && z.real() > precision_parameters().exp_limit;
+}
+
+// The members of a request in the region: order (0 or 1), and order 1 after 0 when count is 2.
+inline void real_order01_i_values(double x, double order, Scaling scaling, int count,
+                                  complex* values) {
+    values[0] = complex(real_order01_i(order == 0.0 ? 0 : 1, x, scaling), 0.0);
+    if (count == 2) values[1] = complex(real_order01_i(1, x, scaling), 0.0);
+}
+inline void real_order01_k_values(double x, double order, Scaling scaling, int count,
+                                  complex* values) {
+    values[0] = complex(real_order01_k(order == 0.0 ? 0 : 1, x, scaling), 0.0);
+    if (count == 2) values[1] = complex(real_order01_k(1, x, scaling), 0.0);
+}
+
+// The flag the I and K drivers give a real z = x in the region: their loss-of-significance
+// flag of |z| = x (complex_abs of a real z is |x| exactly) and the top order; the K driver's
+// further checks (a valid request, |z| above the underflow limit) hold in the region.
+inline int real_axis_significance_flag(double x, double top_order) {
+    const PrecisionParameters& p = precision_parameters();
+    return significance_flag(x, top_order, p.partial_loss_bound, p.total_loss_bound);
+}
+
+// One value of the region for an entry that has not been through a driver (the public API's
+// single values): the drivers' flag of the region is 0 wherever this answers, so the value is
+// what the driver gives, with flag 0. Returns false outside the region.
+inline bool real_order01_ik_entry(Family family, double order, complex z, Scaling scaling,
+                                  complex& value) {
+    if (z.imag() != 0.0 || !(z.real() >= 1e-300) || !(order == 0.0 || order == 1.0)) return false;
+    const int flag = real_axis_significance_flag(z.real(), order);
+    if (family == Family::i) {
+        if (!real_order01_i_region(z, order, scaling, 1, flag)) return false;
+        real_order01_i_values(z.real(), order, scaling, 1, &value);
+    } else {
+        if (!real_order01_k_region(z, order, scaling, 1, flag)) return false;
+        real_order01_k_values(z.real(), order, scaling, 1, &value);
+    }
+    return true;
+}
+
+}  // namespace quorvane::detail
