@@ -10,19 +10,23 @@ evaluation of J0, J1, Y0, Y1 at x > 0 (src/methods/real_order01_jy.cpp).
 
 Every coefficient is fitted here with mpmath (50 digits): interpolation at the Chebyshev
 points of the interval, converted to powers of the local variable, each coefficient rounded
-to the nearest double. The script then measures each fitted piece with its rounded
-coefficients (exact arithmetic, 96 points per piece and the ends) against mpmath and stops
-with an error when one misses its target; the figures it prints are those errors.
+to the nearest double. The script then measures each fitted piece, exact and with its rounded
+coefficients (exact arithmetic, 96 points per piece and the ends), against mpmath (see
+measure: relative, against the modulus / 8 next to a zero) and stops with an error when one
+misses its target; the figures it prints, and writes into the header, are those errors.
 
-Forms (f one of J0, J1, Y0, Y1; x > 0):
-  x < SMALL_END, powers of v = x^2 (DLMF 10.8.1, 10.8.2 for the logarithmic parts):
-      J0 = P(v),  J1 = x P(v),
-      Y0 = (2/pi) ln(x) J0(x) + P(v),  Y1 = (2/pi) ln(x) J1(x) - (2/pi)/x + x P(v),
-    each P entire in v (the Y forms take away the logarithm and the pole).
-  SMALL_END <= x < ASYMPTOTIC_START, cells of width CELL_WIDTH: f = P(t), t = x - c, with c
-    the cell's middle, or, where a zero of f lies within ZERO_REACH of the cell, that zero
-    (stored as c_hi + c_lo, t = (x - c_hi) - c_lo, and P(0) = 0 exactly), so that f keeps its
-    relative accuracy next to the zero.
+Forms (f one of J0, J1, Y0, Y1; x > 0; CONFIG below):
+  x < small_end (1 for J0, J1; 2 for Y0; 1.5 for Y1), powers of w = x^2 - c^2, formed as
+  (x - c)(x + c), on [0, 1) and [1, small_end) (DLMF 10.8.1, 10.8.2 for the logarithmic parts):
+      J0 = P(w),  J1 = x P(w),
+      Y0 = (2/pi) ln(x) J0(x) + P(w),  Y1 = (2/pi) ln(x) J1(x) - (2/pi)/x + x P(w),
+    each P entire (the Y forms take away the logarithm and the pole).
+  small_end <= x < ASYMPTOTIC_START, cells of width CELL_WIDTH: f = P(t). Where a zero of f
+    lies within ZERO_REACH of the cell, P is about that zero (stored as c_hi + c_lo,
+    t = (x - c_hi) - c_lo, P(0) = 0 exactly), so that f keeps its relative accuracy next to
+    the zero; elsewhere about the cell's start a, t = x - a, with P(0) = f(a) as a
+    double-double (the nearest double to f(a) and the remainder), so that f(a) comes out
+    correctly rounded and the constant's rounding does not reach the rest of the cell.
   x >= ASYMPTOTIC_START, modulus and phase (DLMF 10.18.3, 10.18.17, 10.18.18):
       J_n = M cos(theta), Y_n = M sin(theta),  theta = x - (2n + 1) pi/4 + phi,
       M sqrt(x) = A(u), phi x = B(u), u = 1/x^2,
@@ -30,9 +34,9 @@ Forms (f one of J0, J1, Y0, Y1; x > 0):
   The reduction x - m pi/4 (m odd) takes pi/4 in three parts, PI4_BITS bits each for the first
   two, so that m times either is exact for m < 2^(53 - PI4_BITS).
   sin r = r + r^3 S(r^2), cos r = 1 - r^2/2 + r^4 C(r^2) for |r| <= KERNEL_REACH.
-Targets: relative error of each piece (of P/t next to a zero), before the rounding of the
-evaluation itself; the phase B to an absolute error of phi far below an ulp of the reduced
-argument.
+Targets (TARGET, ROUNDED_TARGET, PHASE_TARGET): the error of each piece before the rounding
+of the evaluation itself; the phase B to an absolute error of phi far below an ulp of the
+reduced argument.
 """
 import argparse
 import multiprocessing

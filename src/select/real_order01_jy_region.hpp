@@ -5,9 +5,11 @@
 // only where their flag is 0 (x at most the partial-loss bound 32768 for these orders), so the
 // flags stay those of the general path; scaled J and Y equal the plain ones there (the factor
 // e^(−|Im z|) is 1).
-// Reason (bench/real_axis, tests/accuracy): the complex path costs 130–1200 ns for these
-// functions on the real axis and the forms 10–30 ns; the forms' error is at most about 2 ε
-// relative (against the modulus √(J² + Y²) next to a zero), no worse than the general path's.
+// Reason (bench/real_axis, medians; tests/data/real_order01_jy.csv and the other real-axis
+// tables): through the complex machinery these values cost 130–1200 ns at x = 0.1 … 1000 with
+// errors up to 30 eps (J1 near 13.5); the forms cost 4–25 ns, below the fastest real-argument
+// library in every band, with errors of at most 2.4 eps (relative, and against the modulus
+// next to a zero; relative also next to the zeros below 16 but for Y0's first).
 #pragma once
 
 #include "core/core.hpp"
