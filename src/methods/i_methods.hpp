@@ -37,14 +37,16 @@ void i_wronskian(complex z, double order, Scaling scaling, int count, complex* v
 // values[j-1] = I(ν + j, z) / I(ν + j − 1, z), j = 1..count (backward continued fraction).
 void i_ratios(complex z, double order, int count, complex* values, double tolerance);
 
-// Uniform expansions for large order, Debye and Airy-type forms.
+// Uniform expansions for large order: one loop (i_uniform_skeleton.hpp) run with the Debye
+// form (IDebyeForm, i_uniform_debye.cpp) or the Airy-type form (IAiryForm, i_uniform_airy.cpp),
+// each instantiated in its form's file.
 // result: zeroed highest members, or overflow; open: lowest members left to the caller.
-void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
-                     SequenceResult& result, double large_order_bound, double tolerance,
-                     double exp_limit, double exp_limit_reduced);
-void i_uniform_airy(complex z, double order, Scaling scaling, int count, complex* values,
-                    SequenceResult& result, double large_order_bound, double tolerance,
-                    double exp_limit, double exp_limit_reduced);
+template <class Form>
+void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, complex* values,
+                        SequenceResult& result, double large_order_bound, double tolerance,
+                        double exp_limit, double exp_limit_reduced);
+struct IDebyeForm;
+struct IAiryForm;
 
 // Check of a large-order I sequence on the exponent x of its lowest member: true when it
 // overflows (result overflow) or underflows as a whole (result zeroed count, values zero).

@@ -1,124 +1,45 @@
-// i_uniform_debye: I(ν + j − 1, z), j = 1..count, for Re z >= 0 and orders at or above
-// large_order_bound, from the Debye-type uniform expansion for large order (DLMF 10.41.3): the
-// two highest members from the kernel, the lower ones by the backward recurrence
-// I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) (DLMF 10.29.1), which is stable for I.
-// Every directly computed member is guarded by the real part of its exponent; values near
-// either limit are carried in one of three scaling ranges (times 1/tol, 1 or tol). A highest
-// member that underflows is zeroed and counted, the pre-test strips the members above any
-// further underflow, and the computation restarts with the new highest member; once that
-// order falls below large_order_bound the lowest members are left to the caller.
+// i_uniform_debye: the Debye form of I (IDebyeForm), I(ν + j − 1, z), j = 1..count, for Re z >= 0
+// and orders at or above large_order_bound, from the Debye-type uniform expansion for large order
+// (DLMF 10.41.3): the two highest members from the kernel, the lower ones by the backward
+// recurrence, with the range guards, scaling ranges, restart and hand-back of i_uniform_skeleton.
+// The form expands at z itself; the exponent comes from debye_exponent.
 // result: zeroed highest members, or overflow; open: 0, or m > 0 when values[0..m-1] are left
 // to the caller (their orders lie below large_order_bound).
-#include <algorithm>
 #include <cmath>
 
-#include "methods/i_methods.hpp"
-#include "methods/uniform_methods.hpp"
+#include "methods/i_uniform_skeleton.hpp"
 
 namespace quorvane::detail {
 
-void i_uniform_debye(complex z, double order, Scaling scaling, int count, complex* values,
-                     SequenceResult& result, double large_order_bound, double tolerance,
-                     double exp_limit, double exp_limit_reduced) {
-    result = SequenceResult{};
-    if (count < 1) return;
-    int m = count;  // members still open: values[0..m-1]
-
-    // Scaling ranges, indexed 1..3: near underflow, ordinary, near overflow.
-    const ScaleRanges ranges = scale_ranges(tolerance);
-    const double rescale_threshold = ranges.threshold;
-    const double* up = ranges.up;
-    const double* down = ranges.down;
-
+// The Debye form of I at z: the kernel's outputs of the last order expanded.
+struct IDebyeForm {
+    complex base;         // z
+    complex exact_shift;  // z (plain) or i·Im z (scaled): the part of the exponent known exactly
+    double tolerance;
     complex term_buffer[16];
     complex prefactor, log_term, root_term, series_sum;
     int term_count = 0;
 
-    // Exponent of the leading term at order mu, with the kernel outputs of that order. It is
-    // root − log (plain) or root − log − Re z (scaled), split as
-    //   rest = −log + mu²/(z + root)   (= root − z − log, formed without cancellation)
-    // plus z (plain) or i·Im z (scaled), the part known exactly. The range decisions use its
-    // real part from the kernel; the value takes the exponent from debye_exponent, in double-double
-    // arithmetic and split in two, so that it carries no error of size (|mu| + |z|)·eps.
-    const complex exact_shift = scaling == Scaling::plain ? z : complex(0.0, z.imag());
-    auto exponent_rest = [&](double mu) { return -log_term + mu * (mu / (z + root_term)); };
-    auto exponent_real = [&](complex rest) {
-        return scaling == Scaling::plain ? rest.real() + z.real() : rest.real();
-    };
+    IDebyeForm(complex z, double, Scaling scaling, double tol)
+        : base(z), exact_shift(scaling == Scaling::plain ? z : complex(0.0, z.imag())),
+          tolerance(tol) {}
 
-    // Check of the whole sequence on its lowest member.
-    {
-        const double mu0 = std::max(order, 1.0);
+    void expand(double mu, bool exponent_only) {
         term_count = 0;
-        debye_expansion(z, mu0, Family::i, true, tolerance, term_count, prefactor, log_term,
-                        root_term, series_sum, term_buffer);
-        const double x = exponent_real(exponent_rest(mu0));
-        if (i_sequence_out_of_range(x, count, values, result, exp_limit)) return;
+        debye_expansion(base, mu, Family::i, exponent_only, tolerance, term_count, prefactor,
+                        log_term, root_term, series_sum, term_buffer);
     }
-
-    // Each pass computes the two highest open members; a pass ends in a return or, after an
-    // underflow of the highest open member, in a restart with fewer open members.
-    for (int pass = 0; pass <= count; ++pass) {
-        complex start[2];
-        int r = 2;
-        double failing_exponent = 0.0;
-        bool failed = false;
-        const int direct = std::min(2, m);
-        for (int i = 1; i <= direct; ++i) {
-            const int p = m - i + 1;
-            const double mu = order + (m - i);
-            term_count = 0;
-            debye_expansion(z, mu, Family::i, false, tolerance, term_count, prefactor, log_term,
-                            root_term, series_sum, term_buffer);
-            const complex rest = exponent_rest(mu);
-            double x = exponent_real(rest);
-            if (std::fabs(x) > exp_limit) {
-                failing_exponent = x;
-                failed = true;
-                break;
-            }
-            if (i == 1) r = 2;
-            if (std::fabs(x) >= exp_limit_reduced) {
-                // Refined estimate of the size, with the prefactor; it decides the range and
-                // the failure only: the value below carries the prefactor itself.
-                x += std::log(complex_abs(prefactor));
-                if (std::fabs(x) > exp_limit) {
-                    failing_exponent = x;
-                    failed = true;
-                    break;
-                }
-                if (i == 1) r = x < 0.0 ? 1 : 3;
-            }
-            complex s_high, s_low;
-            debye_exponent(z, mu, exact_shift, s_high, s_low);
-            complex v = prefactor * series_sum;
-            const double e = std::exp(s_high.real()) * up[r];
-            v = v * complex(e * std::cos(s_high.imag()), e * std::sin(s_high.imag())) *
-                complex(1.0 + s_low.real(), s_low.imag());
-            if (r == 1) {
-                int flag = 0;
-                underflow_check(v, flag, rescale_threshold, tolerance);
-                if (flag != 0) {
-                    failing_exponent = x;
-                    failed = true;
-                    break;
-                }
-            }
-            start[i - 1] = v;
-            values[p - 1] = v * down[r];
-        }
-
-        if (!failed) {
-            if (m <= 2) return;
-            i_backward_recurrence(z, order, m, start[0], start[1], r, values, tolerance);
-            return;
-        }
-
-        // A directly computed member overflows or underflows.
-        if (!i_uniform_restart(z, order, scaling, failing_exponent, m, values, result,
-                               large_order_bound, tolerance, exp_limit, exp_limit_reduced))
-            return;
+    double size_correction() const { return std::log(complex_abs(prefactor)); }
+    void start_pass(int) {}
+    complex value(double mu, complex& high, complex& low) const {
+        debye_exponent(base, mu, exact_shift, high, low);
+        return prefactor * series_sum;
     }
-}
+    complex orient(complex v) const { return v; }
+};
+
+// The loop of the large-order I forms with this form.
+template void i_uniform_skeleton<IDebyeForm>(complex, double, Scaling, int, complex*,
+                                           SequenceResult&, double, double, double, double);
 
 }  // namespace quorvane::detail

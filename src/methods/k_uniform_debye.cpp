@@ -1,251 +1,74 @@
-// k_uniform_debye: K(ν + j − 1, z), j = 1..count, for large order ν by the Debye-type uniform
-// expansion (DLMF 10.41.4), plain or times e^z, for |Im z| <= 1.7321·|Re z|.
-// K is computed at zr = z, or zr = −z when Re z < 0: the first two consecutive members that are
-// neither out of range nor underflowing come from the expansion, the higher ones from the forward
-// recurrence K(μ+1) = K(μ−1) + (2μ/zr)·K(μ). With a rotation each member is then continued to
-// z by adding the I term of the same expansion (DLMF 10.34.2),
-//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr),   m = +1 for plus_pi, −1 for minus_pi,
-// walking down from the top member; once two consecutive I terms are in range, the lower I terms
-// follow by the backward recurrence I(μ−1) = I(μ+1) + (2μ/zr)·I(μ), which is stable downward.
-// Values are carried at one of three scaling levels (1/tol, 1, tol) so that no intermediate
-// quantity leaves the double range while the result is representable. In the scaled form with a
-// continuation the K parts are formed at once as K(zr)·e^(−zr), the form in which they enter the
-// result (see `direct` below), and a member whose two parts both underflow is zero and counted.
+// k_uniform_debye: the Debye form of K (KDebyeForm), K(ν + j − 1, z), j = 1..count, for large
+// order ν by the Debye-type uniform expansion (DLMF 10.41.4), plain or times e^z, for
+// |Im z| <= 1.7321·|Re z|, in the plan of k_uniform_skeleton (the first two members in range
+// from the expansion at zr = ±z, forward recurrence above them, with a rotation the
+// continuation by the I terms of the same expansion from the top member down). The exponents
+// come from debye_exponent.
 // result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
-#include "methods/uniform_methods.hpp"
+#include "methods/k_uniform_skeleton.hpp"
 
 namespace quorvane::detail {
 
-namespace {
+// The Debye form of K and I at zr.
+struct KDebyeForm {
+    // Outputs of debye_expansion for one order, kept for reuse between the K and the I sums.
+    struct Slot {
+        int term_count = 0;
+        complex prefactor;
+        complex log_term;
+        complex root_term;
+        complex sum;
+        complex buffer[16];
+    };
 
-// Outputs of debye_expansion for one order, kept for reuse between the K and the I sums.
-struct DebyeSlot {
-    int term_count = 0;
-    complex prefactor;
-    complex log_term;
-    complex root_term;
-    complex sum;
-    complex buffer[16];
+    complex base;  // zr
+    double tolerance;
+    // The exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
+    // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
+    complex k_shift;
+    complex i_shift;
+    complex csgn;  // −imπ of the I term
+
+    KDebyeForm(complex zr, double, Scaling scaling, bool direct, double tol)
+        : base(zr),
+          tolerance(tol),
+          k_shift(scaling == Scaling::plain ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0))),
+          i_shift(scaling == Scaling::plain ? zr : complex(0.0, 0.0)) {}
+
+    void expand(Slot& s, double mu, Family family, bool exponent_only) const {
+        debye_expansion(base, mu, family, exponent_only, tolerance, s.term_count, s.prefactor,
+                        s.log_term, s.root_term, s.sum, s.buffer);
+    }
+    void expand_k(Slot& s, double mu, bool exponent_only) const {
+        s.term_count = 0;
+        expand(s, mu, Family::k, exponent_only);
+    }
+    // A slot holding the K term of the same order keeps its terms for the I sum.
+    void expand_i(Slot& s, double mu, bool fresh) const {
+        if (fresh) s.term_count = 0;
+        expand(s, mu, Family::i, false);
+    }
+    double refine(double x, const Slot& s) const { return x + std::log(complex_abs(s.prefactor)); }
+    complex k_member(const Slot& s, double mu, double scale) const {
+        complex high, low;
+        debye_exponent(base, mu, k_shift, high, low);
+        return s.prefactor * s.sum * split_exponential(-high, -low, scale);
+    }
+    complex i_member(const Slot& s, double mu, double scale) const {
+        complex high, low;
+        debye_exponent(base, mu, i_shift, high, low);
+        return csgn * s.prefactor * s.sum * split_exponential(high, low, scale);
+    }
+    complex orient(complex v) const { return v; }
+    void next_k() {}
+    void start_i(double sign_pi, int) { csgn = complex(0.0, sign_pi); }
+    void next_i() {}
 };
 
-void expand(DebyeSlot& slot, complex z, double order, Family family, bool exponent_only,
-            double tolerance) {
-    debye_expansion(z, order, family, exponent_only, tolerance, slot.term_count, slot.prefactor,
-                    slot.log_term, slot.root_term, slot.sum, slot.buffer);
-}
-
-// Level choice of a member from the real part x of its exponent. Returns false when the member
-// is out of range. `choose` is set for the first member of a pair only. x_side receives the
-// exponent whose sign tells overflow (> 0) from underflow: the refined one when it was formed.
-bool choose_level(double x, const complex& prefactor, bool choose, int& level, double& x_side,
-                  double exp_limit, double exp_limit_reduced) {
-    x_side = x;
-    if (std::fabs(x) > exp_limit) return false;
-    if (choose) level = 2;
-    if (std::fabs(x) >= exp_limit_reduced) {
-        const double refined = x + std::log(complex_abs(prefactor));
-        x_side = refined;
-        if (std::fabs(refined) > exp_limit) return false;
-        if (choose) level = (refined >= 0.0) ? 3 : 1;
-    }
-    return true;
-}
-
-}  // namespace
-
-void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                     complex* values, SequenceResult& result, double tolerance, double exp_limit,
-                     double exp_limit_reduced) {
-    constexpr double pi = 3.141592653589793;
-    const double nu = order;
-    const int n = count;
-    const double tol = tolerance;
-    // Scaling levels, index 1..3: carried factor, output factor, bound.
-    const ScaleRanges ranges = scale_ranges(tol);
-    const double b1 = ranges.threshold;
-    const double* f = ranges.up;
-    const double* g = ranges.down;
-
-    result = SequenceResult{};
-    const bool left = z.real() < 0.0;
-    const complex zr = left ? -z : z;
-
-    // Scaled form with a continuation: the K parts are formed directly as they enter the result,
-    // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
-    // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
-    // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
-    const bool direct = rotation != Rotation::none && scaling == Scaling::scaled;
-    auto k_exponent = [&](const DebyeSlot& s, double mu) {
-        if (scaling == Scaling::plain) return s.log_term - s.root_term;
-        if (direct) return s.log_term - (s.root_term + zr);
-        return s.log_term - mu * (mu / (zr + s.root_term));
-    };
-    // The same exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
-    // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
-    const complex k_shift =
-        scaling == Scaling::plain ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0));
-    const complex i_shift = scaling == Scaling::plain ? zr : complex(0.0, 0.0);
-
-    // Leading members by the expansion, until two consecutive ones are in range.
-    DebyeSlot slot[3];
-    complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
-    int level = 2;
-    int p = 1;
-    int i = 1;
-    for (; i <= n; ++i) {
-        const double mu = nu + (i - 1);
-        DebyeSlot& s = slot[(i - 1) % 2];
-        s.term_count = 0;
-        expand(s, zr, mu, Family::k, false, tol);
-        const complex e = k_exponent(s, mu);
-        double x_side = 0.0;
-        bool in_range =
-            choose_level(e.real(), s.prefactor, p == 1, level, x_side, exp_limit,
-                         exp_limit_reduced);
-        complex v(0.0, 0.0);
-        if (in_range) {
-            complex high, low;
-            debye_exponent(zr, mu, k_shift, high, low);
-            v = s.prefactor * s.sum * split_exponential(-high, -low, f[level]);
-            if (level == 1) {
-                int flag = 0;
-                underflow_check(v, flag, b1, tol);
-                if (flag != 0) in_range = false;
-            }
-        }
-        if (in_range) {
-            c[p - 1] = v;
-            values[i - 1] = v * g[level];
-            if (p == 2) break;
-            p = 2;
-        } else {
-            // On the left a K member below range means that I overflows, except in the direct
-            // scaled form, where that K part merely vanishes beside the I part.
-            if (x_side > 0.0 || (left && !direct)) {
-                result.outcome = Outcome::overflow;
-                return;
-            }
-            p = 1;
-            zero_underflowing_member(values, i, result.zeroed);
-            if (direct) {
-                // Below the range, the K part still counts beside an I part that is itself
-                // near the underflow limit: it is kept as the true value (subnormal or 0, its
-                // absolute error about the smallest subnormal), though it starts no recurrence.
-                complex high, low;
-                debye_exponent(zr, mu, k_shift, high, low);
-                values[i - 1] = s.prefactor * s.sum * split_exponential(-high, -low, 1.0);
-            }
-        }
-    }
-    if (i > n) i = n;
-    int newest_slot = (i - 1) % 2;
-
-    const complex rho = complex(2.0, 0.0) / zr;
-    const complex k = (nu + (i - 1)) * rho;
-
-    if (i < n) {
-        // The top member decides whether the recurrence can reach it at all.
-        const double mu = nu + (n - 1);
-        DebyeSlot& s = slot[2];
-        s.term_count = 0;
-        expand(s, zr, mu, Family::k, rotation == Rotation::none, tol);
-        const double x = k_exponent(s, mu).real();
-        if (std::fabs(x) > exp_limit ||
-            (std::fabs(x) >= exp_limit_reduced &&
-             std::fabs(x + std::log(complex_abs(s.prefactor))) >= exp_limit)) {
-            if (k_sequence_out_of_range(x, left, direct, n, values, result)) return;
-            // Direct scaled form: every K part vanishes; the I parts below make the result.
-        } else {
-            k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
-        }
-    }
-
-    if (rotation == Rotation::none) return;
-
-    // Continuation to z, from the top member down.
-    result = SequenceResult{};
-    const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
-    const complex csgn(0.0, sgn);
-    const double nu0 = std::trunc(nu);
-    const double phi = nu - nu0;
-    complex cspn = continuation_phase(sgn, nu0, phi, n);
-    p = 1;
-    int kk = n;
-    const int ib = i;
-    const int ic = i - 1;
-    int level_i = 2;
-    int q = 1;
-    for (; q <= n; ++q) {
-        const double mu = nu + (kk - 1);
-        DebyeSlot* s = nullptr;
-        if (n <= 2 || kk == ib || kk == ic) {
-            // The members computed last by the expansion, newest first.
-            s = &slot[newest_slot];
-            newest_slot = 1 - newest_slot;
-        } else if (kk == n && ib < n) {
-            s = &slot[2];
-        } else {
-            s = &slot[2];
-            s->term_count = 0;
-        }
-        expand(*s, zr, mu, Family::i, false, tol);
-        const complex e = (scaling == Scaling::plain)
-                              ? -s->log_term + s->root_term
-                              : -s->log_term + mu * (mu / (zr + s->root_term));
-        double x_side = 0.0;
-        const bool in_range = choose_level(e.real(), s->prefactor, p == 1, level_i, x_side,
-                                           exp_limit, exp_limit_reduced);
-        complex v(0.0, 0.0);
-        // The I part as it enters the member. In the direct scaled form an I part below the
-        // range still counts beside a K part that is itself near the underflow limit: it is
-        // kept as the true value (subnormal or 0), though it starts no recurrence.
-        complex addend(0.0, 0.0);
-        if (!in_range) {
-            if (x_side > 0.0) {
-                result.outcome = Outcome::overflow;
-                return;
-            }
-            if (direct) {
-                complex high, low;
-                debye_exponent(zr, mu, i_shift, high, low);
-                addend = csgn * s->prefactor * s->sum * split_exponential(high, low, 1.0);
-            }
-        } else {
-            complex high, low;
-            debye_exponent(zr, mu, i_shift, high, low);
-            v = csgn * s->prefactor * s->sum * split_exponential(high, low, f[level_i]);
-            addend = v * g[level_i];
-            if (level_i == 1) {
-                int flag = 0;
-                underflow_check(v, flag, b1, tol);
-                if (flag != 0) {
-                    v = complex(0.0, 0.0);
-                    if (!direct) addend = v;
-                }
-            }
-        }
-        c[p - 1] = v;
-        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1],
-                              result.zeroed);
-        --kk;
-        cspn = -cspn;
-        if (v == complex(0.0, 0.0)) {
-            p = 1;
-        } else if (p == 2) {
-            break;
-        } else {
-            p = 2;
-        }
-    }
-    if (q > n) q = n;
-
-    // The lowest members: backward recurrence on the I terms.
-    const int r = n - q;
-    if (r == 0) return;
-    continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
-                                     result.zeroed, tol);
-}
+// The plan of the large-order K forms with this form.
+template void k_uniform_skeleton<KDebyeForm>(complex, double, Scaling, Rotation, int,
+                                           complex*, SequenceResult&, double, double, double);
 
 }  // namespace quorvane::detail

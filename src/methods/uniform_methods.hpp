@@ -36,15 +36,17 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
                       complex* values, SequenceResult& result, double tolerance, double exp_limit,
                       double exp_limit_reduced);
 
-// The Debye and the Airy-type form of K for large order (select/k_uniform chooses between them);
-// Rotation::none (Re z >= 0) or continued into the left half-plane.
+// K for large order: one plan (k_uniform_skeleton.hpp) run with the Debye form (KDebyeForm,
+// k_uniform_debye.cpp) or the Airy-type form (KAiryForm, k_uniform_airy.cpp), each
+// instantiated in its form's file; select/k_uniform chooses between them. Rotation::none
+// (Re z >= 0) or continued into the left half-plane.
 // result: zeroed, the members set to zero; or overflow.
-void k_uniform_debye(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                     complex* values, SequenceResult& result, double tolerance, double exp_limit,
-                     double exp_limit_reduced);
-void k_uniform_airy(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, SequenceResult& result, double tolerance, double exp_limit,
-                    double exp_limit_reduced);
+template <class Form>
+void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                        complex* values, SequenceResult& result, double tolerance,
+                        double exp_limit, double exp_limit_reduced);
+struct KDebyeForm;
+struct KAiryForm;
 
 // Scaling ranges of the large-order recurrences, indexed 1..3 (near underflow, ordinary, near
 // overflow): carried factor up, factor back down, bound of the range; threshold = 1000·tiny/tol.

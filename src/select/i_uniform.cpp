@@ -22,7 +22,7 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
     result = SequenceResult{};
     if (count < 1) return;
     const bool airy_form = std::fabs(z.imag()) > 1.7321 * std::fabs(z.real());
-    auto form = airy_form ? i_uniform_airy : i_uniform_debye;
+    auto form = airy_form ? &i_uniform_skeleton<IAiryForm> : &i_uniform_skeleton<IDebyeForm>;
 
     if (order_shift <= 0) {
         form(z, order, scaling, count, values, result, large_order_bound, tolerance, exp_limit,

@@ -1,7 +1,7 @@
 // k_uniform: K(ν + j − 1, z), j = 1..count, for large order ν, in either half-plane, from the
 // uniform asymptotic expansions. It only chooses the form by the angle of z: the Airy-type form
-// (k_uniform_airy) when |Im z| > 1.7321·|Re z|, where the Debye form would approach its turning
-// point, otherwise the Debye form (k_uniform_debye). Both take every parameter unchanged.
+// (KAiryForm) when |Im z| > 1.7321·|Re z|, where the Debye form would approach its turning
+// point, otherwise the Debye form (KDebyeForm). Both take every parameter unchanged.
 // result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
@@ -16,11 +16,11 @@ void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int 
     constexpr double form_ratio = 1.7321;
     result = SequenceResult{};
     if (std::fabs(z.imag()) > form_ratio * std::fabs(z.real())) {
-        k_uniform_airy(z, order, scaling, rotation, count, values, result, tolerance,
-                       exp_limit, exp_limit_reduced);
+        k_uniform_skeleton<KAiryForm>(z, order, scaling, rotation, count, values, result,
+                                      tolerance, exp_limit, exp_limit_reduced);
     } else {
-        k_uniform_debye(z, order, scaling, rotation, count, values, result, tolerance,
-                        exp_limit, exp_limit_reduced);
+        k_uniform_skeleton<KDebyeForm>(z, order, scaling, rotation, count, values, result,
+                                       tolerance, exp_limit, exp_limit_reduced);
     }
 }
 

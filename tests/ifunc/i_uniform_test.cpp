@@ -14,6 +14,10 @@ using namespace quorvane::detail;
 
 namespace {
 
+// The two large-order forms of I, each the shared loop with its form.
+constexpr auto i_uniform_debye = &i_uniform_skeleton<IDebyeForm>;
+constexpr auto i_uniform_airy = &i_uniform_skeleton<IAiryForm>;
+
 const PrecisionParameters& pp() { return precision_parameters(); }
 
 // max_k |a_k − b_k| / max(|a_k|, |a_{k+1}|): the members of a sequence measured against the

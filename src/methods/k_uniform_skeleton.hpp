@@ -1,0 +1,236 @@
+// k_uniform_skeleton: the plan the two large-order forms of K (KDebyeForm, KAiryForm) share,
+// written once and parameterised by the form. K(ν + j − 1, z), j = 1..count, for large order ν,
+// plain or times e^z.
+// K is computed at zr = z, or zr = −z when Re z < 0: the first two consecutive members that are
+// neither out of range nor underflowing come from the form, the higher ones from the forward
+// recurrence K(μ+1) = K(μ−1) + (2μ/zr)·K(μ). With a rotation each member is then continued to
+// z by adding the I term of the same expansion (DLMF 10.34.2),
+//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr),   m = +1 for plus_pi, −1 for minus_pi,
+// walking down from the top member; once two consecutive I terms are in range, the lower I terms
+// follow by the backward recurrence I(μ−1) = I(μ+1) + (2μ/zr)·I(μ), which is stable downward.
+// Values are carried at one of three scaling levels (1/tol, 1, tol) so that no intermediate
+// quantity leaves the double range while the result is representable. In the scaled form with a
+// continuation the K parts are formed at once as K(zr)·e^(−zr), the form in which they enter the
+// result (see `direct` below), and a member whose two parts both underflow is zero and counted.
+//
+// A form is built as Form(zr, order, scaling, direct, tolerance) and provides a Slot type (the
+// kernel's outputs for one order, with log_term, root_term and prefactor) and:
+//   base                      the argument b of the exponents (zr, or its mirror image);
+//   expand_k(slot, mu, exponent_only)   the kernel for the K term of order mu;
+//   expand_i(slot, mu, fresh)  the kernel for the I term of order mu into a slot that holds the
+//                              K term of that order (fresh: it holds another order);
+//   refine(x, slot)           the exponent x refined by the leading size factors the kernel's
+//                             exponent leaves out (range decisions only);
+//   k_member(slot, mu, scale), i_member(slot, mu, scale)   the K or I term with its exponent,
+//                             times scale, in the form's own problem;
+//   orient(v)                 a value of the form's problem as one of the original problem;
+//   next_k(), start_i(sign_pi, count), next_i()   the form's coefficients from member to member.
+// result: zeroed, the members set to zero; or overflow.
+#pragma once
+
+#include <cmath>
+
+#include "methods/uniform_methods.hpp"
+
+namespace quorvane::detail {
+
+template <class Form>
+void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,
+                        complex* values, SequenceResult& result, double tolerance,
+                        double exp_limit, double exp_limit_reduced) {
+    using Slot = typename Form::Slot;
+    constexpr double pi = 3.141592653589793;
+    const double nu = order;
+    const int n = count;
+    const double tol = tolerance;
+    // Scaling levels, index 1..3: carried factor, output factor, bound.
+    const ScaleRanges ranges = scale_ranges(tol);
+    const double b1 = ranges.threshold;
+    const double* f = ranges.up;
+    const double* g = ranges.down;
+
+    result = SequenceResult{};
+    const bool left = z.real() < 0.0;
+    const complex zr = left ? -z : z;
+
+    // Scaled form with a continuation: the K parts are formed directly as they enter the result,
+    // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
+    // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
+    // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
+    const bool direct = rotation != Rotation::none && scaling == Scaling::scaled;
+    Form form(zr, order, scaling, direct, tolerance);
+    const complex b = form.base;
+    auto k_exponent = [&](const Slot& s, double mu) {
+        if (scaling == Scaling::plain) return s.log_term - s.root_term;
+        if (direct) return s.log_term - (s.root_term + b);
+        return s.log_term - mu * (mu / (b + s.root_term));
+    };
+
+    // Level choice of a member from the real part x of its exponent. Returns false when the
+    // member is out of range. `choose` is set for the first member of a pair only. x_side
+    // receives the exponent whose sign tells overflow (> 0) from underflow: the refined one
+    // when it was formed.
+    auto choose_level = [&](double x, const Slot& s, bool choose, int& level, double& x_side) {
+        x_side = x;
+        if (std::fabs(x) > exp_limit) return false;
+        if (choose) level = 2;
+        if (std::fabs(x) >= exp_limit_reduced) {
+            const double refined = form.refine(x, s);
+            x_side = refined;
+            if (std::fabs(refined) > exp_limit) return false;
+            if (choose) level = (refined >= 0.0) ? 3 : 1;
+        }
+        return true;
+    };
+
+    // Leading members by the expansion, until two consecutive ones are in range.
+    Slot slot[3];
+    complex c[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
+    int level = 2;
+    int p = 1;
+    int i = 1;
+    for (; i <= n; ++i) {
+        const double mu = nu + (i - 1);
+        Slot& s = slot[(i - 1) % 2];
+        form.expand_k(s, mu, false);
+        const complex e = k_exponent(s, mu);
+        double x_side = 0.0;
+        bool in_range = choose_level(e.real(), s, p == 1, level, x_side);
+        complex v(0.0, 0.0);
+        if (in_range) {
+            v = form.k_member(s, mu, f[level]);
+            if (level == 1) {
+                int flag = 0;
+                underflow_check(v, flag, b1, tol);
+                if (flag != 0) in_range = false;
+            }
+        }
+        if (in_range) {
+            v = form.orient(v);
+            c[p - 1] = v;
+            values[i - 1] = v * g[level];
+            form.next_k();
+            if (p == 2) break;
+            p = 2;
+        } else {
+            // On the left a K member below range means that I overflows, except in the direct
+            // scaled form, where that K part merely vanishes beside the I part.
+            if (x_side > 0.0 || (left && !direct)) {
+                result.outcome = Outcome::overflow;
+                return;
+            }
+            p = 1;
+            zero_underflowing_member(values, i, result.zeroed);
+            if (direct) {
+                // Below the range, the K part still counts beside an I part that is itself
+                // near the underflow limit: it is kept as the true value (subnormal or 0, its
+                // absolute error about the smallest subnormal), though it starts no recurrence.
+                values[i - 1] = form.orient(form.k_member(s, mu, 1.0));
+            }
+            form.next_k();
+        }
+    }
+    if (i > n) i = n;
+    int newest_slot = (i - 1) % 2;
+
+    const complex rho = complex(2.0, 0.0) / zr;
+    const complex k = (nu + (i - 1)) * rho;
+
+    if (i < n) {
+        // The top member decides whether the recurrence can reach it at all.
+        const double mu = nu + (n - 1);
+        Slot& s = slot[2];
+        form.expand_k(s, mu, rotation == Rotation::none);
+        const double x = k_exponent(s, mu).real();
+        if (std::fabs(x) > exp_limit ||
+            (std::fabs(x) >= exp_limit_reduced && std::fabs(form.refine(x, s)) >= exp_limit)) {
+            if (k_sequence_out_of_range(x, left, direct, n, values, result)) return;
+            // Direct scaled form: every K part vanishes; the I parts below make the result.
+        } else {
+            k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
+        }
+    }
+
+    if (rotation == Rotation::none) return;
+
+    // Continuation to z, from the top member down.
+    result = SequenceResult{};
+    const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
+    const double nu0 = std::trunc(nu);
+    const double phi = nu - nu0;
+    complex cspn = continuation_phase(sgn, nu0, phi, n);
+    form.start_i(sgn, n);
+    p = 1;
+    int kk = n;
+    const int ib = i;
+    const int ic = i - 1;
+    int level_i = 2;
+    int q = 1;
+    for (; q <= n; ++q) {
+        const double mu = nu + (kk - 1);
+        Slot* s = nullptr;
+        bool fresh = false;
+        if (n <= 2 || kk == ib || kk == ic) {
+            // The members computed last by the expansion, newest first.
+            s = &slot[newest_slot];
+            newest_slot = 1 - newest_slot;
+        } else if (kk == n && ib < n) {
+            s = &slot[2];
+        } else {
+            s = &slot[2];
+            fresh = true;
+        }
+        form.expand_i(*s, mu, fresh);
+        const complex e = (scaling == Scaling::plain)
+                              ? -s->log_term + s->root_term
+                              : -s->log_term + mu * (mu / (b + s->root_term));
+        double x_side = 0.0;
+        const bool in_range = choose_level(e.real(), *s, p == 1, level_i, x_side);
+        complex v(0.0, 0.0);
+        // The I part as it enters the member. In the direct scaled form an I part below the
+        // range still counts beside a K part that is itself near the underflow limit: it is
+        // kept as the true value (subnormal or 0), though it starts no recurrence.
+        complex addend(0.0, 0.0);
+        if (!in_range) {
+            if (x_side > 0.0) {
+                result.outcome = Outcome::overflow;
+                return;
+            }
+            if (direct) addend = form.i_member(*s, mu, 1.0);
+        } else {
+            v = form.i_member(*s, mu, f[level_i]);
+            addend = v * g[level_i];
+            if (level_i == 1) {
+                int flag = 0;
+                underflow_check(v, flag, b1, tol);
+                if (flag != 0) {
+                    v = complex(0.0, 0.0);
+                    if (!direct) addend = v;
+                }
+            }
+        }
+        v = form.orient(v);
+        addend = form.orient(addend);
+        c[p - 1] = v;
+        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1], result.zeroed);
+        --kk;
+        cspn = -cspn;
+        form.next_i();
+        if (v == complex(0.0, 0.0)) {
+            p = 1;
+        } else if (p == 2) {
+            break;
+        } else {
+            p = 2;
+        }
+    }
+    if (q > n) q = n;
+
+    // The lowest members: backward recurrence on the I terms.
+    const int r = n - q;
+    if (r == 0) return;
+    continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
+                                     result.zeroed, tol);
+}
+
+}  // namespace quorvane::detail
