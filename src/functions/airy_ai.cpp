@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "functions/functions.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 #include "methods/airy_methods.hpp"
 #include "methods/real_airy.hpp"
@@ -51,7 +52,7 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     const PrecisionParameters& p = precision_parameters();
     const double a = complex_abs(z);
 
-    if (!(a > 1.0)) {
+    if (in_airy_series_region(a)) {
         value = airy_ai_near_zero(z, a, derivative, scaling);
         return;
     }

@@ -25,6 +25,7 @@
 
 #include "functions/functions.hpp"
 #include "methods/i_methods.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 #include "methods/airy_methods.hpp"
 #include "methods/real_airy.hpp"
@@ -60,7 +61,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     const double tol = p.tolerance;
     const double d = derivative;
 
-    if (!(a > 1.0)) {
+    if (in_airy_series_region(a)) {
         if (a < tol) {
             value = complex((1.0 - d) * bi_zero + d * bi_slope_zero, 0.0);
             return;

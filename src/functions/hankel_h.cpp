@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "functions/functions.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -39,7 +40,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
                               : kind == 1                        ? Rotation::minus_pi
                                                                  : Rotation::plus_pi;
     int nn = count;
-    if (nu > pp.large_order_bound) {
+    if (in_k_large_order_region(nu, pp.large_order_bound)) {
         if (lower_axis) zeta = -zeta;
     } else if (k_range_pretest(zeta, nu, complex_abs(z), scaling, count, values, nn,
                                underflow_count, error_flag)) {

@@ -30,7 +30,11 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     const double a = complex_abs(z);
     const double top_order = order + (n - 1);
 
-    // I(ν + j − 1, ζ'), j = 1..n, into values.
+    // I(ν + j − 1, ζ'), j = 1..n, into values. The tests are those of i_evaluate's series and
+    // large-|z| regions (select/regions.hpp) for these orders (ν + n − 1 <= 5/3, so μ² <= 2|ζ'|
+    // at every |ζ'| >= large_z_bound), written here because this method lies below select/;
+    // in between Miller's recurrence is taken without i_evaluate's pre-test (such members lie
+    // far inside the double range).
     SequenceResult i_result;
     if (a <= 2.0 || a * a * 0.25 <= top_order + 1.0) {
         // Members that the series sets to zero are used as they are.

@@ -125,7 +125,7 @@ complex scaled_airy_ai(complex z, int derivative) {
     // The value on the real axis from the upper side, as the driver takes it.
     if (z.imag() == 0.0) z = complex(z.real(), 0.0);
     const double a = complex_abs(z);
-    if (!(a > 1.0)) return airy_ai_near_zero(z, a, derivative, Scaling::scaled);
+    if (in_airy_series_region(a)) return airy_ai_near_zero(z, a, derivative, Scaling::scaled);
     if (!std::isfinite(a)) return complex(nan, nan);
     const complex root = std::sqrt(z);
     complex zeta, zeta_low;

@@ -18,6 +18,13 @@ void airy_series(complex z, double abs_z, int derivative, double tolerance, comp
 // and Re z <= 0 (the value on the cut is taken from above).
 void airy_zeta(complex z, complex& zeta, complex& zeta_low);
 
+// The series region of the Airy functions, |z| <= 1 (and a NaN |z|, for which the series
+// answers NaN), where the kernel and both Airy drivers take the ascending series. There the two
+// series are of size about 1 and their combination loses nothing; beyond it Ai is the small
+// difference of two growing series (Ai falls like e^(−ζ) where they grow like e^ζ), so Ai and
+// Bi are taken from K and I of order 1/3 and 2/3 at ζ = (2/3)·z^(3/2) (DLMF 9.6.1-9.6.4).
+inline bool in_airy_series_region(double abs_z) { return !(abs_z > 1.0); }
+
 // Ai(z) (derivative 0) or Ai'(z) (derivative 1) for |z| <= 1 (abs_z = |z|, or NaN): the
 // ascending series, or below |z| = tolerance its two leading terms (unscaled: the factor e^ζ is
 // 1 to working precision there); times e^ζ when scaled.

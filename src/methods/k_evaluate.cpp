@@ -59,6 +59,15 @@ ScaleSets make_scale_sets(double tol, double rescale_threshold) {
     return sc;
 }
 
+// The start of the pair K(μ), K(μ+1): Temme's series for |z| <= 2 (at most 18 passes there,
+// series_pass_limit), unless μ = ±1/2, where the closed form serves; otherwise the backward
+// recurrence, whose number of steps (backward_step_count: 0.12125·A²/|z| + 1.5 below
+// |z| ≈ 28.7, a forward estimate above) grows as |z| falls. The choice stays inside k_evaluate
+// rather than in select/: both starts feed the one forward recurrence with its scale sets and
+// deferred mode below, and k_evaluate is itself called by methods (the Wronskian, the Airy
+// kernel and its continuation) that must not reach up into select/.
+bool takes_temme_series(double abs_z, bool half_order) { return !half_order && !(abs_z > 2.0); }
+
 // The working state of the forward recurrence: s1, s2 carry K(λ−1), K(λ) at scale index s.
 // The coefficient 2λ/z of the next step is formed from the order λ at every step rather than
 // accumulated by adding 2/z: the accumulated rounding would otherwise grow with the number of
@@ -214,7 +223,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     r.s = 2;
     const bool half = (std::fabs(mu) == 0.5);
 
-    if (!half && !(a > 2.0)) {
+    if (takes_temme_series(a, half)) {
         // Small |z|: Temme's series for K(μ) and K(μ+1).
         const complex log_rz = std::log(rz);
         const complex sigma = mu * log_rz;

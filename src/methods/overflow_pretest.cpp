@@ -29,7 +29,6 @@
 namespace quorvane::detail {
 
 namespace {
-constexpr double form_ratio = 1.7321;
 constexpr double aic = 1.2655121234846454;  // ln(2√π): constant of the leading term of Ai
 
 // Leading-term quantities at order g: the exponent E, the prefactor and, for the Airy form,
@@ -104,7 +103,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     int m = n;
     const complex zr = z.real() < 0.0 ? -z : z;
     const complex zb = zr;
-    const bool airy_form = std::fabs(zr.imag()) > form_ratio * std::fabs(zr.real());
+    const bool airy_form = takes_airy_type_form(zr);
     complex zn(zr.imag(), -zr.real());
     if (zr.imag() <= 0.0) zn.real(-zn.real());
 

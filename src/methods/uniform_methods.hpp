@@ -3,9 +3,22 @@
 // core/core.hpp.
 #pragma once
 
+#include <cmath>
+
 #include "core/core.hpp"
 
 namespace quorvane::detail {
+
+// The boundary of the two large-order forms, shared by the forms of I and K and by the
+// pre-test, so that a sequence is tested and evaluated by the same form: the Airy-type form
+// for |Im z| > 1.7321·|Re z| (within 30° of the imaginary axis, tan 60° = √3), the Debye form
+// elsewhere. The Debye expansion is in powers of 1/(ν·√(1 + (z/ν)²)) and fails at its turning
+// points z = ±iν on the imaginary axis; the Airy-type form is uniform through them, and the
+// sector of 30° about the axis keeps the Debye form away from them at every order.
+constexpr double airy_type_form_ratio = 1.7321;
+inline bool takes_airy_type_form(complex z) {
+    return std::fabs(z.imag()) > airy_type_form_ratio * std::fabs(z.real());
+}
 
 // Debye kernel of I or K (family). term_buffer has 16 members.
 void debye_expansion(complex z, double order, Family family, bool exponent_only, double tolerance,

@@ -4,19 +4,21 @@
 // pre-tests, and hands the members one method leaves open to the next:
 //   series      |z| <= 2 or |z|²/4 <= μ + 1                     (DLMF 10.25.2)
 //   asymptotic  |z| >= large_z_bound and (μ <= 1 or μ² <= 2|z|)  (DLMF 10.40.5), no pre-test;
-//               also μ² <= 6|z| when |z| > large_order_bound (see below)
+//               also μ² <= 6|z| when |z| > large_order_bound
 //   uniform     after the I pre-test, μ or |z| above large_order_bound (DLMF 10.41.3, 10.20)
 //   Miller      |z| <= large_z_bound                             (DLMF 10.25.2, 10.29.1)
 //   Wronskian   |z| >  large_z_bound, after the K pre-test       (DLMF 10.28.2)
 // Consequences of the order of the tests: below large_z_bound the Wronskian is never taken;
 // orders up to 1 go straight to Miller there; at |z| = large_z_bound exactly the large-|z|
-// branch is entered but the open members are finished by Miller.
+// branch is entered but the open members are finished by Miller. The tests are the named
+// predicates of select/regions.hpp, each with its reason.
 // result: zeroed, the number of highest members set to zero; on overflow or when a method's
 // termination condition was not met, that outcome (zeroed 0, the values hold nothing usable).
 #include <cmath>
 
 #include "methods/i_methods.hpp"
 #include "methods/uniform_methods.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -59,8 +61,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     SequenceResult r;
 
     // 1. Series region.
-    const bool series_region = a <= 2.0 || a * a * 0.25 <= mu + 1.0;
-    if (series_region) {
+    if (in_i_series_region(a, mu)) {
         i_power_series(z, order, scaling, n_open, values, r, tolerance, exp_limit,
                        exp_limit_reduced);
         if (!r.ok()) {
@@ -75,23 +76,17 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         mu = order + (n_open - 1);
     }
 
-    // 2. Choice by |z|.
-    bool use_miller = false;
-    if (a < large_z_bound) {
-        use_miller = mu <= 1.0;
-    } else if (mu <= 1.0 || mu * mu <= 2.0 * a || (a > large_order_bound && mu * mu <= 6.0 * a)) {
-        // 3. Asymptotic expansion, without a pre-test. Above large_order_bound in |z| the
-        // alternative is the uniform path, whose exponents of size ~|z| cost about |z|·eps
-        // (3e-13 at |z| = 700); the expansion's terms shrink from the second on while
-        // μ²/(2|z|) <= 3, so there it keeps full precision (measured <= 1e-14 against mpmath
-        // over the right half-plane for |z| from 100 to 2000) and is taken instead.
+    // 2, 3. Choice by |z|: the asymptotic expansion, without a pre-test (see
+    // in_i_large_argument_region for the measurement behind its extension above
+    // large_order_bound).
+    if (in_i_large_argument_region(a, mu, large_z_bound, large_order_bound)) {
         i_asymptotic(z, order, scaling, n_open, values, r, large_z_bound, tolerance, exp_limit,
                      exp_limit_reduced);
         if (!r.ok()) result = SequenceResult{r.outcome};
         return;
     }
 
-    if (!use_miller) {
+    if (!takes_i_miller_directly(a, mu, large_z_bound)) {
         // 4. Pre-test for I: overflow of the lowest member, underflow of the highest ones.
         overflow_pretest(z, order, scaling, Family::i, n_open, values, r, tolerance, exp_limit,
                          exp_limit_reduced);
@@ -105,7 +100,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         mu = order + (n_open - 1);
 
         // Large order (or large |z| against the bound): the uniform expansions.
-        if (mu > large_order_bound || a > large_order_bound) {
+        if (in_i_large_order_region(a, mu, large_order_bound)) {
             const int order_shift = order_shift_for(large_order_bound, mu);
             i_uniform(z, order, scaling, n_open, values, r, order_shift, large_order_bound,
                       tolerance, exp_limit, exp_limit_reduced);
@@ -119,8 +114,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         }
 
         // 5. The members still open: Miller up to large_z_bound, above it the Wronskian.
-        use_miller = a <= large_z_bound;
-        if (!use_miller) {
+        if (!takes_i_miller(a, large_z_bound)) {
             complex k_pair[2];
             overflow_pretest(z, order, scaling, Family::k, 2, k_pair, r, tolerance, exp_limit,
                              exp_limit_reduced);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "methods/i_methods.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -21,7 +22,7 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
                double tolerance, double exp_limit, double exp_limit_reduced) {
     result = SequenceResult{};
     if (count < 1) return;
-    const bool airy_form = std::fabs(z.imag()) > 1.7321 * std::fabs(z.real());
+    const bool airy_form = takes_airy_type_form(z);
     auto form = airy_form ? &i_uniform_skeleton<IAiryForm> : &i_uniform_skeleton<IDebyeForm>;
 
     if (order_shift <= 0) {

@@ -8,6 +8,7 @@
 // underflow_count 0: the values then hold nothing to form a result from.
 #include "methods/k_methods.hpp"
 #include "methods/uniform_methods.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -18,7 +19,7 @@ bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation
     const PrecisionParameters& pp = precision_parameters();
     SequenceResult result;
     if (pair_out != nullptr) pair_out->members = 0;
-    if (order > pp.large_order_bound) {
+    if (in_k_large_order_region(order, pp.large_order_bound)) {
         k_uniform(zeta, order, scaling, rotation, count, values, result, pp.tolerance,
                   pp.exp_limit, pp.exp_limit_reduced);
     } else if (rotation == Rotation::none) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "methods/uniform_methods.hpp"
+#include "select/regions.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -13,9 +14,8 @@ namespace quorvane::detail {
 void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
                complex* values, SequenceResult& result, double tolerance, double exp_limit,
                double exp_limit_reduced) {
-    constexpr double form_ratio = 1.7321;
     result = SequenceResult{};
-    if (std::fabs(z.imag()) > form_ratio * std::fabs(z.real())) {
+    if (takes_airy_type_form(z)) {
         k_uniform_skeleton<KAiryForm>(z, order, scaling, rotation, count, values, result,
                                       tolerance, exp_limit, exp_limit_reduced);
     } else {

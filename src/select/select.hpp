@@ -53,9 +53,6 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
 bool i_evaluate_for_driver(complex zeta, double order, Scaling scaling, int count, complex* values,
                            int& underflow_count, int& error_flag);
 
-// The order at which K is evaluated: below 1e-150 it is 0.
-double k_evaluation_order(double order);
-
 // Overflow/underflow pre-test of K(order + j − 1, zeta), j = 1..count, below the large-order
 // region; abs_z = |zeta|. true when the request is answered (error_flag 2, or all members
 // zeroed); otherwise members lowest members remain to evaluate, underflow_count zeroed above.
