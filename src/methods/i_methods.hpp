@@ -48,21 +48,4 @@ void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, com
 struct IDebyeForm;
 struct IAiryForm;
 
-// Check of a large-order I sequence on the exponent x of its lowest member: true when it
-// overflows (result overflow) or underflows as a whole (result zeroed count, values zero).
-bool i_sequence_out_of_range(double x, int count, complex* values, SequenceResult& result,
-                             double exp_limit);
-
-// Backward recurrence of I for members 1..count−2 from members count, count − 1 carried in
-// scaling range `range` (see scale_ranges).
-void i_backward_recurrence(complex z, double order, int count, complex s1, complex s2,
-                           int range, complex* values, double tolerance);
-
-// After the highest open member of a large-order I form failed: overflow, or zero it, pre-test
-// the rest and hand back low orders. Returns true when the form is to run again.
-bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_exponent,
-                       int& open_count, complex* values, SequenceResult& result,
-                       double large_order_bound, double tolerance, double exp_limit,
-                       double exp_limit_reduced);
-
 }  // namespace quorvane::detail

@@ -30,6 +30,8 @@
 //   orient(v)               the member of the original problem from that of the form's one.
 // result: zeroed highest members, or overflow; open: 0, or m > 0 when values[0..m-1] are left
 // to the caller (their orders lie below large_order_bound).
+// The loop's helpers, used by nothing else, stand before it as inline functions, each with
+// its own note.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +41,90 @@
 #include "methods/uniform_methods.hpp"
 
 namespace quorvane::detail {
+
+// i_sequence_out_of_range: the check of a whole large-order I sequence on its lowest member,
+// from the real part x of that member's leading exponent. Beyond exp_limit the sequence
+// overflows (x > 0: result overflow, values untouched) or underflows as a whole (result
+// zeroed = count, every member zero), since I grows with |x| the same way for all higher
+// orders. Returns true in those two cases, false (result untouched) when the computation is to
+// go on.
+inline bool i_sequence_out_of_range(double x, int count, complex* values, SequenceResult& result,
+                                    double exp_limit) {
+    if (!(std::fabs(x) > exp_limit)) return false;
+    if (x > 0.0) {
+        result.outcome = Outcome::overflow;
+    } else {
+        result.zeroed = count;
+        for (int j = 0; j < count; ++j) values[j] = complex(0.0, 0.0);
+    }
+    return true;
+}
+
+// i_backward_recurrence: the members 1..count−2 of a large-order I sequence at z from its two
+// highest members by the backward recurrence I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) (DLMF 10.29.1),
+// which is stable downward for I. s1, s2 are the members count and count − 1 as carried in
+// scaling range `range` (see scale_ranges); values[q−1] receives the true value of member q.
+// A carried value above the bound of its range moves the recurrence to the next range (at
+// most range 3). No result code: the caller has checked the sequence on its lowest member.
+inline void i_backward_recurrence(complex z, double order, int count, complex s1, complex s2,
+                                  int range, complex* values, double tolerance) {
+    const ScaleRanges sr = scale_ranges(tolerance);
+    const complex rz = 2.0 / z;
+    double f = sr.down[range];
+    double b = sr.bound[range];
+    for (int q = count - 2; q >= 1; --q) {
+        const complex t = s2;
+        s2 = s1 + (order + q) * rz * t;
+        s1 = t;
+        const complex c = s2 * f;
+        values[q - 1] = c;
+        if (range < 3 && std::max(std::fabs(c.real()), std::fabs(c.imag())) > b) {
+            ++range;
+            b = sr.bound[range];
+            s1 = s1 * f * sr.up[range];
+            s2 = c * sr.up[range];
+            f = sr.down[range];
+        }
+    }
+}
+
+// i_uniform_restart: the step of the large-order I forms after their highest open member
+// (member open_count) failed the range test with the exponent failing_exponent. A positive
+// exponent is an overflow (result overflow). Otherwise that member underflows: it is zeroed
+// and counted in result.zeroed, overflow_pretest strips and counts any further underflowing
+// members above the remaining ones (or reports the overflow of the rest), and when the new
+// highest open order lies below large_order_bound the open members values[0..open_count−1]
+// are handed back through result.open.
+// Returns true when the form is to run again on the open_count members still open; false when
+// it is done (result then final).
+inline bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_exponent,
+                              int& open_count, complex* values, SequenceResult& result,
+                              double large_order_bound, double tolerance, double exp_limit,
+                              double exp_limit_reduced) {
+    if (failing_exponent > 0.0) {
+        result.outcome = Outcome::overflow;
+        return false;
+    }
+    values[open_count - 1] = complex(0.0, 0.0);  // always the highest open member
+    ++result.zeroed;
+    --open_count;
+    if (open_count == 0) return false;
+    SequenceResult w;
+    overflow_pretest(z, order, scaling, Family::i, open_count, values, w, tolerance, exp_limit,
+                     exp_limit_reduced);
+    if (!w.ok()) {
+        result.outcome = Outcome::overflow;
+        return false;
+    }
+    open_count -= w.zeroed;
+    result.zeroed += w.zeroed;
+    if (open_count <= 0) return false;
+    if (order + (open_count - 1) < large_order_bound) {
+        result.open = open_count;
+        return false;
+    }
+    return true;
+}
 
 template <class Form>
 void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, complex* values,

@@ -26,6 +26,8 @@
 //   orient(v)                 a value of the form's problem as one of the original problem;
 //   next_k(), start_i(sign_pi, count), next_i()   the form's coefficients from member to member.
 // result: zeroed, the members set to zero; or overflow.
+// The plan's helpers (and split_exponential, which the two forms use), used by nothing else,
+// stand before it as inline functions, each with its own note.
 #pragma once
 
 #include <cmath>
@@ -33,6 +35,141 @@
 #include "methods/uniform_methods.hpp"
 
 namespace quorvane::detail {
+
+// split_exponential: exp(high + low)·scale for an exponent split in two (high carries the
+// size and phase, low a small remainder from the double-double exponent routines), as
+// e^(Re high)·scale·(cos Im high + i sin Im high)·(1 + low); low, the remainder of a
+// double-double exponent, is of the order of eps·|high|, so 1 + low stands for exp(low).
+// The scale (a scaling-range factor) is applied to the real exponential before the phase.
+inline complex split_exponential(complex high, complex low, double scale) {
+    const double e = std::exp(high.real()) * scale;
+    return complex(e * std::cos(high.imag()), e * std::sin(high.imag())) *
+           complex(1.0 + low.real(), low.imag());
+}
+
+// add_continuation_term: one member of the continued large-order K,
+//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr)   (DLMF 10.34.2):
+// value holds the K part K(μ, zr) on entry and the member on return, sign_phase is e^(−imπμ),
+// i_part the I term −imπ·I(μ, zr), both true values. In the scaled form a member
+// whose K part and I part both lie at or below bound (the callers pass 1000·smallest normal,
+// the range-1 threshold times tol) is zero and counted in underflow_count; the K part needs no
+// further factor before that test.
+inline void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling, double bound,
+                                  complex& value, int& underflow_count) {
+    complex k_part = value;
+    if (scaling == Scaling::scaled && complex_abs(k_part) <= bound &&
+        complex_abs(i_part) <= bound) {
+        k_part = complex(0.0, 0.0);
+        i_part = complex(0.0, 0.0);
+        ++underflow_count;
+    }
+    value = sign_phase * k_part + i_part;
+}
+
+// continuation_phase: the factor e^(−imπμ) of the K term in the continuation
+//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr)   (DLMF 10.34.2)
+// for the top member μ = nu0 + phi + count − 1 of a sequence (nu0 the integer part of the
+// order, phi its fraction), with sign_pi = −mπ (−π for Rotation::plus_pi, π for
+// Rotation::minus_pi): e^(i·phi·sign_pi), negated when nu0 + count − 1 is odd. The factor
+// alternates in sign from one member to the next.
+inline complex continuation_phase(double sign_pi, double nu0, double phi, int count) {
+    const double angle = phi * sign_pi;
+    complex phase(std::cos(angle), std::sin(angle));
+    if (std::fmod(nu0 + (count - 1), 2.0) != 0.0) phase = -phase;
+    return phase;
+}
+
+// zero_underflowing_member: in the search of the large-order K forms for two consecutive
+// members in range, member `member` is below range: it is set to zero and counted in
+// underflow_count, and so is the member below it when that one was kept, since a member
+// between two underflowing ones does not start the forward recurrence.
+inline void zero_underflowing_member(complex* values, int member, int& underflow_count) {
+    values[member - 1] = complex(0.0, 0.0);
+    ++underflow_count;
+    if (member > 1 && values[member - 2] != complex(0.0, 0.0)) {
+        values[member - 2] = complex(0.0, 0.0);
+        ++underflow_count;
+    }
+}
+
+// k_sequence_out_of_range: the outcome of the large-order K forms when the top member of the
+// sequence at zr is out of range (x its leading exponent, or the refined one). x > 0, or any
+// out-of-range member on the left (left set) outside the direct scaled form, is an overflow:
+// result overflow, values untouched; on the left the I term of the continuation then
+// overflows. Otherwise every K member underflows: all are set to zero and result.zeroed =
+// count. Returns true when the form is done; false in the direct scaled form of a continuation
+// (direct set), where the I terms still make the result.
+inline bool k_sequence_out_of_range(double x, bool left, bool direct, int count, complex* values,
+                                    SequenceResult& result) {
+    if (x > 0.0 || (left && !direct)) {
+        result.outcome = Outcome::overflow;
+        return true;
+    }
+    for (int m = 0; m < count; ++m) values[m] = complex(0.0, 0.0);
+    result.zeroed = count;
+    return !direct;
+}
+
+// k_forward_recurrence: the members first+1..count of a large-order K sequence at zr from two
+// consecutive members by the forward recurrence K(μ+1) = K(μ−1) + (2μ/zr)·K(μ) (DLMF 10.29.1),
+// which is stable upward for K. s1, s2 are the members first−1 and first as carried in scaling
+// range `range` (see scale_ranges); rho = 2/zr and ratio = (ν + first − 1)·rho, the factor of
+// the first step, which grows by rho per step. values[m−1] receives the true value of member m;
+// a carried value above the bound of its range moves the recurrence to the next range (at most
+// range 3). No result code: the caller has checked that the top member is in range.
+inline void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
+                                 int count, int range, complex* values, double tolerance) {
+    const ScaleRanges sr = scale_ranges(tolerance);
+    complex k = ratio;
+    double bound = sr.bound[range];
+    for (int m = first + 1; m <= count; ++m) {
+        const complex t = s2;
+        s2 = k * s2 + s1;
+        s1 = t;
+        k += rho;
+        const complex u = s2 * sr.down[range];
+        values[m - 1] = u;
+        if (range < 3 && larger_magnitude(u) > bound) {
+            ++range;
+            bound = sr.bound[range];
+            s1 = s1 * sr.down[range - 1] * sr.up[range];
+            s2 = u * sr.up[range];
+        }
+    }
+}
+
+// continuation_backward_recurrence: the lowest members 1..last of the continued large-order K,
+//     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr)   (DLMF 10.34.2),
+// once the I terms of members last+2 and last+1 are known: the lower I terms follow by the
+// backward recurrence I(μ−1) = I(μ+1) + (2μ/zr)·I(μ) (DLMF 10.29.1), stable downward, each one
+// added to the K part already in values[k−1]. s1, s2 are the I terms (with their factor −imπ)
+// of members last+2 and last+1, carried in scaling range `range` (see scale_ranges); rho = 2/zr;
+// ν = nu0 + phi with nu0 the integer part; sign_phase = e^(−imπμ) of member last, which
+// alternates in sign downward. In the scaled form a member whose two parts both
+// underflow is zero and counted in underflow_count (add_continuation_term).
+inline void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
+                                             complex s2, int range, complex sign_phase, Scaling scaling,
+                                             complex* values, int& underflow_count, double tolerance) {
+    const ScaleRanges sr = scale_ranges(tolerance);
+    double bound = sr.bound[range];
+    double t = nu0 + last;
+    for (int kk = last; kk >= 1; --kk) {
+        const complex prev = s2;
+        s2 = s1 + ((t + phi) * rho) * s2;
+        s1 = prev;
+        t -= 1.0;
+        const complex u = s2 * sr.down[range];
+        add_continuation_term(u, sign_phase, scaling, sr.threshold * tolerance, values[kk - 1],
+                              underflow_count);
+        sign_phase = -sign_phase;
+        if (range < 3 && larger_magnitude(u) > bound) {
+            ++range;
+            bound = sr.bound[range];
+            s1 = s1 * sr.down[range - 1] * sr.up[range];
+            s2 = u * sr.up[range];
+        }
+    }
+}
 
 template <class Form>
 void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,

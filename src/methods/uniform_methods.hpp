@@ -71,32 +71,4 @@ struct ScaleRanges {
 };
 ScaleRanges scale_ranges(double tolerance);
 
-// exp(high + low)·scale for an exponent split in two (low small).
-complex split_exponential(complex high, complex low, double scale);
-
-// One member of the continued K: value (the K part) becomes sign_phase·value + i_part; in the
-// scaled form a member with both parts at or below bound is zero and counted.
-void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling, double bound,
-                           complex& value, int& underflow_count);
-
-// e^(−imπμ) of the top member of a continued K sequence; sign_pi = −mπ.
-complex continuation_phase(double sign_pi, double nu0, double phi, int count);
-
-// K member `member` below range: zero and count it, and the kept member below it.
-void zero_underflowing_member(complex* values, int member, int& underflow_count);
-
-// Top K member out of range: overflow, or every member zero; true when the form is done.
-bool k_sequence_out_of_range(double x, bool left, bool direct, int count, complex* values,
-                             SequenceResult& result);
-
-// Forward recurrence of K for members first+1..count, in the scaling ranges.
-void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
-                          int count, int range, complex* values, double tolerance);
-
-// Lowest members 1..last of the continued K: backward recurrence on the I terms, added to the
-// K parts in values.
-void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
-                                      complex s2, int range, complex sign_phase, Scaling scaling,
-                                      complex* values, int& underflow_count, double tolerance);
-
 }  // namespace quorvane::detail

@@ -67,7 +67,9 @@ bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation
                            int count, complex* values, int& underflow_count, int& error_flag,
                            const KPair* known = nullptr, KPair* pair_out = nullptr);
 
-// error_flag for an evaluation routine that did not finish: 2 for an overflow, else 5.
-int evaluation_failure_flag(Outcome outcome);
+// The driver's error_flag for an evaluation routine that did not finish (i_evaluate,
+// k_evaluate, k_uniform, k_continuation, the Airy kernel): an overflow is flag 2, a
+// termination condition that was not met flag 5.
+inline int evaluation_failure_flag(Outcome outcome) { return outcome == Outcome::overflow ? 2 : 5; }
 
 }  // namespace quorvane::detail
