@@ -34,6 +34,14 @@ complex half_i_times(complex w) {
 
 bool computed(int flag) { return flag == 0 || flag == 3 || flag == 4; }
 
+// No member exactly zero: the signs of a zeroed member's parts follow the unit factor of its
+// own kind, so that conjugating a zero member of the first kind need not give the second's.
+bool no_zero_member(const complex* values, int n) {
+    for (int k = 0; k < n; ++k)
+        if (values[k].real() == 0.0 && values[k].imag() == 0.0) return false;
+    return true;
+}
+
 // v·e^(shift) with shift = (a, b), through the logarithm of v, so that neither a huge v nor a
 // tiny factor leaves the double range on the way.
 complex times_exp(complex v, complex shift) {
@@ -76,17 +84,6 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    // Positive real axis, plain: Y = Im H⁽¹⁾, bit for bit the combination below.
-    if (y_one_hankel_region(z, scaling)) {
-        hankel_h(z, nu, Scaling::plain, 1, n, values, underflow_count, error_flag);
-        if (!computed(error_flag)) {
-            underflow_count = 0;
-            return;
-        }
-        for (int k = 0; k < n; ++k) values[k] = complex(values[k].imag(), 0.0);
-        return;
-    }
-
     const PrecisionParameters& pp = precision_parameters();
     const double x = z.real();
     const double y = z.imag();
@@ -125,7 +122,15 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         first_kind(&pair, nullptr);
     } else {
         first_kind(nullptr, &pair);
-        if (computed(f1)) second_kind(&pair, nullptr);
+        if (computed(f1) && y_one_hankel_region(z) && !small_term_plain &&
+            no_zero_member(values, n)) {
+            // Positive real axis: the second kind is the conjugate of the first, bit for bit.
+            for (int k = 0; k < n; ++k) scratch[k] = std::conj(values[k]);
+            f2 = f1;
+            w2 = w1;
+        } else if (computed(f1)) {
+            second_kind(&pair, nullptr);
+        }
     }
     error_flag = computed(f1) ? f2 : f1;
     if (!computed(error_flag)) {

@@ -266,10 +266,11 @@ TEST(KHYEdges, LongSequencesAgreeWithSingleMembers) {
     EXPECT_GT(compared, 1100);
 }
 
-// Y on the positive real axis (plain) is Im H⁽¹⁾ alone: it must be the two-Hankel combination
-// (H⁽¹⁾ − H⁽²⁾)/(2i) bit for bit, with its flag and underflow count, across orders (small,
-// large, uniform region), sequences, arguments from near the underflow limit to 1e8, both
-// signs of the zero imaginary part and members that underflow or overflow.
+// Y on the positive real axis takes H⁽²⁾ as the conjugate of H⁽¹⁾: plain Y must be the
+// two-Hankel combination (H⁽¹⁾ − H⁽²⁾)/(2i) bit for bit, with its flag and underflow count, and
+// H⁽²⁾ the conjugate of H⁽¹⁾ bit for bit, plain and scaled, across orders (small, large,
+// uniform region), sequences, arguments from near the underflow limit to 1e8, both signs of
+// the zero imaginary part and members that underflow or overflow.
 TEST(KHYEdges, RealAxisYIsOneHankelBitForBit) {
     struct Case { double nu; double x; int n; };
     const Case cases[] = {{0.0, 1e-300, 2}, {0.3, 1e-5, 3},  {2.5, 0.7, 4},   {10.3, 8.0, 5},
@@ -292,6 +293,21 @@ TEST(KHYEdges, RealAxisYIsOneHankelBitForBit) {
             }
             EXPECT_EQ(fy, f2) << where;
             EXPECT_EQ(ny, std::min(n1, n2)) << where;
+            // The premise, for both scalings: the second kind is the conjugate of the first.
+            for (Scaling sc : {Scaling::plain, Scaling::scaled}) {
+                cplx g1[8], g2[8];
+                int m1 = 0, m2 = 0, e1 = 0, e2 = 0;
+                hankel_h(z, c.nu, sc, 1, c.n, g1, m1, e1);
+                hankel_h(z, c.nu, sc, 2, c.n, g2, m2, e2);
+                EXPECT_EQ(e1, e2) << where;
+                EXPECT_EQ(m1, m2) << where;
+                if (e1 != 0 && e1 != 3 && e1 != 4) continue;
+                for (int k = 0; k < c.n; ++k) {
+                    if (g1[k] == cplx(0.0, 0.0)) continue;
+                    EXPECT_EQ(g2[k].real(), g1[k].real()) << where << " member " << k;
+                    EXPECT_EQ(g2[k].imag(), -g1[k].imag()) << where << " member " << k;
+                }
+            }
             for (int k = 0; k < c.n; ++k) {
                 const cplx w = h2[k] - h1[k];
                 const cplx want(w.real() * 0.0 - w.imag() * 0.5, w.real() * 0.5 + w.imag() * 0.0);
