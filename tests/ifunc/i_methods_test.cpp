@@ -1,4 +1,5 @@
-// The I methods against each other where their regions overlap, and scaled against plain.
+// The I methods' scaled values against their plain ones (the methods against each other:
+// tests/methods/method_pairs_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,65 +46,7 @@ SequenceResult run(Method m, complex z, double nu, Scaling scaling, int count, c
     return result;
 }
 
-complex polar_point(double r, double theta) {
-    if (theta == M_PI / 2) return {0.0, r};
-    if (theta == -M_PI / 2) return {0.0, -r};
-    return {r * std::cos(theta), r * std::sin(theta)};
-}
-
-// Scale of member j for the comparison: where I oscillates (near the imaginary axis) one member
-// can be near a zero, so measure against the neighbouring members as well.
-double member_scale(const complex* v, int count, int j) {
-    double s = std::abs(v[j]);
-    if (j > 0) s = std::max(s, std::abs(v[j - 1]));
-    if (j + 1 < count) s = std::max(s, std::abs(v[j + 1]));
-    return s;
-}
-
-// Runs two methods on a polar grid and records their disagreement, each member against the
-// scale of its neighbourhood in the first method's sequence.
-void compare(Method a, Method b, std::initializer_list<double> radii,
-             std::initializer_list<double> orders, ErrorStats& stats) {
-    const double angles[] = {-M_PI / 2, -M_PI / 3, -M_PI / 8, 0.0, M_PI / 5, M_PI / 3, M_PI / 2};
-    constexpr int n = 4;
-    for (double r : radii) {
-        for (double th : angles) {
-            const complex z = polar_point(r, th);
-            for (double nu : orders) {
-                for (Scaling scaling : {Scaling::plain, Scaling::scaled}) {
-                    complex va[n], vb[n];
-                    ASSERT_EQ(run(a, z, nu, scaling, n, va), done) << name(a) << z << nu;
-                    ASSERT_EQ(run(b, z, nu, scaling, n, vb), done) << name(b) << z << nu;
-                    for (int j = 0; j < n; ++j) {
-                        char where[120];
-                        std::snprintf(where, sizeof where, "nu=%g z=(%.17g,%.17g) %s", nu + j,
-                                      z.real(), z.imag(),
-                                      scaling == Scaling::plain ? "plain" : "scaled");
-                        stats.add(std::abs(va[j] - vb[j]) / member_scale(va, n, j), where);
-                    }
-                }
-            }
-        }
-    }
-}
-
 }  // namespace
-
-// Series and Miller overlap for 2 < |z| where |z/2|² is near the order; Miller and the large-|z|
-// expansion overlap just above large_z_bound with small orders.
-TEST(IMethods, AgreeWhereRegionsOverlap) {
-    ErrorStats series_miller("series vs Miller, 2 <= |z| <= 5");
-    compare(Method::series, Method::miller, {2.0, 2.5, 3.25, 4.0, 5.0}, {0.0, 0.375, 1.0, 2.5, 6.0},
-            series_miller);
-    ErrorStats miller_asymptotic("Miller vs expansion, 21.8 <= |z| <= 30");
-    compare(Method::miller, Method::asymptotic, {21.875, 24.0, 30.0}, {0.0, 0.375, 1.0, 2.5, 3.5},
-            miller_asymptotic);
-    for (const ErrorStats* s : {&series_miller, &miller_asymptotic}) {
-        std::cout << s->summary() << "\n";
-        EXPECT_LE(s->max(), 1e-14) << s->summary();
-        EXPECT_LE(s->median(), 1e-15) << s->summary();
-    }
-}
 
 // scaled = plain x exp(-Re z), member by member, wherever both are representable. The exponent
 // of the factor is formed inside each method, so the two differ by the rounding of an exponent

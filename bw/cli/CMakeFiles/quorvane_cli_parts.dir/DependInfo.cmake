@@ -1,0 +1,26 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/skeleton/cli/batch.cpp" "cli/CMakeFiles/quorvane_cli_parts.dir/batch.cpp.obj" "gcc" "cli/CMakeFiles/quorvane_cli_parts.dir/batch.cpp.obj.d"
+  "/work/wt/skeleton/cli/derived.cpp" "cli/CMakeFiles/quorvane_cli_parts.dir/derived.cpp.obj" "gcc" "cli/CMakeFiles/quorvane_cli_parts.dir/derived.cpp.obj.d"
+  "/work/wt/skeleton/cli/format.cpp" "cli/CMakeFiles/quorvane_cli_parts.dir/format.cpp.obj" "gcc" "cli/CMakeFiles/quorvane_cli_parts.dir/format.cpp.obj.d"
+  "/work/wt/skeleton/cli/literal.cpp" "cli/CMakeFiles/quorvane_cli_parts.dir/literal.cpp.obj" "gcc" "cli/CMakeFiles/quorvane_cli_parts.dir/literal.cpp.obj.d"
+  "/work/wt/skeleton/cli/output.cpp" "cli/CMakeFiles/quorvane_cli_parts.dir/output.cpp.obj" "gcc" "cli/CMakeFiles/quorvane_cli_parts.dir/output.cpp.obj.d"
+  "/work/wt/skeleton/cli/table_orders.cpp" "cli/CMakeFiles/quorvane_cli_parts.dir/table_orders.cpp.obj" "gcc" "cli/CMakeFiles/quorvane_cli_parts.dir/table_orders.cpp.obj.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/skeleton/bw/host/CMakeFiles/qvhost.dir/DependInfo.cmake"
+  "/work/wt/skeleton/bw/src/CMakeFiles/quorvane_api.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

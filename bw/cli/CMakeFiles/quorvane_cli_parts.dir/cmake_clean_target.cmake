@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libquorvane_cli_parts.a"
+)

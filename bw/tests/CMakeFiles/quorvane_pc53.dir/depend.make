@@ -1,0 +1,2 @@
+# Empty dependencies file for quorvane_pc53.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,26 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/skeleton/tests/gateway/airy_module_test.cpp" "tests/CMakeFiles/test_gateway.dir/gateway/airy_module_test.cpp.obj" "gcc" "tests/CMakeFiles/test_gateway.dir/gateway/airy_module_test.cpp.obj.d"
+  "/work/wt/skeleton/tests/gateway/gateway_test.cpp" "tests/CMakeFiles/test_gateway.dir/gateway/gateway_test.cpp.obj" "gcc" "tests/CMakeFiles/test_gateway.dir/gateway/gateway_test.cpp.obj.d"
+  "/work/wt/skeleton/tests/gateway/real_axis_test.cpp" "tests/CMakeFiles/test_gateway.dir/gateway/real_axis_test.cpp.obj" "gcc" "tests/CMakeFiles/test_gateway.dir/gateway/real_axis_test.cpp.obj.d"
+  "/work/wt/skeleton/tests/gateway/sequence_members_test.cpp" "tests/CMakeFiles/test_gateway.dir/gateway/sequence_members_test.cpp.obj" "gcc" "tests/CMakeFiles/test_gateway.dir/gateway/sequence_members_test.cpp.obj.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/skeleton/bw/src/CMakeFiles/quorvane_core.dir/DependInfo.cmake"
+  "/work/wt/skeleton/bw/googletest/googletest/CMakeFiles/gtest_main.dir/DependInfo.cmake"
+  "/work/wt/skeleton/bw/host/CMakeFiles/qvhost.dir/DependInfo.cmake"
+  "/work/wt/skeleton/bw/googletest/googletest/CMakeFiles/gtest.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty dependencies file for test_ifunc.
+# This may be replaced when dependencies are built.

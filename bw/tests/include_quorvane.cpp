@@ -1,0 +1,2 @@
+#include <quorvane/quorvane.hpp>
+int main() {}

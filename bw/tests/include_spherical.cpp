@@ -1,0 +1,2 @@
+#include <quorvane/spherical.hpp>
+int main() {}
