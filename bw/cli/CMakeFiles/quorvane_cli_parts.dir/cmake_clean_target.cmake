@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libquorvane_cli_parts.a"
-)

@@ -1,2 +1,0 @@
-# Empty dependencies file for vq.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for quorvane_pc53.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-#include <quorvane/quorvane.hpp>
-int main() {}

@@ -1,2 +1,0 @@
-#include <quorvane/spherical.hpp>
-int main() {}

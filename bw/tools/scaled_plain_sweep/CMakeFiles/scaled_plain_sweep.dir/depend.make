@@ -1,2 +1,0 @@
-# Empty dependencies file for scaled_plain_sweep.
-# This may be replaced when dependencies are built.
