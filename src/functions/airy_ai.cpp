@@ -64,8 +64,7 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     const double r = zeta.real();
 
     const bool left = r < 0.0 || z.real() <= 0.0;
-    if (scaling == Scaling::plain &&
-        (left ? r <= -p.exp_limit_reduced : r >= p.exp_limit_reduced)) {
+    if (scaling == Scaling::plain && ai_plain_near_range_limit(r, left, p.exp_limit_reduced)) {
         // Plain values near or beyond the limits of the double range. The size bounds above
         // decide only where they are conclusive: surely above the overflow limit (flag 2), or
         // surely below the smallest subnormal (0, underflow_count 1). In between the value is

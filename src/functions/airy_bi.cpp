@@ -90,7 +90,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     // |Re ζ| = ρ·Re ζ: the sign with which the remainder enters the scaling exponent.
     const double rho = rotated ? -1.0 : 1.0;
 
-    if (scaling == Scaling::plain && std::fabs(r) >= p.exp_limit_reduced) {
+    if (scaling == Scaling::plain && bi_plain_near_range_limit(r, p.exp_limit_reduced)) {
         // Plain values near or beyond the overflow limit. The size bound above decides only
         // where the value surely overflows (flag 2); otherwise the value is formed from the scaled one and the factor
         // e^|Re ζ|, halved so that no factor overflows before the product does, and overflow

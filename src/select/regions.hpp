@@ -9,6 +9,8 @@
 // methods that call k_evaluate rely on. The drivers ask those through this header too.
 #pragma once
 
+#include <cmath>
+
 #include "core/core.hpp"
 #include "methods/airy_methods.hpp"
 #include "methods/uniform_methods.hpp"
@@ -79,6 +81,20 @@ inline bool in_k_large_order_region(double order, double large_order_bound) {
 // negative, NaN or infinite one, which the input check refuses) is returned as it is.
 inline double k_evaluation_order(double order) {
     return (order > 0.0 && order < 1e-150) ? 0.0 : order;
+}
+
+// The Airy drivers' plain values near the limits of the double range: the value is formed from
+// the scaled one and its exponential factor (halved, so that no factor leaves the range before
+// the product does) where |Re ζ| reaches exp_limit_reduced (about 664.9, some 36 below the
+// largest safe exponent), on the side where the factor is large or small: Ai is e^(−ζ) times
+// algebraic factors, large where Re ζ <= −exp_limit_reduced on the rotated side (Re ζ < 0 or
+// Re z <= 0) and small where Re ζ >= exp_limit_reduced otherwise; Bi is e^(|Re ζ|)-sized on
+// either side. Formed directly, the factor would overflow or underflow before the value does.
+inline bool ai_plain_near_range_limit(double re_zeta, bool rotated, double exp_limit_reduced) {
+    return rotated ? re_zeta <= -exp_limit_reduced : re_zeta >= exp_limit_reduced;
+}
+inline bool bi_plain_near_range_limit(double re_zeta, double exp_limit_reduced) {
+    return std::fabs(re_zeta) >= exp_limit_reduced;
 }
 
 }  // namespace quorvane::detail
