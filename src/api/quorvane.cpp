@@ -8,6 +8,8 @@
 
 #include "gateway/gateway.hpp"
 #include "gateway/order_dispatch.hpp"
+#include "methods/real_airy.hpp"
+#include "select/real_airy_region.hpp"
 #include "select/real_order01_jy_region.hpp"
 #include "select/half_integer_region.hpp"
 #include "select/real_order01_ik_region.hpp"
@@ -83,6 +85,24 @@ inline bool real_axis_order01(int code, double order, complex z, Scaling scaling
     }
     if (flag != nullptr) *flag = Flag::normal;
     value = complex(v, 0.0);
+    return true;
+}
+
+// Ai, Ai', Bi, Bi' at real x inside the real-axis Airy region: the method's value straight
+// away, by the same input rules and predicate as the drivers (select/real_airy_region.hpp;
+// their flag there is 0 and the value is what finish_member would write: real with Im +0, or
+// complex for scaled Ai, Ai' on x < 0), since the per-element dispatch costs about as much as
+// the evaluation there. true: value and flag set.
+inline bool real_axis_airy(bool bi, int derivative, complex z, Scaling scaling, Flag* flag,
+                           complex& value) {
+    const detail::Scaling s = scaling_selector(scaling);
+    if ((derivative != 0 && derivative != 1) || !detail::is_valid(s) ||
+        !detail::real_airy_region(z, s)) {
+        return false;
+    }
+    value = bi ? detail::real_airy_bi(z.real(), derivative, s)
+               : detail::real_airy_ai(z.real(), derivative, s);
+    if (flag != nullptr) *flag = Flag::normal;
     return true;
 }
 
@@ -167,10 +187,14 @@ QUORVANE_BESSEL_FAMILY(hankel2, detail::code_hankel_2)
 #undef QUORVANE_BESSEL_FAMILY
 
 std::complex<double> airyai(std::complex<double> z, int derivative, Scaling scaling, Flag* flag) {
+    complex value;
+    if (real_axis_airy(false, derivative, z, scaling, flag, value)) return value;
     return single_value(detail::code_airy_ai, static_cast<double>(derivative), z, scaling, flag);
 }
 
 std::complex<double> airybi(std::complex<double> z, int derivative, Scaling scaling, Flag* flag) {
+    complex value;
+    if (real_axis_airy(true, derivative, z, scaling, flag, value)) return value;
     return single_value(detail::code_airy_bi, static_cast<double>(derivative), z, scaling, flag);
 }
 
