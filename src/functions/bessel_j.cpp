@@ -38,7 +38,7 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
     underflow_count = 0;
     error_flag = i_j_request_flag(z, order, scaling, count);
     if (error_flag == 1) return;
-    if (error_flag == 0 && real_order01_jy_region(z, order, count)) {
+    if (error_flag == 0 && real_order01_j_region(z, order, count)) {
         values[0] = complex(real_order01_j(order, z.real()), 0.0);
         return;
     }

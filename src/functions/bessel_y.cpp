@@ -63,7 +63,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         error_flag = 1;
         return;
     }
-    if (real_order01_jy_region(z, nu, n) && k_h_request_flag(z, nu, scaling, n) == 0) {
+    if (real_order01_y_region(z, nu, n) && k_h_request_flag(z, nu, scaling, n) == 0) {
         values[0] = complex(real_order01_y(nu, z.real()), 0.0);
         return;
     }

@@ -281,7 +281,7 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_random.csv", "Y", 44, 5.5, 0, 0},
     {"real_random.csv", "I", 40, 3.2, 0, 0},
     {"real_random.csv", "K", 44, 7.4, 0, 0},
-    {"real_orders01.csv", "J", 4, 0.5, 0, 0},
+    {"real_orders01.csv", "J", 2.4, 0.4, 0, 0},
     {"real_orders01.csv", "Y", 4.6, 0.55, 0, 0},
     {"real_orders01.csv", "I", 3.7, 0.64, 0, 0},
     {"real_orders01.csv", "K", 4.3, 0.7, 0, 0},

@@ -25,7 +25,7 @@ TEST(RealOrder01Entry, SingleValuesAreTheDispatchsAnswers) {
     const double xs[] = {0x1p-26, std::nextafter(0x1p-26, 0.0), 1e-300, 0.5, 1.0, 1.5, 2.0,
                          2.404825557695773, 13.3291015625, 16.0, std::nextafter(16.0, 0.0),
                          16384.0, std::nextafter(16384.0, 1e9), 32767.99, 32768.0, 65536.0,
-                         std::nextafter(65536.0, 1e9), 1e6, -2.5, 0.0};
+                         std::nextafter(65536.0, 1e9), 1e6, -2.5, -13.3291015625, -0x1p-26, -1e-300, 0.0};
     const double orders[] = {0.0, 1.0, -0.0, -1.0, 0.5, 2.0, nan};
     const double imags[] = {0.0, -0.0, 1e-300};
     const Scaling scalings[] = {Scaling::plain, Scaling::scaled, static_cast<Scaling>(5)};

@@ -43,10 +43,8 @@ Value driver(bool y, complex z, double order, Scaling scaling, int count = 1) {
     return r;
 }
 
-double form(bool y, int n, double x) {
-    if (y) return n == 0 ? real_order01_y0(x) : real_order01_y1(x);
-    return n == 0 ? real_order01_j0(x) : real_order01_j1(x);
-}
+// The forms as the region hands them out (J at x < 0 by its parity).
+double form(bool y, int n, double x) { return y ? real_order01_y(n, x) : real_order01_j(n, x); }
 
 // Points over the forms' range and its ends: log-spaced from 2^-26 to 65536, dense on (0, 20]
 // (the small-x pieces, the cells and the first zeros), the piece ends with their neighbours
@@ -69,36 +67,43 @@ std::vector<double> sweep_points() {
 }  // namespace
 
 // Both paths agree within the complex path's own error (up to about 75 eps of the local size
-// at x = 13 ... 15, where the forms are within 2 eps of mpmath) of the local size: |f|, or the modulus √(J² + Y²)/8 where |f| is smaller (next to
-// a zero the phase decides); the flags agree (0 up to the partial-loss bound, 3 beyond, where
+// at |x| = 13 ... 15, where the forms are within 2 eps of mpmath) of the local size: |f|, or
+// the modulus √(J² + Y²)/8 where |f| is smaller (next to a zero the phase decides); J also at
+// −x; the flags agree (0 up to the partial-loss bound, 3 beyond, where
 // the drivers leave the forms to the general path); an imaginary part −0 and the scaled form
 // give the value of the plain one at +0; and the region's ends join the general path without
 // a step.
 TEST(RealOrder01JY, AgreesWithTheComplexPathOverItsRange) {
     double worst = 0.0;
-    for (double x : sweep_points()) {
+    for (double magnitude : sweep_points()) {
         for (int n = 0; n <= 1; ++n) {
-            const double modulus = std::hypot(form(false, n, x), form(true, n, x));
+            const double modulus = std::hypot(form(false, n, magnitude), form(true, n, magnitude));
             for (bool y : {false, true}) {
-                const Value axis = driver(y, complex(x, 0.0), n, Scaling::plain);
-                const Value general = driver(y, complex(x, off_axis), n, Scaling::plain);
-                ASSERT_EQ(axis.flag, general.flag) << (y ? "Y" : "J") << n << "(" << x << ")";
-                const bool inside = real_order01_jy_region(complex(x, 0.0), n, 1) && axis.flag == 0;
-                if (inside) {
-                    ASSERT_EQ(axis.v, complex(form(y, n, x), 0.0)) << x;
-                }
-                for (const Value& other : {driver(y, complex(x, -0.0), n, Scaling::plain),
-                                           driver(y, complex(x, 0.0), n, Scaling::scaled)}) {
-                    ASSERT_EQ(other.flag, axis.flag) << x;
+                for (double x : {magnitude, -magnitude}) {
+                    if (y && x < 0.0) continue;  // Y is complex there
+                    const Value axis = driver(y, complex(x, 0.0), n, Scaling::plain);
+                    const Value general = driver(y, complex(x, off_axis), n, Scaling::plain);
+                    ASSERT_EQ(axis.flag, general.flag) << (y ? "Y" : "J") << n << "(" << x << ")";
+                    const complex z(x, 0.0);
+                    const bool region = y ? real_order01_y_region(z, n, 1) : real_order01_j_region(z, n, 1);
+                    const bool inside = region && axis.flag == 0;
                     if (inside) {
-                        ASSERT_EQ(other.v, axis.v) << (y ? "Y" : "J") << n << "(" << x << ")";
+                        ASSERT_EQ(axis.v, complex(form(y, n, x), 0.0)) << x;
                     }
+                    for (const Value& other : {driver(y, complex(x, -0.0), n, Scaling::plain),
+                                               driver(y, complex(x, 0.0), n, Scaling::scaled)}) {
+                        ASSERT_EQ(other.flag, axis.flag) << x;
+                        if (inside) {
+                            ASSERT_EQ(other.v, axis.v) << (y ? "Y" : "J") << n << "(" << x << ")";
+                        }
+                    }
+                    const double f = form(y, n, x);
+                    const double e =
+                        std::fabs(f - general.v.real()) / std::max(std::fabs(f), modulus / 8) / eps;
+                    worst = std::max(worst, e);
+                    EXPECT_LE(e, 96.0) << (y ? "Y" : "J") << n << "(" << x << "): " << f
+                                       << " against " << general.v.real();
                 }
-                const double f = form(y, n, x);
-                const double e = std::fabs(f - general.v.real()) / std::max(std::fabs(f), modulus / 8) / eps;
-                worst = std::max(worst, e);
-                EXPECT_LE(e, 96.0) << (y ? "Y" : "J") << n << "(" << x << "): " << f << " against "
-                                   << general.v.real();
             }
         }
     }
@@ -107,19 +112,22 @@ TEST(RealOrder01JY, AgreesWithTheComplexPathOverItsRange) {
 
 // The drivers leave to the general path what lies outside the region: sequences (count 2
 // gives the general J0, J1 side by side; their first member equals the form to the general
-// path's accuracy), other orders, negative x, points off the axis and below 2^-26; and the
+// path's accuracy), other orders, Y at negative x, points off the axis and below 2^-26; and the
 // shortcut of the flag rule holds: the partial-loss bound lies above the point up to which the
 // region skips the lookup.
 TEST(RealOrder01JY, RegionAndFlagRule) {
     EXPECT_GT(precision_parameters().partial_loss_bound, real_order01_flag_free_below);
-    EXPECT_FALSE(real_order01_jy_region(complex(2.5, 0.0), 0.0, 2));
-    EXPECT_FALSE(real_order01_jy_region(complex(2.5, 0.0), 0.5, 1));
-    EXPECT_FALSE(real_order01_jy_region(complex(2.5, 0.0), 2.0, 1));
-    EXPECT_FALSE(real_order01_jy_region(complex(-2.5, 0.0), 1.0, 1));
-    EXPECT_FALSE(real_order01_jy_region(complex(2.5, 1e-300), 1.0, 1));
-    EXPECT_FALSE(real_order01_jy_region(complex(std::nextafter(real_order01_lowest, 0.0), 0.0), 0.0, 1));
-    EXPECT_FALSE(real_order01_jy_region(complex(std::nextafter(real_order01_highest, 1e6), 0.0), 0.0, 1));
-    EXPECT_TRUE(real_order01_jy_region(complex(2.5, -0.0), 1.0, 1));
+    for (auto region : {real_order01_j_region, real_order01_y_region}) {
+        EXPECT_FALSE(region(complex(2.5, 0.0), 0.0, 2));
+        EXPECT_FALSE(region(complex(2.5, 0.0), 0.5, 1));
+        EXPECT_FALSE(region(complex(2.5, 0.0), 2.0, 1));
+        EXPECT_FALSE(region(complex(2.5, 1e-300), 1.0, 1));
+        EXPECT_FALSE(region(complex(std::nextafter(real_order01_lowest, 0.0), 0.0), 0.0, 1));
+        EXPECT_FALSE(region(complex(std::nextafter(real_order01_highest, 1e6), 0.0), 0.0, 1));
+        EXPECT_TRUE(region(complex(2.5, -0.0), 1.0, 1));
+    }
+    EXPECT_TRUE(real_order01_j_region(complex(-2.5, 0.0), 1.0, 1));
+    EXPECT_FALSE(real_order01_y_region(complex(-2.5, 0.0), 1.0, 1));
     EXPECT_TRUE(real_order01_jy_flag_is_zero(32767.0, 1.0));
     EXPECT_FALSE(real_order01_jy_flag_is_zero(32768.0, 0.0));
 

@@ -4,8 +4,9 @@
 (1, 1.5, 2, the cell edges 2.5 ... 15.5, 16, 65536) with their neighbours one unit in the last
 place away, the first 12 zeros of each function (all those below 16 and the first ones of the
 modulus-phase form) with their neighbours 1 and 4 units away and points 1e-9, 1e-6 and 1e-3
-relative away, and a few points with Im z = -0 and scaled (where the scaled value is the plain
-one). Zeros from mpmath at 50 digits.
+relative away, a few points with Im z = -0 and scaled (where the scaled value is the plain one),
+and J at negative x, 6 points per band (J0, J1 real there by their parity). Zeros from mpmath at
+50 digits.
 Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/real_order01_jy.py tests/data/real_order01_jy.csv --dps 40 --jobs 4
 """
 import os
@@ -23,6 +24,7 @@ BANDS = ((2.0 ** -26, 0.1, 12), (0.1, 1.0, 30), (1.0, 2.0, 30), (2.0, 16.0, 60),
 EDGES = [1.0, 1.5, 2.0] + [2.5 + 0.5 * k for k in range(27)] + [16.0, 65536.0]
 CASES = []
 rng = random.Random(20261224)
+rng_negative = random.Random(20261225)
 for func in ("J", "Y"):
     for nu in (0, 1):
         for lo, hi, count in BANDS:
@@ -42,3 +44,7 @@ for func in ("J", "Y"):
         for x in (0.3125, 1.75, 7.5, 250.25):
             CASES.append((func, nu, x, -0.0, 0))
             CASES.append((func, nu, x, 0.0, 1))
+        if func == "J":
+            for lo, hi, _ in BANDS:
+                for _ in range(6):
+                    CASES.append((func, nu, -log_uniform(rng_negative, lo, hi), 0.0, 0))
