@@ -32,35 +32,7 @@ detail::Scaling scaling_selector(Scaling scaling) {
     return detail::invalid_scaling;
 }
 
-// The value of a real-axis region for code at (order, z), flag 0; false where no region takes
-// the point.
-bool real_axis_value(int code, double order, complex z, detail::Scaling scaling, complex& v) {
-    using detail::HalfFamily;
-    switch (code) {
-        case detail::code_bessel_i:
-            return detail::real_order01_ik_entry(detail::Family::i, order, z, scaling, v) ||
-                   detail::half_integer_entry(HalfFamily::i, order, z, scaling, v);
-        case detail::code_bessel_k:
-            return detail::real_order01_ik_entry(detail::Family::k, order, z, scaling, v) ||
-                   detail::half_integer_entry(HalfFamily::k, order, z, scaling, v);
-        case detail::code_bessel_j: return detail::half_integer_entry(HalfFamily::j, order, z, scaling, v);
-        case detail::code_bessel_y: return detail::half_integer_entry(HalfFamily::y, order, z, scaling, v);
-        default: return false;
-    }
-}
-
 complex single_value(int code, double order, complex z, Scaling scaling, Flag* flag) {
-    // Real x > 0 at the orders with real-axis regions of their own (I, K of orders 0 and 1;
-    // half-integer orders): answered by the region at once, where it takes the point (only
-    // where the drivers' flag is 0; none of the per-element dispatch's special cases, z = 0 or
-    // NaN, negative orders, input errors, arises there).
-    if (z.imag() == 0.0 && z.real() > 0.0) {
-        complex v;
-        if (real_axis_value(code, order, z, scaling_selector(scaling), v)) {
-            if (flag != nullptr) *flag = Flag::normal;
-            return v;
-        }
-    }
     complex result[1] = {}, first[1] = {}, second[1] = {}, scratch[1] = {};
     int member_flag[1] = {0};
     detail::dispatch_element({code, z, order, scaling_selector(scaling)},
@@ -103,6 +75,38 @@ inline bool real_axis_airy(bool bi, int derivative, complex z, Scaling scaling, 
     value = bi ? detail::real_airy_bi(z.real(), derivative, s)
                : detail::real_airy_ai(z.real(), derivative, s);
     if (flag != nullptr) *flag = Flag::normal;
+    return true;
+}
+
+// I and K of orders 0 and 1 and the half-integer orders at real x > 0, likewise straight from
+// their regions (select/real_order01_ik_region.hpp, select/half_integer_region.hpp), which
+// answer only where the drivers' flag is 0, or for plain I past exp_limit with the drivers'
+// overflow (flag 2, finished as every member is). None of the per-element dispatch's special
+// cases (z = 0 or NaN, negative orders, input errors) arises there. true: value and flag set.
+inline bool real_axis_ik_half(int code, double order, complex z, Scaling scaling, Flag* flag,
+                              complex& value) {
+    if (!(z.imag() == 0.0 && z.real() > 0.0)) return false;
+    using detail::Family;
+    using detail::HalfFamily;
+    const detail::Scaling s = scaling_selector(scaling);
+    int f = 0;
+    bool taken = false;
+    switch (code) {
+        case detail::code_bessel_i:
+            taken = detail::real_order01_ik_entry(Family::i, order, z, s, value, f) ||
+                    detail::half_integer_entry(HalfFamily::i, order, z, s, value);
+            break;
+        case detail::code_bessel_k:
+            taken = detail::real_order01_ik_entry(Family::k, order, z, s, value, f) ||
+                    detail::half_integer_entry(HalfFamily::k, order, z, s, value);
+            break;
+        case detail::code_bessel_j: taken = detail::half_integer_entry(HalfFamily::j, order, z, s, value); break;
+        case detail::code_bessel_y: taken = detail::half_integer_entry(HalfFamily::y, order, z, s, value); break;
+        default: break;
+    }
+    if (!taken) return false;
+    if (f != 0) value = detail::finish_member(code, order, s, z, value, f);
+    if (flag != nullptr) *flag = static_cast<Flag>(f);
     return true;
 }
 
@@ -170,6 +174,7 @@ Flag sequence(int code, double order, complex z, std::span<complex> out, Scaling
     std::complex<double> name(double nu, std::complex<double> z, Scaling scaling, Flag* flag) { \
         complex value;                                                                         \
         if (real_axis_order01(code, nu, z, scaling, flag, value)) return value;                \
+        if (real_axis_ik_half(code, nu, z, scaling, flag, value)) return value;                \
         return single_value(code, nu, z, scaling, flag);                                       \
     }                                                                                          \
     Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \

@@ -65,20 +65,30 @@ inline void real_order01_k_values(double x, double order, Scaling scaling, int c
 
 // The flag the I and K drivers give a real z = x in the region: their loss-of-significance
 // flag of |z| = x (complex_abs of a real z is |x| exactly) and the top order; the K driver's
-// further checks (a valid request, |z| above the underflow limit) hold in the region.
+// further checks (a valid request, |z| above the underflow limit) hold in the region. Up to
+// flag_free_below both are below the partial-loss bound (32768 with IEEE doubles and a 32-bit
+// int; a test checks that it lies above), so the flag is 0 without the lookup of the
+// precision parameters, which costs a third of a call here.
+inline constexpr double real_axis_flag_free_below = 16384.0;
 inline int real_axis_significance_flag(double x, double top_order) {
+    if (x <= real_axis_flag_free_below && top_order <= real_axis_flag_free_below) return 0;
     const PrecisionParameters& p = precision_parameters();
     return significance_flag(x, top_order, p.partial_loss_bound, p.total_loss_bound);
 }
 
 // One value of the region for an entry that has not been through a driver (the public API's
-// single values): the drivers' flag of the region is 0 wherever this answers, so the value is
-// what the driver gives, with flag 0. Returns false outside the region.
+// single values), with the flag the driver gives: 0 wherever a value is computed, 2 for plain
+// I past exp_limit (value untouched; the caller finishes it as the drivers' overflow). Returns
+// false outside the region.
 inline bool real_order01_ik_entry(Family family, double order, complex z, Scaling scaling,
-                                  complex& value) {
+                                  complex& value, int& flag) {
     if (z.imag() != 0.0 || !(z.real() >= 1e-300) || !(order == 0.0 || order == 1.0)) return false;
-    const int flag = real_axis_significance_flag(z.real(), order);
+    flag = real_axis_significance_flag(z.real(), order);
     if (family == Family::i) {
+        if (real_i_overflow_region(z, order, scaling, 1, flag)) {
+            flag = 2;
+            return true;
+        }
         if (!real_order01_i_region(z, order, scaling, 1, flag)) return false;
         real_order01_i_values(z.real(), order, scaling, 1, &value);
     } else {

@@ -12,6 +12,7 @@
 #include "functions/functions.hpp"
 #include "methods/k_methods.hpp"
 #include "methods/real_order01_ik.hpp"
+#include "select/real_order01_ik_region.hpp"
 #include "select/select.hpp"
 
 namespace {
@@ -80,6 +81,14 @@ TEST(RealOrder01IK, AgreesWithTheGeneralPath) {
             }
         }
     }
+}
+
+// Below the flag-free bound the region takes the flag 0 without asking: the bound lies below
+// the partial-loss bound.
+TEST(RealOrder01IK, FlagFreeBoundBelowPartialLoss) {
+    EXPECT_LT(real_axis_flag_free_below, precision_parameters().partial_loss_bound);
+    EXPECT_EQ(real_axis_significance_flag(16384.0, 1.0), 0);
+    EXPECT_EQ(real_axis_significance_flag(4e7, 0.0), 3);
 }
 
 // The drivers at the region's edges give the flags and values of the general path: the
