@@ -68,6 +68,13 @@ ScaleSets make_scale_sets(double tol, double rescale_threshold) {
 // kernel and its continuation) that must not reach up into select/.
 bool takes_temme_series(double abs_z, bool half_order) { return !half_order && !(abs_z > 2.0); }
 
+// From |z| = 30 on the pair comes from the large-argument expansion (k_large_argument_sum):
+// both sums together take at most about 18 terms there, each a complex product, in two
+// independent chains, against the step estimate and about 15–20 dependent steps of the
+// backward recurrence; the expansion's rounding is about one ulp, the recurrence's
+// normalisation a few.
+bool takes_large_argument_sum(double abs_z) { return abs_z >= 30.0; }
+
 // The working state of the forward recurrence: s1, s2 carry K(λ−1), K(λ) at scale index s.
 // The coefficient 2λ/z of the next step is formed from the order λ at every step rather than
 // accumulated by adding 2/z: the accumulated rounding would otherwise grow with the number of
@@ -314,9 +321,26 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
             h = std::fabs(0.25 - mu2);
             closed = (c == 0.0 || h == 0.0);
         }
+        complex sum0;
+        complex sum1;
+        const bool large_sums = !closed && takes_large_argument_sum(a) &&
+                                k_large_argument_sum(rz, mu, tol, sum0) &&
+                                k_large_argument_sum(rz, mu + 1.0, tol, sum1);
         if (closed) {
             r.s1 = coef;
             r.s2 = coef;
+        } else if (large_sums) {
+            r.s1 = coef * sum0;
+            if (big_n <= 0 && n <= 1) {
+                if (deferred) {
+                    underflow_start(r, z, nu, n, values, result.zeroed, rz, rescale_threshold,
+                                    tol, exp_limit, sc);
+                } else {
+                    output_stage(r, n, values, rz, sc);
+                }
+                return;
+            }
+            r.s2 = coef * sum1;
         } else {
             int steps = 0;
             if (!backward_step_count(a, x, y, c, h, tol, steps)) {

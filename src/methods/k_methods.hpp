@@ -12,6 +12,11 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
                 SequenceResult& result, double tolerance, double exp_limit,
                 double exp_limit_reduced);
 
+// Σ a_k(ν)·z^(−k) of K's large-argument expansion (DLMF 10.40.2) for Re z >= 0, |ν| <= 3/2,
+// |z| >= 20, to a quarter of the tolerance, from two_over_z = 2/z; false when its stopping
+// test is not met.
+bool k_large_argument_sum(complex two_over_z, double order, double tolerance, complex& sum);
+
 // Underflow-safe start of the forward K recurrence in the deferred-exponential mode.
 void k_scaled_start(complex z, double order, int count, complex* values, int& underflow_count,
                     complex two_over_z, double underflow_bound, double tolerance,

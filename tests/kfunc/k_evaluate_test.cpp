@@ -3,7 +3,9 @@
 // scaled; the deferred-exponential mode with members that underflow; the result codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -245,4 +247,34 @@ TEST(KEvaluate, ResultCodes) {
     k_evaluate(complex(3.0, 1.0), 1.5, Scaling::scaled, 2, v, code, p.tolerance, p.exp_limit,
                p.exp_limit_reduced);
     EXPECT_EQ(code, SequenceResult{});
+}
+
+// The large-argument sum that starts k_evaluate's pair from |z| = 30 on: its closed cases
+// (a_1(1/2) = 0: the sum is 1; a_2(3/2) = 0: 1 + 1/z) and the recurrence the sums inherit from
+// K, S(ν+1) − S(ν−1) = (2ν/z)·S(ν) (the prefactor √(π/(2z))·e^(−z) is common), over the right
+// half-plane from |z| = 20 to 1e4.
+TEST(KEvaluate, LargeArgumentSum) {
+    const PrecisionParameters& pp = precision_parameters();
+    double worst = 0.0;
+    for (double r : {20.0, 30.0, 31.7, 100.0, 1e3, 1e4}) {
+        for (int k = 0; k <= 12; ++k) {
+            const complex z = std::polar(r, -std::numbers::pi / 2 + k * std::numbers::pi / 12);
+            const complex rz = 2.0 / z;
+            complex s;
+            ASSERT_TRUE(k_large_argument_sum(rz, 0.5, pp.tolerance, s));
+            EXPECT_EQ(s, complex(1.0, 0.0));
+            ASSERT_TRUE(k_large_argument_sum(rz, 1.5, pp.tolerance, s));
+            EXPECT_LE(std::abs(s - (1.0 + 0.5 * rz)), 2.3e-16) << z;
+            for (double nu : {0.0, 0.1, 1.0 / 3, 0.5 - 1e-9}) {
+                complex lo, mid, hi;
+                ASSERT_TRUE(k_large_argument_sum(rz, nu - 1.0, pp.tolerance, lo));
+                ASSERT_TRUE(k_large_argument_sum(rz, nu, pp.tolerance, mid));
+                ASSERT_TRUE(k_large_argument_sum(rz, nu + 1.0, pp.tolerance, hi));
+                const double e = std::abs(hi - lo - nu * rz * mid) / std::abs(mid);
+                worst = std::max(worst, e);
+                EXPECT_LE(e, 5e-16) << z << " nu " << nu;
+            }
+        }
+    }
+    std::printf("  worst recurrence residual %.2e\n", worst);
 }
