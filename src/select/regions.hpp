@@ -34,7 +34,7 @@ inline bool in_i_series_region(double abs_z, double mu) {
 // (3e-13 at |z| = 700); the expansion's terms shrink from the second on while mu²/(2|z|) <= 3,
 // so there it keeps full precision (measured <= 1e-14 against mpmath over the right half-plane
 // for |z| from 100 to 2000) and is taken instead. A NaN |z| is not below large_z_bound and
-// takes this branch when mu <= 1 (the expansion then answers NaN).
+// takes this branch when mu <= 1, as the comparisons were written before.
 inline bool in_i_large_argument_region(double abs_z, double mu, double large_z_bound,
                                        double large_order_bound) {
     if (abs_z < large_z_bound) return false;
