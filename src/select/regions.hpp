@@ -29,12 +29,13 @@ inline bool in_i_series_region(double abs_z, double mu) {
 // I: the large-|z| expansion (DLMF 10.40.5), without a pre-test: |z| >= large_z_bound and
 // mu <= 1 or mu² <= 2|z|. The ratio of its terms is (4mu² − (2k − 1)²)/(8k·z): they fall from
 // the first while mu² is small against |z|, and large_z_bound = 1.2·digits + 3 (about 21.8) is
-// where the smallest term of the expansion, about e^(−2|z|), lies below the working precision. Also mu² <= 6|z| when |z| > large_order_bound:
-// there the alternative is the uniform path, whose exponents of size ~|z| cost about |z|·eps
-// (3e-13 at |z| = 700); the expansion's terms shrink from the second on while mu²/(2|z|) <= 3,
-// so there it keeps full precision (measured <= 1e-14 against mpmath over the right half-plane
-// for |z| from 100 to 2000) and is taken instead. A NaN |z| is not below large_z_bound and
-// takes this branch when mu <= 1, as the comparisons were written before.
+// where the smallest term of the expansion, about e^(−2|z|), lies below the working precision.
+// Also mu² <= 6|z| when |z| > large_order_bound: there the alternative is the uniform path,
+// whose exponents of size ~|z| cost about |z|·eps (3e-13 at |z| = 700); the expansion's terms
+// shrink from the second on while mu²/(2|z|) <= 3, so there it keeps full precision (measured
+// <= 1e-14 against mpmath over the right half-plane for |z| from 100 to 2000) and is taken
+// instead. A NaN |z| is not below large_z_bound and takes this branch when mu <= 1, as the
+// comparisons were written before.
 inline bool in_i_large_argument_region(double abs_z, double mu, double large_z_bound,
                                        double large_order_bound) {
     if (abs_z < large_z_bound) return false;
