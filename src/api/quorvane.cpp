@@ -80,8 +80,8 @@ inline bool real_axis_airy(bool bi, int derivative, complex z, Scaling scaling, 
 
 // I and K of orders 0 and 1 and the half-integer orders at real x > 0, likewise straight from
 // their regions (select/real_order01_ik_region.hpp, select/half_integer_region.hpp), which
-// answer only where the drivers' flag is 0, or for plain I past exp_limit with the drivers'
-// overflow (flag 2, finished as every member is). None of the per-element dispatch's special
+// answer only where the drivers' flag is 0, or for plain I (orders 0, 1/2, 1) past exp_limit
+// with the drivers' overflow (flag 2, finished as every member is). None of the per-element dispatch's special
 // cases (z = 0 or NaN, negative orders, input errors) arises there. true: value and flag set.
 inline bool real_axis_ik_half(int code, double order, complex z, Scaling scaling, Flag* flag,
                               complex& value) {
@@ -94,14 +94,14 @@ inline bool real_axis_ik_half(int code, double order, complex z, Scaling scaling
     switch (code) {
         case detail::code_bessel_i:
             taken = detail::real_order01_ik_entry(Family::i, order, z, s, value, f) ||
-                    detail::half_integer_entry(HalfFamily::i, order, z, s, value);
+                    detail::half_integer_entry(HalfFamily::i, order, z, s, value, f);
             break;
         case detail::code_bessel_k:
             taken = detail::real_order01_ik_entry(Family::k, order, z, s, value, f) ||
-                    detail::half_integer_entry(HalfFamily::k, order, z, s, value);
+                    detail::half_integer_entry(HalfFamily::k, order, z, s, value, f);
             break;
-        case detail::code_bessel_j: taken = detail::half_integer_entry(HalfFamily::j, order, z, s, value); break;
-        case detail::code_bessel_y: taken = detail::half_integer_entry(HalfFamily::y, order, z, s, value); break;
+        case detail::code_bessel_j: taken = detail::half_integer_entry(HalfFamily::j, order, z, s, value, f); break;
+        case detail::code_bessel_y: taken = detail::half_integer_entry(HalfFamily::y, order, z, s, value, f); break;
         default: break;
     }
     if (!taken) return false;

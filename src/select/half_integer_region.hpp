@@ -46,12 +46,16 @@ inline bool half_integer_k_region(complex z, double order, Scaling scaling, int 
 }
 
 // One value of the half-integer region for an entry that has not been through a driver (the
-// public API's single values), with the drivers' flag of the region, 0 (see
-// real_order01_ik_entry). Returns false outside the region.
+// public API's single values), with the drivers' flag: 0 where a value is computed, 2 for
+// plain I(1/2) past exp_limit (see real_order01_ik_entry). Returns false outside the region.
 inline bool half_integer_entry(HalfFamily family, double order, complex z, Scaling scaling,
-                               complex& value) {
+                               complex& value, int& flag) {
     if (z.imag() != 0.0 || !(z.real() >= 1e-300)) return false;
-    const int flag = real_axis_significance_flag(z.real(), order);
+    flag = real_axis_significance_flag(z.real(), order);
+    if (family == HalfFamily::i && order == 0.5 && real_i_overflow_region(z, order, scaling, 1, flag)) {
+        flag = 2;  // plain I(1/2) past exp_limit: the drivers' overflow (value left to the caller)
+        return true;
+    }
     if (half_order_region(family, z, order, scaling, 1, flag)) {
         value = complex(half_order_closed_form(family, z.real(), scaling), 0.0);
         return true;

@@ -46,9 +46,12 @@ inline bool real_order01_k_region(complex z, double order, Scaling scaling, int 
 // there (the large-|z| expansion, i_asymptotic, which i_evaluate takes for such orders at
 // x >= large_z_bound) refuses the values as overflowing (flag 2) without evaluating them;
 // answered here the same way, for flag 0 requests (x at most the partial-loss bound).
+// (exp_limit lies above the 700 where the computed region ends, a test checks it; so only
+// x > 700 needs the lookup of the precision parameters.)
 inline bool real_i_overflow_region(complex z, double order, Scaling scaling, int count, int flag) {
-    return flag == 0 && scaling == Scaling::plain && z.imag() == 0.0 && order >= 0.0 &&
-           order + (count - 1) <= 1.0 && z.real() > precision_parameters().exp_limit;
+    return z.real() > 700.0 && flag == 0 && scaling == Scaling::plain && z.imag() == 0.0 &&
+           order >= 0.0 && order + (count - 1) <= 1.0 &&
+           z.real() > precision_parameters().exp_limit;
 }
 
 // The members of a request in the region: order (0 or 1), and order 1 after 0 when count is 2.
