@@ -183,6 +183,39 @@ def worst_rows(rows):
     return "\n".join(lines)
 
 
+# The real-axis tables of J, Y, I, K as measured before the real-arithmetic paths of general
+# order (select/real_general_region.hpp) were added, on main at 022f853 (every value from the
+# general complex path), max and mean ε as the test counts them; the tables added with those
+# paths measured with the same build.
+GENERAL_ORDER_BEFORE = {
+    ("random orders", "J"): (323, 3.22), ("random orders", "Y"): (34.9, 4.56),
+    ("random orders", "I"): (32, 2.62), ("random orders", "K"): (34.5, 6.11),
+    ("integer orders", "J"): (42.3, 1.95), ("integer orders", "Y"): (32.9, 4.8),
+    ("integer orders", "I"): (30.4, 2.21), ("integer orders", "K"): (31.3, 6.12),
+    ("turning point", "J"): (41.7, 5.52), ("turning point", "Y"): (76.3, 5.96),
+    ("turning point", "I"): (18.4, 3.74), ("turning point", "K"): (12.4, 3.11),
+    ("zeros", "J"): (35.1, 0.883), ("zeros", "Y"): (6.98, 0.406),
+    ("scaled", "I"): (44.2, 2.69), ("scaled", "K"): (37.4, 4.06),
+    ("general orders by band", "J"): (98, 4.83), ("general orders by band", "Y"): (24.5, 2.14),
+    ("general orders by band", "I"): (22.3, 2.86), ("general orders by band", "K"): (39.7, 2.5),
+    ("general orders by band scaled", "I"): (18.9, 2.93),
+    ("general orders by band scaled", "K"): (39.6, 2.52),
+}
+
+
+def general_order_comparison(rows):
+    lines = ["| table | function | max ε before | mean ε before | max ε now | mean ε now |",
+             "|---|---|---:|---:|---:|---:|"]
+    groups = real_groups(rows)
+    for key, (mx0, mean0) in GENERAL_ORDER_BEFORE.items():
+        c = [float(r["measure"]) for r in groups.get(key, []) if counted(r)]
+        if not c:
+            continue
+        lines.append(f"| {key[0]} | {key[1]} | {eps(mx0)} | {eps(mean0)} | {eps(max(c))} | "
+                     f"{eps(sum(c) / len(c))} |")
+    return "\n".join(lines)
+
+
 def round_up(x):
     """x rounded up to two significant digits."""
     if x <= 0:
@@ -235,6 +268,8 @@ from 10 up also against its integral form, `tools/refgen.py`), all inputs exact 
 | order 0/1 pieces | `tools/cases/real_order01_jy.py` | J0, J1, Y0, Y1 in every piece of the real-axis forms (x from 2^-26 to 65536 by bands, the small-x pieces, the cells of width 1/2 up to 16, modulus and phase beyond), at the piece ends and range ends with their neighbours, and at the first 12 zeros with neighbours 1 and 4 units away and relative offsets ±1e-9, ±1e-6, ±1e-3 |
 | half-integer | `tools/cases/real_half_integer.py` | J, Y, I, K of order 1/2 at x 1e-3 … 1e5 (I, K to 700), J, Y of order 1/2 at their first 30 zeros ±1 unit, K of orders 1.5 … 12.5 at x 0.1 … 700 |
 | I K 0/1 bands, I K 0/1 scaled | `tools/cases/real_order01_bands.py`, `real_order01_bands_scaled.py` | I, K of orders 0 and 1, plain and scaled, in every band of their real-arithmetic path: tiny x, x ≤ 1, each quarter octave of [1, 32), 32 … 3e4, plain K to 746 and plain I to 713 |
+| general orders by band | `tools/cases/real_general.py` | J, Y, I, K (I, K also scaled) at orders 1/3, 0.5, 10.3, 50 and 0.49, 0.51, 2.5, 37.7, 99.6, five points in each band 0.1–1, 1–5, 5–30, 30–100, 100–1000, and the edges of the real-arithmetic methods' regions (x = 2, 20 and their neighbours, x = ν) |
+| general orders by band scaled | `tools/cases/real_general_scaled.py` | I, K of those points scaled |
 
 **Error measure, in units of ε = 2⁻⁵².** The relative error |computed − true| / |true|, except
 within the conditioning of a zero; there the error against the function's local size, the
@@ -255,6 +290,20 @@ today's levels with a small margin (a change that loses accuracy here fails); th
 ≤ 8 ε max and ≤ 2 ε mean is shown beside them and not asserted yet.
 
 {real_axis_table(rows)}
+
+### J, Y, I, K of general order: before and after the real-arithmetic paths
+
+One member of J, Y, I, K of an order other than 0 and 1 (up to 150) at x in (0, 1e6] is
+evaluated in real arithmetic (series, Temme's series, Steed's fractions, the large-x expansions
+and exactly rounded recurrence steps; `src/select/real_general_region.hpp` names each region with
+its measurement); values near the ends of the range, sequences, larger orders and what those
+methods decline keep the general path. Above 8 ε remain, from these paths, J and Y near the
+turning point (J 99 (107.487) 17 ε from 99 forward steps, Y 17.82 (19.9496) 14.7 ε just below
+the Hankel expansions' region, both 3–4 ε of the envelope); and rows left to the general path:
+Y and K of large order at x below 0.01 with values above 1e280, I at x far above the order with
+ν² > x (its large-order forms, up to 32 ε), and J, I of integer order at x < 0.
+
+{general_order_comparison(rows)}
 
 ### Near the bottom of the double range
 

@@ -45,6 +45,11 @@ inline bool real_value_in_range(double v) {
 inline bool real_temme_y_region(double x) { return x <= 3.0; }
 inline bool real_temme_k_region(double x) { return x <= 1.4; }
 
+// The large-x expansion of K at μ, μ + 1 (real_k_asymptotic) instead of Steed's fraction:
+// x >= 20, where it reaches double precision in at most 15 terms without a division on its
+// chain (Steed's fraction takes 13 steps at x = 30, 9 at 100, each with a division on it).
+inline bool real_k_asymptotic_region(double x) { return x >= 20.0; }
+
 // The Hankel expansions for J and Y at the reduced orders μ, μ + 1 (|μ| <= 1/2): x >= 20, where
 // their smallest term is below 1e-17 (real_hankel_asymptotic).
 inline bool real_hankel_region(double x) { return x >= 20.0; }

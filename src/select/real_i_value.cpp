@@ -51,8 +51,10 @@ bool real_i_value(double nu, double x, Scaling scaling, double& value) {
         RealPair k;
         if (real_temme_k_region(x)) {
             if (!real_temme_k(mu, x, true, k)) return false;
-        } else {
-            if (!real_steed_k(mu, x, k)) return false;
+        } else if (real_k_asymptotic_region(x)) {
+            if (!real_k_asymptotic(mu, x, k)) return false;
+        } else if (!real_steed_k(mu, x, k)) {
+            return false;
         }
         // e^(−x)·I_μ = s·c.low with s·(c.low·e^x·K_μ+1 + c.high·e^x·K_μ) = 1/x.
         const double s = (1.0 / x) / (c.low * k.high + c.high * k.low);

@@ -1,7 +1,7 @@
 // real_k_value: K_ν(x), ν >= 0, x > 0, plain or times e^x, in real arithmetic: K_μ, K_μ+1 at the
-// reduced order μ = ν − round(ν), |μ| <= 1/2, by Temme's series (x <= 1.4) or Steed's fraction
-// (x > 1.4), then forward recurrence to ν (stable for K). false when a method declines or the
-// value leaves [1e-280, 1e280].
+// reduced order μ = ν − round(ν), |μ| <= 1/2, by Temme's series (x <= 1.4), Steed's fraction
+// (1.4 < x < 20) or the large-x expansion (x >= 20), then forward recurrence to ν (stable for
+// K). false when a method declines or the value leaves [1e-280, 1e280].
 #include <cmath>
 
 #include "methods/real_methods.hpp"
@@ -19,7 +19,11 @@ bool real_k_value(double nu, double x, Scaling scaling, double& value) {
     if (real_temme_k_region(x)) {
         if (!real_temme_k(mu, x, scaled, k)) return false;
     } else {
-        if (!real_steed_k(mu, x, k)) return false;
+        if (real_k_asymptotic_region(x)) {
+            if (!real_k_asymptotic(mu, x, k)) return false;
+        } else if (!real_steed_k(mu, x, k)) {
+            return false;
+        }
         if (!scaled) factor = std::exp(-x);
     }
     double v = 0.0;

@@ -261,6 +261,8 @@ constexpr RealTable real_tables[] = {
     {"real_order01_jy.csv", "order 0/1 pieces"},
     {"real_order01_bands.csv", "I K 0/1 bands"}, {"real_order01_bands_scaled.csv", "I K 0/1 scaled"},
     {"real_half_integer.csv", "half-integer"},
+    {"real_general.csv", "general orders by band"},
+    {"real_general_scaled.csv", "general orders by band scaled"},
 };
 constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
 
@@ -277,22 +279,22 @@ struct RealAxisLevel {
 constexpr RealAxisLevel real_axis_levels[] = {
     // From /usr/bin/python3 tools/accuracy_report.py --levels: the figures measured when the
     // table was last changed, with a margin. Lower them as the accuracy improves.
-    {"real_random.csv", "J", 410, 3.9, 0, 0},
-    {"real_random.csv", "Y", 44, 5.5, 0, 0},
-    {"real_random.csv", "I", 40, 3.2, 0, 0},
-    {"real_random.csv", "K", 44, 7.4, 0, 0},
+    {"real_random.csv", "J", 11, 1.2, 0, 0},
+    {"real_random.csv", "Y", 39, 1.8, 0, 0},
+    {"real_random.csv", "I", 40, 1.4, 0, 0},
+    {"real_random.csv", "K", 30, 1.9, 0, 0},
     {"real_orders01.csv", "J", 2.4, 0.4, 0, 0},
     {"real_orders01.csv", "Y", 4.6, 0.55, 0, 0},
     {"real_orders01.csv", "I", 3.7, 0.64, 0, 0},
     {"real_orders01.csv", "K", 4.3, 0.7, 0, 0},
-    {"real_integer.csv", "J", 53, 2.4, 0, 0},
-    {"real_integer.csv", "Y", 42, 5.8, 0, 0},
-    {"real_integer.csv", "I", 39, 2.7, 0, 0},
-    {"real_integer.csv", "K", 40, 7.4, 0, 0},
-    {"real_turning.csv", "J", 53, 6.7, 0, 0},
-    {"real_turning.csv", "Y", 96, 7.2, 0, 0},
-    {"real_turning.csv", "I", 24, 4.5, 0, 0},
-    {"real_turning.csv", "K", 16, 3.8, 0, 0},
+    {"real_integer.csv", "J", 15, 1.2, 0, 0},
+    {"real_integer.csv", "Y", 14, 1.5, 0, 0},
+    {"real_integer.csv", "I", 37, 1.4, 0, 0},
+    {"real_integer.csv", "K", 37, 1.9, 0, 0},
+    {"real_turning.csv", "J", 22, 1.8, 0, 0},
+    {"real_turning.csv", "Y", 19, 2.1, 0, 0},
+    {"real_turning.csv", "I", 5.7, 1.4, 0, 0},
+    {"real_turning.csv", "K", 5.5, 1.4, 0, 0},
     {"real_zeros.csv", "J", 3.0, 0.1, 0, 0},
     {"real_zeros.csv", "Y", 4.9, 0.1, 0, 0},
     {"real_zeros.csv", "Ai", 2.1, 0.26, 0, 0},
@@ -303,8 +305,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_airy.csv", "Aip", 4.5, 0.81, 0, 0},
     {"real_airy.csv", "Bi", 4.1, 0.71, 0, 0},
     {"real_airy.csv", "Bip", 3.8, 0.68, 0, 0},
-    {"real_scaled.csv", "I", 56, 3.3, 0, 0},
-    {"real_scaled.csv", "K", 47, 4.9, 0, 0},
+    {"real_scaled.csv", "I", 41, 1.5, 0, 0},
+    {"real_scaled.csv", "K", 7.2, 1.5, 0, 0},
     {"real_scaled.csv", "Ai", 3.7, 0.7, 0, 0},
     {"real_scaled.csv", "Aip", 4, 0.79, 0, 0},
     {"real_scaled.csv", "Bi", 3.9, 0.74, 0, 0},
@@ -332,6 +334,12 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_half_integer.csv", "Y", 3.6, 0.33, 0, 0},
     {"real_half_integer.csv", "I", 3.3, 0.6, 0, 0},
     {"real_half_integer.csv", "K", 6.7, 0.96, 0, 3},
+    {"real_general.csv", "I", 11, 1.2, 0, 0},
+    {"real_general.csv", "J", 11, 1.2, 0, 0},
+    {"real_general.csv", "K", 11, 1.6, 0, 0},
+    {"real_general.csv", "Y", 12, 1.4, 0, 0},
+    {"real_general_scaled.csv", "I", 10, 1.2, 0, 0},
+    {"real_general_scaled.csv", "K", 10, 1.6, 0, 0},
 };
 
 // The true value's place in the double range.

@@ -3,7 +3,7 @@
 //  * each against the general complex path, forced by asking for two members (the real paths
 //    take one), over orders and arguments across all of their regions, with the same flags;
 //  * against mpmath at the orders of the real-axis benchmark in every band and at the edges of
-//    the regions (tests/data/real_general.csv), to the real-axis goal;
+//    the regions (tests/data/real_general.csv, real_general_scaled.csv), to the real-axis goal;
 //  * the requests they leave to the general path: values near the ends of the double range, and
 //    Im z = −0, which is the same point as +0.
 #include <gtest/gtest.h>
@@ -85,8 +85,11 @@ TEST(RealGeneral, MeetsTheRealAxisGoalAgainstMpmath) {
     // turning point, Y 2.5 (2.67199) 9.0 ε from Temme's series near its edge, K 10.3 at the
     // double below 2, 8.1 ε): the test allows 10 ε. Flag 2 within 17 decades of the top of the range (I at x > 700, answered from the
     // general path's leading-term test) is left out, as in the accuracy tables.
-    const auto table = quorvane::test::load_reference("real_general.csv");
+    auto table = quorvane::test::load_reference("real_general.csv");
+    const auto scaled = quorvane::test::load_reference("real_general_scaled.csv");
     ASSERT_GT(table.size(), 500u);
+    ASSERT_GT(scaled.size(), 200u);
+    table.insert(table.end(), scaled.begin(), scaled.end());
     for (const char* func : {"J", "Y", "I", "K"}) {
         double worst = 0.0, sum = 0.0;
         int n = 0;

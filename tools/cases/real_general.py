@@ -2,9 +2,10 @@
 the real-axis benchmark (1/3, 0.5, 10.3, 50) and neighbours of the reduction's edges (0.49,
 0.51, 2.5, 37.7, 99.6) in each benchmark band (x in 0.1-1, 1-5, 5-30, 30-100, 100-1000, five
 points each, log-uniform) and at the edges of the methods' regions (x = 2 and 20 and the double
-beside them, where Temme's series gives way to Steed's fractions and those to the Hankel
-expansions; x = nu, where J changes from forward to backward recurrence), plain, and I, K
-scaled. Points whose value is outside the normal double range above 1e-295 are left out.
+beside them, where the series give way to the continued fractions and those to the
+large-x expansions; x = nu, where J changes from forward to backward recurrence), plain values
+(real_general_scaled.py: I and K scaled at the same points). Points whose value is outside the
+normal double range above 1e-295 are left out.
 Regenerate: /usr/bin/python3 tools/refgen.py tools/cases/real_general.py tests/data/real_general.csv --dps 60 --jobs 4
 """
 import math
@@ -20,7 +21,7 @@ BANDS = ((0.1, 1.0), (1.0, 5.0), (5.0, 30.0), (30.0, 100.0), (100.0, 1000.0))
 EDGES = (2.0, math.nextafter(2.0, 0.0), math.nextafter(2.0, 3.0),
          20.0, math.nextafter(20.0, 0.0), math.nextafter(20.0, 30.0))
 
-CASES = []
+POINTS = []
 rng = random.Random(20261228)
 for func in ("J", "Y", "I", "K"):
     for nu in ORDERS:
@@ -28,8 +29,6 @@ for func in ("J", "Y", "I", "K"):
         xs += list(EDGES)
         if func == "J" and nu >= 2.0:
             xs += [nu, math.nextafter(nu, 0.0), math.nextafter(nu, 2.0 * nu)]
-        for x in xs:
-            if in_range(func, nu, x):
-                CASES.append((func, nu, x, 0.0, 0))
-                if func in ("I", "K"):
-                    CASES.append((func, nu, x, 0.0, 1))
+        POINTS += [(func, nu, x) for x in xs]
+
+CASES = [(func, nu, x, 0.0, 0) for func, nu, x in POINTS if in_range(func, nu, x)]
