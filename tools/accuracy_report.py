@@ -297,9 +297,10 @@ One member of J, Y, I, K of an order other than 0 and 1 (up to 150) at x in (0, 
 evaluated in real arithmetic (series, Temme's series, Steed's fractions, the large-x expansions
 and exactly rounded recurrence steps; `src/select/real_general_region.hpp` names each region with
 its measurement); values near the ends of the range, sequences, larger orders and what those
-methods decline keep the general path. Above 8 ε remain, from these paths, J and Y near the
-turning point (J 99 (107.487) 17 ε from 99 forward steps, Y 17.82 (19.9496) 14.7 ε just below
-the Hankel expansions' region, both 3–4 ε of the envelope); and rows left to the general path:
+methods decline keep the general path. Above 8 ε remain, from these paths, Y near the turning
+point below x = 20 (Y 11.18 (13.023) 14.7 ε, 3 ε of the envelope: Steed's pair at the reduced
+order is right to about 6 ε and the forward recurrence passes that on); and rows left to the
+general path:
 Y and K of large order at x below 0.01 with values above 1e280, I at x far above the order with
 ν² > x (its large-order forms, up to 32 ε), and J, I of integer order at x < 0.
 

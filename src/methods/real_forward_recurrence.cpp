@@ -18,28 +18,26 @@ constexpr double largest_value = 1e290;
 
 bool real_forward_recurrence(double mu, double x, int steps, RealPair pair, RealRecurrence kind,
                              double& value) {
-    double lower = pair.low;
-    double current = pair.high;
     if (steps == 0) {
-        value = lower;
+        value = pair.low;
         return true;
     }
-    // Exact steps throughout: where the terms cancel (J and Y below x, I) the plain step's
-    // roundings are amplified, and where they do not (K, J and Y beyond x) its unit per step
-    // adds up along the recurrence (measured with plain steps for K and for Y beyond x: K max
-    // 9.4 ε instead of 6.0 over random orders, Y 9.7 instead of 5.0 over integer orders, for
-    // half the time per step, about 4.5 ns instead of 9).
+    // Compensated steps throughout (real_recurrence_step.hpp): measured with plain steps for K
+    // and for Y beyond x, K lost up to 9.4 ε instead of 6.0 over random orders and Y 9.7
+    // instead of 5.0 over integer orders.
     const double product_sign = (kind == RealRecurrence::i) ? -1.0 : 1.0;
     const double other_sign = (kind == RealRecurrence::bessel) ? -1.0 : 1.0;
+    CompensatedValue lower{pair.low, 0.0};
+    CompensatedValue current{pair.high, 0.0};
     for (int k = 1; k < steps; ++k) {
-        const double c = product_sign * current;
-        const double other = other_sign * lower;
-        const double upper = exact_recurrence_step(mu, k, x, c, other);
+        const CompensatedValue c{product_sign * current.c, product_sign * current.e};
+        const CompensatedValue other{other_sign * lower.c, other_sign * lower.e};
+        const CompensatedValue upper = compensated_step(mu, k, x, c, other);
         lower = current;
         current = upper;
-        if (!(std::fabs(current) <= largest_value)) return false;
+        if (!(std::fabs(current.c) <= largest_value)) return false;
     }
-    value = current;
+    value = current.c + current.e;
     return true;
 }
 

@@ -59,7 +59,7 @@ void real_hankel_phase(double mu, double x, double& cos_phase, double& sin_phase
 // Backward recurrence C_λ−1 = (2λ/x)·C_λ − C_λ+1 (J; + for I, DLMF 10.6.1, 10.29.1) from
 // pair = (C_ν, C_ν+1), ν = base + top (the sum kept exact), down `steps` orders to
 // pair = (C_ν−steps, C_ν−steps+1). carried is
-// rescaled with the values (by 1e-250 when they pass 1e250), so that a value of the start
+// rescaled with the values (by 2^-830 when they pass 2^830), so that a value of the start
 // handed in as carried keeps its ratio to the pair. false when carried falls below 1e-290 by
 // that (the ratio of the ends underflows).
 bool real_backward_recurrence(double base, int top, double x, int steps, bool modified,

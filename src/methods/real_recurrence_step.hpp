@@ -1,4 +1,4 @@
-// One step of the three-term recurrences of the real-axis methods, (2λ/x)·c + other, for the
+// The steps of the three-term recurrences of the real-axis methods, (2λ/x)·c + other, for the
 // order λ = base + offset (the sum carried exactly as a double-double: rounding it would shift
 // the order by up to an ulp, which near a zero of the values costs tens of ε) and with the
 // quotient 2λ/x carried as a double-double too (its rounding, one unit per step, would add up
@@ -18,21 +18,31 @@ inline void recurrence_factor(double base, double offset, double x, double& t, d
     t_low = (((two_hi - tx.hi) - tx.lo) + (lambda.lo + lambda.lo)) / x;
 }
 
-// The step with the product and the sum carried exactly: it rounds once, at its result, also
-// where the two terms cancel (J and Y below the turning point, where every rounding of the
-// terms would be amplified by that cancellation).
-inline double exact_recurrence_step(double base, double offset, double x, double c,
-                                    double other) {
+// A compensated recurrence: the values C in double and beside them E, the rounding errors of
+// their steps carried through the same recurrence, so that C + E follows the recurrence to
+// about twice double precision. Each step forms t·c + other in double and hands the parts it
+// drops (the product's and the sum's rounding, exact by the error-free transformations, and
+// t_low·c) to E; the chain from one step to the next is then two plain operations long, the
+// error-free parts run beside it (measured: 4.8 ns per step against 7.7 for the step carried
+// in double-double and 1.5 for the plain one). Where the terms cancel (J and Y below the
+// turning point) the plain step's roundings would be amplified; where they do not (K) a unit
+// per step would add up along the recurrence.
+struct CompensatedValue {
+    double c = 0.0;  // the value in double
+    double e = 0.0;  // the rounding errors carried along
+};
+
+inline CompensatedValue compensated_step(double base, double offset, double x,
+                                         CompensatedValue current, CompensatedValue other) {
     double t, t_low;
     recurrence_factor(base, offset, x, t, t_low);
-    const dd::real p = dd::two_prod(t, c);
-    const dd::real s = dd::two_sum(p.hi, other);
-    return s.hi + (s.lo + (p.lo + t_low * c));
+    const dd::real p = dd::two_prod(t, current.c);
+    const dd::real s = dd::two_sum(p.hi, other.c);
+    return {s.hi, (t * current.e + other.e) + (s.lo + (p.lo + t_low * current.c))};
 }
 
-// The step where the terms do not cancel (K forward, I backward, Y forward and J backward
-// beyond the turning point: the result is at least the larger term): the product and the sum
-// round once each, about a unit in the result's last place, at a third of the cost.
+// The plain step where the terms do not cancel and few steps are taken: the product and the
+// sum round once each, about a unit in the result's last place.
 inline double plain_recurrence_step(double base, double offset, double x, double c,
                                     double other) {
     double t, t_low;

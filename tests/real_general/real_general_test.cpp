@@ -81,10 +81,11 @@ TEST(RealGeneral, AgreesWithTheGeneralPath) {
 TEST(RealGeneral, MeetsTheRealAxisGoalAgainstMpmath) {
     // The goal is max 8 ε (relative, or of the envelope within the conditioning of a zero:
     // env > 8|f|) and mean 2 ε per function, at the benchmark's orders in every band and at the
-    // regions' edges. Three rows miss it by a little today (J 99.6 (135.686) 8.2 ε past the
-    // turning point, Y 2.5 (2.67199) 9.0 ε from Temme's series near its edge, K 10.3 at the
-    // double below 2, 8.1 ε): the test allows 10 ε. Flag 2 within 17 decades of the top of the range (I at x > 700, answered from the
-    // general path's leading-term test) is left out, as in the accuracy tables.
+    // regions' edges. Two rows miss it by a little today (Y 2.5 (2.67199) 9.0 ε from Temme's
+    // series near its edge, K 10.3 at the double below 2, 8.1 ε from Steed's fraction near its
+    // edge): the test allows 10 ε. Flag 2 within 17 decades of the top of the range (I at
+    // x > 700, answered from the general path's leading-term test) is left out, as in the
+    // accuracy tables.
     auto table = quorvane::test::load_reference("real_general.csv");
     const auto scaled = quorvane::test::load_reference("real_general_scaled.csv");
     ASSERT_GT(table.size(), 500u);
