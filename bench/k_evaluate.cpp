@@ -16,7 +16,7 @@ Scaling scaling_of(int selector) {
 }
 
 void run_k(benchmark::State& state, complex z, double nu, int scaling, int count) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     complex values[128];
     SequenceResult code;
     for (auto _ : state) {
@@ -28,7 +28,7 @@ void run_k(benchmark::State& state, complex z, double nu, int scaling, int count
 }
 
 void run_i(benchmark::State& state, complex z, double nu, int count) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     complex values[128];
     complex k_pair[2];
     SequenceResult code;

@@ -8,7 +8,7 @@
 using namespace quorvane::detail;
 
 namespace {
-const PrecisionParameters& pp = precision_parameters();
+const Limits& pp = double_limits();
 }
 
 static void BM_debye_fresh(benchmark::State& state) {

@@ -1,36 +1,34 @@
 // Numerical foundation shared by every routine of the core: the complex type, the core's types
-// (core/types.hpp: Scaling, Family, Rotation), the machine constants, the precision parameters
-// derived from them, the overflow-safe modulus, the underflow test and ln Γ.
+// (core/types.hpp: Scaling, Family, Rotation, Outcome, SequenceResult), the named constants
+// (core/constants.hpp), the limits derived from them (Limits), the overflow-safe modulus, the
+// underflow test and ln Γ.
 //
 // Calling conventions of the whole core (every header below src/ follows them):
 //  * inputs are passed by value (complex, double, int), outputs and in/out scalars by reference;
 //  * a sequence of `count` members is a `complex*` to its first member: member j (counted from 1
 //    in the formulas) lives in values[j - 1];
-//  * routines return nothing but report a result code (>= 0 members zeroed, -1 overflow,
-//    -2 termination condition not met) or an error flag through their out-parameters;
+//  * the limits (tolerance, exponent limits, region bounds) come in as one `const Limits&`,
+//    the drivers pass double_limits();
+//  * routines return nothing: an evaluation routine for a sequence reports how it ended in a
+//    SequenceResult (outcome ok, overflow or no_convergence; members zeroed by underflow;
+//    members left open), the drivers an error flag, through their out-parameters;
 //  * nothing throws, nothing allocates on the heap, nothing keeps mutable state.
 #pragma once
 
 #include <complex>
 
 #include "core/complex_abs.hpp"
+#include "core/constants.hpp"
 #include "core/types.hpp"
 
 namespace quorvane::detail {
 
 using complex = std::complex<double>;
 
-// IEEE double constants by selector: 1 smallest normalised, 2 largest finite, 3 2^-53,
-// 4 2^-52, 5 log10(2). Any other selector returns NaN.
-double machine_real(int selector);
-
-// Integer constants by selector 1..16 (9: INT32_MAX, 14: 53, 15: -1021, 16: 1023).
-// Selectors outside 1..16 return 0.
-int machine_int(int selector);
-
-// Every limit the evaluation routines use, derived once from the machine constants.
-struct PrecisionParameters {
-    double tolerance;           // max(2^-52, 1e-18)
+// Every limit the evaluation routines use, derived once from the machine constants
+// (core/limits.cpp gives each derivation; the values are those of IEEE double).
+struct Limits {
+    double tolerance;           // max(2^-52, 1e-18): the relative accuracy aimed at
     double exp_limit;           // ~700.92: largest safe exponent
     double exp_limit_reduced;   // ~664.87: exponents beyond it lose significance
     double digits;              // ~15.65 significant decimal digits
@@ -44,8 +42,8 @@ struct PrecisionParameters {
     double airy_partial_loss_bound;  // sqrt(airy_total_loss_bound)
 };
 
-// The parameters, computed once (thread-safely) on first use.
-const PrecisionParameters& precision_parameters();
+// The limits of IEEE double, computed once (thread-safely) on first use.
+const Limits& double_limits();
 
 // Loss-of-significance flag for |z| and the top order of a request: 4 above the total-loss
 // bound, 3 above the partial-loss bound, else 0. Strict comparisons: NaN passes (0).

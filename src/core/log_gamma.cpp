@@ -37,8 +37,8 @@ double log_gamma(double x, int& error_flag) {
     }
 
     // Series parameters: the smallest term kept and the shift target m.
-    const double w = std::fmax(machine_real(4), 0.5e-18);
-    const double r = machine_real(5) * machine_int(14);
+    const double w = std::fmax(machine::epsilon, 0.5e-18);
+    const double r = math::log10_2 * machine::significand_digits;
     const double f = std::fmax(std::fmin(r, 20.0), 3.0);
     const double zm = 1.8 + 0.3875 * (f - 3.0);
     const int m = static_cast<int>(static_cast<float>(zm)) + 1;

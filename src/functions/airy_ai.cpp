@@ -49,7 +49,7 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
         return;
     }
 
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     const double a = complex_abs(z);
 
     if (in_airy_series_region(a)) {

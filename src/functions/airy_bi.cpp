@@ -37,7 +37,6 @@ namespace {
 constexpr double bi_zero = 0.6149266274460007;        // Bi(0)
 constexpr double bi_slope_zero = 0.4482883573538264;  // Bi'(0)
 constexpr double inv_sqrt3 = 0.5773502691896257;
-constexpr double pi = 3.141592653589793;
 // Where |Re ζ| exceeds exp_limit_reduced the value is dominated by one exponential,
 // e^|Re ζ|·|z|^(∓1/4) times 1/√π on the right and at least 1/(2√π) elsewhere (DLMF 9.7.7,
 // 9.7.8 and 9.2.10), so ln|value| >= |Re ζ| − ln|z|/4 − 1.2655 up to 1e-3: the value surely
@@ -56,7 +55,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
         return;
     }
 
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     const double a = complex_abs(z);
     const double tol = p.tolerance;
     const double d = derivative;
@@ -75,7 +74,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
             if (a > tol) value += (bi_zero / (1.0 + d)) * ((z * z) * s1);
         }
         if (scaling == Scaling::scaled) {
-            const complex zeta = 0.6666666666666666 * (z * std::sqrt(z));
+            const complex zeta = math::two_thirds * (z * std::sqrt(z));
             value *= std::exp(-std::fabs(zeta.real()));
         }
         return;
@@ -120,7 +119,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     double phi = 0.0;
     complex zr = zeta;
     if (rotated) {
-        phi = z.imag() < 0.0 ? -pi : pi;
+        phi = z.imag() < 0.0 ? -math::pi : math::pi;
         zr = -zeta;
     }
 

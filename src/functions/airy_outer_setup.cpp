@@ -15,7 +15,7 @@ namespace quorvane::detail {
 bool airy_outer_setup(complex z, double abs_z, complex& root, complex& zeta, complex& zeta_low,
                       complex& value, int& error_flag) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     error_flag =
         significance_flag(abs_z, 0.0, p.airy_partial_loss_bound, p.airy_total_loss_bound);
     if (!std::isfinite(abs_z)) {

@@ -31,7 +31,7 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
         const double reduced = std::fmod(order, 2.0);
         if (reduced >= 0.0) {
             const int m = static_cast<int>(reduced);  // 0 or 1
-            double theta = (reduced - m) * 3.141592653589793;
+            double theta = (reduced - m) * math::pi;
             if (z.imag() < 0.0) theta = -theta;
             c = complex(std::cos(theta), std::sin(theta));
             if (m != 0) c = -c;
@@ -62,7 +62,7 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
     }
     if (right_half) return;
 
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     apply_unit_factors(values, count - underflow_count, c, complex(-1.0, 0.0), p.tolerance,
                        p.rescale_threshold);
 }

@@ -25,7 +25,7 @@ complex quarter_turn_factor(double order) {
     const int m = static_cast<int>(reduced);  // 0..3
     const int h = m / 2;
     const int r = m - 2 * h;
-    const double theta = (reduced - (m - r)) * 1.5707963267948966;
+    const double theta = (reduced - (m - r)) * math::half_pi;
     complex c(std::cos(theta), std::sin(theta));
     if (h % 2 != 0) c = -c;
     return c;
@@ -70,7 +70,7 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     apply_unit_factors(values, count - underflow_count, c, s, p.tolerance, p.rescale_threshold);
 }
 

@@ -43,7 +43,7 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     // Re z >= 0 (or NaN): K directly; Re z < 0: continued from −z, upper side of the cut
     // unless Im z < 0.
     const Rotation rotation = (z.real() >= 0.0 || std::isnan(z.real())) ? Rotation::none

@@ -84,7 +84,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     const double x = z.real();
     const double y = z.imag();
     const double tau = std::fabs(y + y);
@@ -166,7 +166,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     const double plain_factor = std::exp(-std::fabs(y));
     underflow_count = 0;
     const double q = 1.0 / pp.tolerance;
-    const double t = machine_real(1) * q * 1000.0;
+    const double t = machine::smallest_normal * q * 1000.0;
     for (int k = 0; k < n; ++k) {
         complex s;
         complex r;

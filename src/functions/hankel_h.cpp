@@ -17,7 +17,6 @@ namespace quorvane::detail {
 
 void hankel_h(complex z, double order, Scaling scaling, int kind, int count, complex* values,
               int& underflow_count, int& error_flag, const KPair* known, KPair* pair_out) {
-    constexpr double half_pi = 1.5707963267948966;
     if (pair_out != nullptr) pair_out->members = 0;
     const double nu = k_evaluation_order(order);
     underflow_count = 0;
@@ -28,7 +27,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
     error_flag = k_h_request_flag(z, nu, scaling, count);
     if (error_flag == 1 || error_flag == 2) return;
 
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     const double f = 3.0 - 2.0 * kind;
     complex zeta = z * complex(0.0, -f);
 
@@ -56,7 +55,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
     // Unit factor of the lowest member: (2/(πi))·e^(−iνπ/2) (first kind) or
     // −(2/(πi))·e^(iνπ/2) (second kind), with ν reduced modulo 4 first. The integer part is
     // handled in floating point (exact), so that no order needs to fit an integer type.
-    const double sigma = (kind == 1) ? -half_pi : half_pi;
+    const double sigma = (kind == 1) ? -math::half_pi : math::half_pi;
     const double m = std::trunc(nu);
     const double hh = std::floor(m / 2.0);
     const double r = m - 2.0 * hh;

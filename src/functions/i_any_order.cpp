@@ -12,7 +12,6 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double two_over_pi = 0.6366197723675814;
 constexpr complex minus_infinity(-std::numeric_limits<double>::infinity(), -0.0);
 
 // e^(−x) for x >= 0 as e^(−r)·2^(−m), r = x − m·ln 2 in [0, ln 2) with ln 2 split in two
@@ -23,7 +22,7 @@ double reduced_exp_minus(double x, int& m) {
     constexpr double ln2_low = 1.90821492927058770002e-10;
     m = 0;
     if (!(x > 700.0)) return std::exp(-x);
-    const double q = std::floor(x / 0.6931471805599453);
+    const double q = std::floor(x / math::ln2);
     if (!(q < 1e6)) return 0.0;  // e^(−x) below 2^(−1e6): nothing survives
     m = static_cast<int>(q);
     return std::exp(-((x - q * ln2_high) - q * ln2_low));
@@ -83,7 +82,7 @@ void i_any_order(complex z, double nu, Scaling scaling, int count, complex* r,
             const double m = (w.imag() < 0.0) ? -1.0 : 1.0;
             const complex rot(cm, m * sm);
             const complex turn(std::cos(z.imag()), std::sin(z.imag()));
-            const complex i_pi(0.0, m * 3.141592653589793);
+            const complex i_pi(0.0, m * math::pi);
             for (int k = 0; k < count; ++k) {
                 b[k] = rot * (turn * b[k] + i_pi * a[k]);
                 if (z.imag() == 0.0) b[k].imag(0.0);  // real on the positive axis
@@ -100,7 +99,7 @@ void i_any_order(complex z, double nu, Scaling scaling, int count, complex* r,
     double sn = 0.0;
     double cs = 0.0;
     sin_cos_pi(mu, sn, cs);
-    const double factor = -two_over_pi * sn;  // (2/π)·sin(νπ), ν = −μ
+    const double factor = -math::two_over_pi * sn;  // (2/π)·sin(νπ), ν = −μ
     complex gk(factor, 0.0);
     int binary_shift = 0;
     if (scaling == Scaling::scaled && !k_from_minus_z) {

@@ -8,7 +8,7 @@ namespace quorvane::detail {
 
 int i_j_request_flag(complex z, double order, Scaling scaling, int count) {
     if (order < 0.0 || !is_valid(scaling) || count < 1) return 1;
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     return significance_flag(complex_abs(z), order + (count - 1), p.partial_loss_bound,
                              p.total_loss_bound);
 }

@@ -18,7 +18,6 @@
 namespace quorvane::detail {
 
 void j_i_negative_order_tiny_z(complex z, double order, complex& value, int& error_flag) {
-    constexpr double pi = 3.141592653589793;
     error_flag = 0;
     const double mu = -order;
 
@@ -28,7 +27,7 @@ void j_i_negative_order_tiny_z(complex z, double order, complex& value, int& err
     if (r < -1.0) r += 2.0;
     if (r > 0.5) r = 1.0 - r;
     if (r < -0.5) r = -1.0 - r;
-    const double ratio = std::sin(pi * r) / (pi * mu);  // sin(μπ)/(μπ), nonzero
+    const double ratio = std::sin(math::pi * r) / (math::pi * mu);  // sin(μπ)/(μπ), nonzero
 
     // The exponent is taken at z/2, or, where z/2 would be subnormal (|z| < 2^−1020), at
     // 2^64·z/2 and moved back by 64·μ·ln 2 (a rounding of ε·64μ·ln 2, μ < 1.05 there).
@@ -37,15 +36,15 @@ void j_i_negative_order_tiny_z(complex z, double order, complex& value, int& err
     const complex lifted_half(0.5 * (z.real() * f), z.imag() == 0.0 ? 0.0 : 0.5 * (z.imag() * f));
     complex e, e_low;
     series_exponent(lifted_half, mu, 0.0, e, e_low);
-    if (lift) e = complex(e.real() - mu * 44.361419555836500, e.imag());
+    if (lift) e = complex(e.real() - mu * math::sixty_four_ln2, e.imag());
     // value = ratio · exp(−e) / (1 + e_low); its logarithm decides overflow and underflow.
     const double log_size = std::log(std::fabs(ratio)) - e.real();
-    if (log_size > std::log(machine_real(2))) {
+    if (log_size > std::log(machine::largest_finite)) {
         value = failure_value(2);
         error_flag = 2;
         return;
     }
-    if (log_size < std::log(machine_real(1)) + std::log(machine_real(3))) {
+    if (log_size < std::log(machine::smallest_normal) + std::log(machine::unit_roundoff)) {
         value = complex(0.0, 0.0);
         return;
     }

@@ -8,7 +8,7 @@ namespace quorvane::detail {
 
 int k_h_request_flag(complex z, double order, Scaling scaling, int count) {
     if (!valid_k_h_y_request(z, order, scaling, count)) return 1;
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     const double a = complex_abs(z);
     if (!(a >= pp.underflow_limit)) return 2;
     return significance_flag(a, order + (count - 1), pp.partial_loss_bound, pp.total_loss_bound);

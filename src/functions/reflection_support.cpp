@@ -16,7 +16,6 @@ bool is_odd(double integer_value) { return std::fmod(integer_value, 2.0) != 0.0;
 // x − 2·round(x/2) is exact in floating point, so the reduction loses nothing:
 // H(−1/2, z) = ±i·H(1/2, z) exactly.
 void sin_cos_pi(double x, double& s, double& c) {
-    constexpr double pi = 3.141592653589793;
     double r = std::fmod(x, 2.0);  // exact, in (−2, 2)
     if (r > 1.0) r -= 2.0;
     if (r < -1.0) r += 2.0;  // r in [−1, 1]
@@ -39,12 +38,12 @@ void sin_cos_pi(double x, double& s, double& c) {
     // sin(πr) = ±cos(πh), so that each keeps its relative accuracy.
     const double h = 0.5 - std::fabs(r);
     if (h < 0.25) {
-        s = std::copysign(std::cos(pi * h), r);
-        c = sign * std::sin(pi * h);
+        s = std::copysign(std::cos(math::pi * h), r);
+        c = sign * std::sin(math::pi * h);
         return;
     }
-    s = std::sin(pi * r);
-    c = sign * std::cos(pi * r);
+    s = std::sin(math::pi * r);
+    c = sign * std::cos(math::pi * r);
 }
 
 void alternate_signs(complex* r, int count, double first_order) {
@@ -53,7 +52,7 @@ void alternate_signs(complex* r, int count, double first_order) {
 }
 
 bool series_is_first_term(complex z) {
-    return complex_abs(z) <= std::sqrt(precision_parameters().underflow_limit);
+    return complex_abs(z) <= std::sqrt(double_limits().underflow_limit);
 }
 
 }  // namespace quorvane::detail

@@ -9,6 +9,10 @@
 
 namespace quorvane::detail {
 
+// The machine constants of function code 68 by selector (the host's numbering): 1 smallest
+// normalised, 2 largest finite, 3 2^-53, 4 2^-52, 5 log10(2). Any other selector returns NaN.
+double machine_real(int selector);
+
 // trunc(x) as a 32-bit integer when -2^31 - 1 < x < 2^31 (every x whose truncation fits);
 // otherwise, and for NaN, `out_of_range`.
 int guarded_truncate(double x, int out_of_range);

@@ -75,7 +75,7 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     complex i_factor;
     continuation_factors(z, order, scaling, rotation, k_factor, i_factor);
 
-    const double underflow_bound = 1000.0 * machine_real(1);
+    const double underflow_bound = 1000.0 * machine::smallest_normal;
     int k_term_count = 0;
     for (int j = 0; j < n; ++j) {
         complex k_part = k_values[j];

@@ -27,7 +27,7 @@ constexpr double k_form_factor = 0.18377629847393068;  // 1/(π√3)
 }  // namespace
 
 complex airy_ai_near_zero(complex z, double abs_z, int derivative, Scaling scaling) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     const double a = abs_z;
     const double tol = p.tolerance;
     const double d = derivative;
@@ -59,7 +59,7 @@ complex airy_ai_near_zero(complex z, double abs_z, int derivative, Scaling scali
 void airy_ai_k_form(complex z, int derivative, Scaling scaling, complex root, complex zeta,
                     complex zeta_low, complex& value, SequenceResult& result) {
     result = SequenceResult{};
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     const double tol = p.tolerance;
     const double d = derivative;
     const double nu = (1.0 + d) / 3.0;

@@ -20,9 +20,6 @@
 namespace quorvane::detail {
 
 namespace {
-constexpr double half_pi = 1.5707963267948966;
-constexpr double pi = 3.141592653589793;
-constexpr double three_half_pi = 4.71238898038469;
 constexpr int series_length = 30;
 
 double abs_sum(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
@@ -31,7 +28,7 @@ double abs_sum(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
 void airy_type_expansion(complex z, double order, bool exponent_only, double tolerance,
                          complex& prefactor, complex& airy_argument, complex& log_term,
                          complex& root_term, complex& airy_term_sum, complex& airy_slope_sum) {
-    const double test = 1000.0 * machine_real(1);
+    const double test = 1000.0 * machine::smallest_normal;
     const double a = test * order;
     if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
         prefactor = complex(1.0, 0.0);
@@ -139,7 +136,7 @@ void airy_type_expansion(complex z, double order, bool exponent_only, double tol
     if (q.imag() < 0.0) q.imag(0.0);
     complex e = std::log((1.0 + q) / b);
     if (e.imag() < 0.0) e.imag(0.0);
-    if (e.imag() > half_pi) e.imag(half_pi);
+    if (e.imag() > math::half_pi) e.imag(math::half_pi);
     if (e.real() < 0.0) e.real(0.0);
 
     const complex theta = 1.5 * (e - q);  // ζ^(3/2)
@@ -148,12 +145,12 @@ void airy_type_expansion(complex z, double order, bool exponent_only, double tol
     const double h = complex_abs(theta);
     double ang;
     if (theta.real() >= 0.0 && theta.imag() < 0.0) {
-        ang = three_half_pi;
+        ang = math::three_half_pi;
     } else if (theta.real() == 0.0) {
-        ang = half_pi;
+        ang = math::half_pi;
     } else {
         ang = std::atan(theta.imag() / theta.real());
-        if (theta.real() < 0.0) ang += pi;
+        if (theta.real() < 0.0) ang += math::pi;
     }
     const double hz = std::pow(h, 2.0 / 3.0);
     const double az = 2.0 * ang / 3.0;

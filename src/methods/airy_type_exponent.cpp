@@ -33,12 +33,12 @@ void airy_type_exponent(complex z, double order, Family family, complex shift,
                         complex airy_argument, complex& exponent, complex& exponent_low,
                         complex& point, complex& point_low) {
     const bool k_form = family == Family::k;
-    const complex omega(-0.5, -0.8660254037844386);
+    const complex omega(-0.5, -math::half_sqrt3);
     point = k_form ? airy_argument * omega : airy_argument;
     point_low = complex(0.0, 0.0);
     exponent_low = complex(0.0, 0.0);
 
-    const double test = 1000.0 * machine_real(1);
+    const double test = 1000.0 * machine::smallest_normal;
     const double a = test * order;
     if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
         const double e = -2.0 * std::fabs(std::log(test));

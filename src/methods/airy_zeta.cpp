@@ -43,7 +43,7 @@ void airy_zeta(complex z, complex& zeta, complex& zeta_low) {
     const double ci = c.imag();
 
     // Plain value, kept when the refinement cannot be carried out in range.
-    const complex plain = 0.6666666666666666 * (z * c);
+    const complex plain = math::two_thirds * (z * c);
 
     // Residual z − c² of the square root, exactly up to the last small terms.
     double p1, e1, p2, e2, p3, e3;

@@ -15,8 +15,7 @@ namespace quorvane::detail {
 
 void continuation_factors(complex z, double order, Scaling scaling, Rotation rotation,
                           complex& k_factor, complex& i_factor) {
-    constexpr double pi = 3.141592653589793;
-    const double g = (rotation != Rotation::minus_pi) ? -pi : pi;
+    const double g = (rotation != Rotation::minus_pi) ? -math::pi : math::pi;
     i_factor = complex(0.0, g);
     if (scaling != Scaling::plain)
         i_factor = i_factor * complex(std::cos(z.imag()), std::sin(z.imag()));

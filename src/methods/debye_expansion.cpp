@@ -25,7 +25,7 @@ void debye_expansion(complex z, double order, Family family, bool exponent_only,
                      complex& series_sum, complex* term_buffer) {
     const double constant = debye_prefactor_constants[family == Family::k ? 1 : 0];
     if (term_count == 0) {
-        const double test = 1000.0 * machine_real(1);
+        const double test = 1000.0 * machine::smallest_normal;
         const double a = test * order;
         if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
             prefactor = complex(1.0, 0.0);

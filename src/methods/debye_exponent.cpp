@@ -24,7 +24,7 @@ namespace quorvane::detail {
 
 void debye_exponent(complex z, double order, complex shift, complex& exponent,
                     complex& exponent_low) {
-    const double test = 1000.0 * machine_real(1);
+    const double test = 1000.0 * machine::smallest_normal;
     const double a = test * order;
     exponent_low = complex(0.0, 0.0);
     if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {

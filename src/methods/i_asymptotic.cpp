@@ -41,13 +41,13 @@ void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* 
     const double nu = order;
     const double tol = tolerance;
     const double a = complex_abs(z);
-    const double small = 1000.0 * machine_real(1);
+    const double small = 1000.0 * machine::smallest_normal;
     const double r1 = std::sqrt(small);
 
     const int nd = (n < 2) ? n : 2;  // members summed directly: the nd highest
     const double mu0 = nu + (n - nd);
 
-    complex A = std::sqrt(complex(0.15915494309189535, 0.0) / z);  // 1/√(2πz)
+    complex A = std::sqrt(complex(math::one_over_two_pi, 0.0) / z);  // 1/√(2πz)
     const complex cz = (scaling == Scaling::scaled) ? complex(0.0, z.imag()) : z;
     if (std::fabs(cz.real()) > exp_limit) {
         result.outcome = Outcome::overflow;
@@ -68,7 +68,7 @@ void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* 
     complex P(0.0, 0.0);
     if (z.imag() != 0.0) {
         const double k0 = std::trunc(nu);
-        const double theta = (nu - k0) * 3.141592653589793;
+        const double theta = (nu - k0) * math::pi;
         P = complex(-std::sin(theta), std::cos(theta));
         if (z.imag() < 0.0) P = complex(P.real(), -P.imag());
         // Parity of k0 + n − nd without converting a possibly huge order to an integer.

@@ -38,7 +38,7 @@ void i_miller(complex z, double order, Scaling scaling, int count, complex* valu
         result.outcome = Outcome::no_convergence;
         return;
     }
-    const double s0 = machine_real(1) * (1.0 / tol) * 1000.0;
+    const double s0 = machine::smallest_normal * (1.0 / tol) * 1000.0;
 
     const std::int64_t m_z = static_cast<std::int64_t>(a);
     const std::int64_t m_nu = static_cast<std::int64_t>(nu);
@@ -143,7 +143,7 @@ void i_miller(complex z, double order, Scaling scaling, int count, complex* valu
     E = complex(E.real() - log_gamma(1.0 + phi, lg_flag), E.imag());
     const complex D = p2 + sum / b;
     const double d = complex_abs(D);
-    if (!(d > 0.0 && d <= machine_real(2))) {
+    if (!(d > 0.0 && d <= machine::largest_finite)) {
         result.outcome = Outcome::no_convergence;
         return;
     }

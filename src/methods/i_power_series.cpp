@@ -40,14 +40,15 @@ double carried_exp(double x, double s) {
 // at 2^64·z/2 and moved back by 64·μ·ln 2 (only μ below about 1.05 is above the underflow
 // exponent, so that costs a few ε). Zeroed members are counted in zeroed.
 void subnormal_argument_members(complex z, double nu, int n, complex* values, int& zeroed) {
-    const double underflow_exponent = std::log(machine_real(1)) + std::log(machine_real(3));
+    const double underflow_exponent =
+        std::log(machine::smallest_normal) + std::log(machine::unit_roundoff);
     const double lift = 18446744073709551616.0;  // 2^64
     const complex lifted_half(0.5 * (z.real() * lift), 0.5 * (z.imag() * lift));
     for (int j = 0; j < n; ++j) {
         const double mu = nu + j;
         complex high, low;
         series_exponent(lifted_half, mu, 0.0, high, low);
-        const double re = high.real() - mu * 44.361419555836500;  // 64·ln 2
+        const double re = high.real() - mu * math::sixty_four_ln2;
         if (mu == 0.0) {
             values[j] = complex(1.0, 0.0);
         } else if (re <= underflow_exponent) {
@@ -78,15 +79,16 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
         return;
     }
     // Half of z is not a normal number: each member is its leading coefficient alone.
-    if (a < 2.0 * machine_real(1)) {
+    if (a < 2.0 * machine::smallest_normal) {
         subnormal_argument_members(z, nu, n, values, result.zeroed);
         return;
     }
-    const double small = 1000.0 * machine_real(1);
+    const double small = 1000.0 * machine::smallest_normal;
     // A member underflows when its leading coefficient lies below half the smallest subnormal
     // (2^−1075): down to there the value is representable, in the normal range with full
     // precision, and the carried form (times 1/tol) is still a normal number.
-    const double underflow_exponent = std::log(machine_real(1)) + std::log(machine_real(3));
+    const double underflow_exponent =
+        std::log(machine::smallest_normal) + std::log(machine::unit_roundoff);
 
     const complex h(0.5 * z.real(), 0.5 * z.imag());
     // Below sqrt(small) the square would underflow; the series is then its first term.

@@ -36,7 +36,7 @@ void i_wronskian(complex z, double order, Scaling scaling, int count, complex* v
     if (scaling == Scaling::scaled) c = complex(std::cos(z.imag()), std::sin(z.imag()));
 
     // K near the ends of the double range is rescaled before the product; s cancels.
-    const double b = 1000.0 * machine_real(1) / tol;
+    const double b = 1000.0 * machine::smallest_normal / tol;
     const double ak = complex_abs(k_pair[1]);
     double s = 1.0;
     if (ak <= b) {

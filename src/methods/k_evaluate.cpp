@@ -29,9 +29,6 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double sqrt_half_pi = 1.2533141373155003;  // √(π/2)
-constexpr double six_over_pi = 1.909859317102744;
 constexpr int series_pass_limit = 60;       // |z| <= 2 needs at most 18 passes
 constexpr int estimate_pass_limit = 30;     // forward estimate of the backward step count
 constexpr int backward_step_limit = 100000; // far above any estimate for finite input
@@ -55,7 +52,7 @@ ScaleSets make_scale_sets(double tol, double rescale_threshold) {
     sc.bound[2] = 1.0 / rescale_threshold;
     sc.scale[3] = tol;
     sc.unscale[3] = 1.0 / tol;
-    sc.bound[3] = machine_real(2);
+    sc.bound[3] = machine::largest_finite;
     return sc;
 }
 
@@ -145,15 +142,15 @@ void underflow_start(Recurrence& r, complex zd, double order, int count, complex
 // Returns false when the forward estimate does not reach its test.
 bool backward_step_count(double a, double x, double y, double c, double h, double tol,
                          int& steps) {
-    double t1 = (machine_int(14) - 1) * machine_real(5) * 3.321928094;
+    double t1 = (machine::significand_digits - 1) * math::log10_2 * 3.321928094;
     if (t1 < 12.0) t1 = 12.0;
     if (t1 > 60.0) t1 = 60.0;
-    const double t2 = t1 * 0.6666666666666666 - 6.0;
-    const double theta = (x == 0.0) ? 1.5707963267948966 : std::fabs(std::atan(y / x));
+    const double t2 = t1 * math::two_thirds - 6.0;
+    const double theta = (x == 0.0) ? math::half_pi : std::fabs(std::atan(y / x));
     double f = 1.0;
     if (a >= t2) {
         // Forward run of the coefficient recurrence until it exceeds the accuracy bound.
-        const double e = c / (pi * a * tol);
+        const double e = c / (math::pi * a * tol);
         if (e >= 1.0) {
             double rho1 = 0.0;
             double rho2 = 1.0;
@@ -177,7 +174,7 @@ bool backward_step_count(double a, double x, double y, double c, double h, doubl
                 }
             }
             if (!reached) return false;
-            f += six_over_pi * theta * std::sqrt(t2 / a);
+            f += math::six_over_pi * theta * std::sqrt(t2 / a);
         }
     } else {
         const double gamma = 1.8976999933151775 * c / (tol * std::sqrt(std::sqrt(a)));
@@ -223,7 +220,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     int big_n = static_cast<int>(nu + 0.5);
     const double mu = nu - big_n;
     const double mu2 = (std::fabs(mu) > tol) ? mu * mu : 0.0;
-    const double rescale_threshold = 1000.0 * machine_real(1) / tol;
+    const double rescale_threshold = 1000.0 * machine::smallest_normal / tol;
     const ScaleSets sc = make_scale_sets(tol, rescale_threshold);
     bool deferred = false;
     Recurrence r{};
@@ -243,7 +240,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         // are under 1e-26 for |z| >= 1e-300); for a subnormal μ, 1/μ would overflow and
         // sh·(1/μ) give NaN.
         if (std::fabs(mu) > tol) {
-            fc = pi * mu / std::sin(pi * mu);
+            fc = math::pi * mu / std::sin(math::pi * mu);
             big_m = sh * (1.0 / mu);
         }
         // 1/Γ(1 ± μ) = E ± μ·O from the even and odd parts of the Maclaurin series of
@@ -304,7 +301,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         }
     } else {
         // Large |z| or half-odd-integer order.
-        complex coef = complex(sqrt_half_pi, 0.0) / std::sqrt(z);
+        complex coef = complex(math::sqrt_half_pi, 0.0) / std::sqrt(z);
         if (!scaled) {
             if (x > exp_limit_reduced) {
                 deferred = true;  // e^(−z) is applied member by member at the end
@@ -317,7 +314,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         double c = 0.0;
         double h = 0.0;
         if (!closed) {
-            c = std::fabs(std::cos(pi * mu));
+            c = std::fabs(std::cos(math::pi * mu));
             h = std::fabs(0.25 - mu2);
             closed = (c == 0.0 || h == 0.0);
         }

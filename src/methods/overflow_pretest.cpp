@@ -29,7 +29,6 @@
 namespace quorvane::detail {
 
 namespace {
-constexpr double aic = 1.2655121234846454;  // ln(2√π): constant of the leading term of Ai
 
 // Leading-term quantities at order g: the exponent E, the prefactor and, for the Airy form,
 // the Airy argument.
@@ -41,16 +40,17 @@ struct Leading {
     complex log_term;
     bool airy_form;
 
-    // ln|leading term| − Re E: ln|prefactor|, for the Airy form also − 0.25·ln|argument| − aic.
+    // ln|leading term| − Re E: ln|prefactor|, for the Airy form also − 0.25·ln|argument| − ln(2√π)
+    // (ln_two_sqrt_pi: the constant of the leading term of Ai).
     double log_magnitude_correction() const {
         double c = std::log(complex_abs(prefactor));
-        if (airy_form) c -= 0.25 * std::log(complex_abs(airy_argument)) + aic;
+        if (airy_form) c -= 0.25 * std::log(complex_abs(airy_argument)) + math::ln_two_sqrt_pi;
         return c;
     }
     // Its complex counterpart (principal logarithms), which carries the phase.
     complex log_correction() const {
         complex c = std::log(prefactor);
-        if (airy_form) c -= 0.25 * std::log(airy_argument) + complex(aic, 0.0);
+        if (airy_form) c -= 0.25 * std::log(airy_argument) + complex(math::ln_two_sqrt_pi, 0.0);
         return c;
     }
 };
@@ -89,7 +89,7 @@ bool marginal_underflow(double x, complex exponent, const Leading& lead, double 
     const double magnitude = std::exp(x) / tolerance;
     const complex v(magnitude * std::cos(f.imag()), magnitude * std::sin(f.imag()));
     int flag = 0;
-    underflow_check(v, flag, 1000.0 * machine_real(1) / tolerance, tolerance);
+    underflow_check(v, flag, 1000.0 * machine::smallest_normal / tolerance, tolerance);
     return flag == 1;
 }
 }  // namespace

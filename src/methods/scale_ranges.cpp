@@ -10,7 +10,7 @@ namespace quorvane::detail {
 
 ScaleRanges scale_ranges(double tolerance) {
     ScaleRanges s;
-    s.threshold = 1000.0 * machine_real(1) / tolerance;
+    s.threshold = 1000.0 * machine::smallest_normal / tolerance;
     s.up[0] = 0.0;
     s.up[1] = 1.0 / tolerance;
     s.up[2] = 1.0;
@@ -22,7 +22,7 @@ ScaleRanges scale_ranges(double tolerance) {
     s.bound[0] = 0.0;
     s.bound[1] = s.threshold;
     s.bound[2] = 1.0 / s.threshold;
-    s.bound[3] = machine_real(2);
+    s.bound[3] = machine::largest_finite;
     return s;
 }
 

@@ -9,7 +9,7 @@ namespace quorvane::detail {
 
 bool i_evaluate_for_driver(complex zeta, double order, Scaling scaling, int count, complex* values,
                            int& underflow_count, int& error_flag) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     SequenceResult result;
     i_evaluate(zeta, order, scaling, count, values, result, p.large_z_bound, p.large_order_bound,
                p.tolerance, p.exp_limit, p.exp_limit_reduced);

@@ -48,7 +48,7 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
     }
 
     // Starting range from the size of the member of order g.
-    const double b1 = 1000.0 * machine_real(1) / tolerance;
+    const double b1 = 1000.0 * machine::smallest_normal / tolerance;
     const double b2 = 1.0 / b1;
     const double bounds[4] = {0.0, b1, b2, b2};
     const double a = complex_abs(pair[0]);

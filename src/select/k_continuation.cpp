@@ -74,9 +74,9 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     complex csgn;
     continuation_factors(z, nu, scaling, rotation, cspn, csgn);
 
-    const double rescale_threshold = 1000.0 * machine_real(1) / tolerance;
+    const double rescale_threshold = 1000.0 * machine::smallest_normal / tolerance;
     // A member is zeroed only when both its parts lie below 1000·smallest normal.
-    const double underflow_bound = 1000.0 * machine_real(1);
+    const double underflow_bound = 1000.0 * machine::smallest_normal;
     int k_term_count = 0;
     bool both = false;
 
@@ -112,7 +112,8 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     complex ck = (nu + 1.0) * rz;
     const double scale_factor[3] = {1.0 / tolerance, 1.0, tolerance};
     const double unscale_factor[3] = {tolerance, 1.0, 1.0 / tolerance};
-    const double scale_bound[3] = {rescale_threshold, 1.0 / rescale_threshold, machine_real(2)};
+    const double scale_bound[3] = {rescale_threshold, 1.0 / rescale_threshold,
+                                   machine::largest_finite};
     const double k2_abs = complex_abs(k_pair[1]);
     int s = 1;  // 0-based index into the scale tables
     if (k2_abs <= rescale_threshold) {

@@ -16,7 +16,7 @@ namespace quorvane::detail {
 bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
                            int count, complex* values, int& underflow_count, int& error_flag,
                            const KPair* known, KPair* pair_out) {
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     SequenceResult result;
     if (pair_out != nullptr) pair_out->members = 0;
     if (in_k_large_order_region(order, pp.large_order_bound)) {

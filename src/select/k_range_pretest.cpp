@@ -20,7 +20,7 @@ namespace quorvane::detail {
 
 bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, int count,
                      complex* values, int& members, int& underflow_count, int& error_flag) {
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     const double top_order = order + (count - 1);
     members = count;
     if (top_order > 2.0) {

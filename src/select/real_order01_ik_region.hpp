@@ -51,7 +51,7 @@ inline bool real_order01_k_region(complex z, double order, Scaling scaling, int 
 inline bool real_i_overflow_region(complex z, double order, Scaling scaling, int count, int flag) {
     return z.real() > 700.0 && flag == 0 && scaling == Scaling::plain && z.imag() == 0.0 &&
            order >= 0.0 && order + (count - 1) <= 1.0 &&
-           z.real() > precision_parameters().exp_limit;
+           z.real() > double_limits().exp_limit;
 }
 
 // The members of a request in the region: order (0 or 1), and order 1 after 0 when count is 2.
@@ -75,7 +75,7 @@ inline void real_order01_k_values(double x, double order, Scaling scaling, int c
 inline constexpr double real_axis_flag_free_below = 16384.0;
 inline int real_axis_significance_flag(double x, double top_order) {
     if (x <= real_axis_flag_free_below && top_order <= real_axis_flag_free_below) return 0;
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     return significance_flag(x, top_order, p.partial_loss_bound, p.total_loss_bound);
 }
 

@@ -41,7 +41,7 @@ inline bool real_order01_y_region(complex z, double order, int count) {
 inline constexpr double real_order01_flag_free_below = 16384.0;
 inline bool real_order01_jy_flag_is_zero(double x, double order) {
     if (x <= real_order01_flag_free_below) return true;
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     return significance_flag(x, order, p.partial_loss_bound, p.total_loss_bound) == 0;
 }
 

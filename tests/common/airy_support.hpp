@@ -8,7 +8,7 @@ namespace quorvane::test {
 
 inline bool i_pretest_available() {
     using namespace quorvane::detail;
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     complex values[2];
     SequenceResult result;
     overflow_pretest(complex(5.0, 1.0), 2.0 / 3.0, Scaling::plain, Family::i, 2, values, result,

@@ -10,7 +10,7 @@ namespace quorvane::test {
 
 inline bool uniform_kernels_available() {
     using namespace quorvane::detail;
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     complex buffer[16], prefactor, log_term, root_term, sum;
     int terms = 0;
     debye_expansion(complex(50.0, 0.0), 100.0, Family::i, false, p.tolerance, terms, prefactor,

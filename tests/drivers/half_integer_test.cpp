@@ -21,7 +21,7 @@ using namespace quorvane::detail;
 constexpr double eps = 0x1p-52;
 
 double general(bool is_k, double order, double x, Scaling scaling) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     complex v[1];
     SequenceResult r;
     if (is_k) {

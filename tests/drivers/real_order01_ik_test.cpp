@@ -22,7 +22,7 @@ constexpr double eps = 0x1p-52;
 
 // The general path's value: i_evaluate / k_evaluate on one member, as the drivers call them.
 double general(bool is_k, int order, double x, Scaling scaling) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     complex v[1];
     SequenceResult r;
     if (is_k) {
@@ -86,8 +86,8 @@ TEST(RealOrder01IK, AgreesWithTheGeneralPath) {
 // Below the flag-free bound the region takes the flag 0 without asking: the bound lies below
 // the partial-loss bound; the plain-I overflow refusal asks for exp_limit only above 700.
 TEST(RealOrder01IK, FlagFreeBoundBelowPartialLoss) {
-    EXPECT_LT(real_axis_flag_free_below, precision_parameters().partial_loss_bound);
-    EXPECT_GT(precision_parameters().exp_limit, 700.0);  // the plain-I overflow's pre-check
+    EXPECT_LT(real_axis_flag_free_below, double_limits().partial_loss_bound);
+    EXPECT_GT(double_limits().exp_limit, 700.0);  // the plain-I overflow's pre-check
     EXPECT_EQ(real_axis_significance_flag(16384.0, 1.0), 0);
     EXPECT_EQ(real_axis_significance_flag(4e7, 0.0), 3);
 }

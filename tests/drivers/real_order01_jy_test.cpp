@@ -116,7 +116,7 @@ TEST(RealOrder01JY, AgreesWithTheComplexPathOverItsRange) {
 // shortcut of the flag rule holds: the partial-loss bound lies above the point up to which the
 // region skips the lookup.
 TEST(RealOrder01JY, RegionAndFlagRule) {
-    EXPECT_GT(precision_parameters().partial_loss_bound, real_order01_flag_free_below);
+    EXPECT_GT(double_limits().partial_loss_bound, real_order01_flag_free_below);
     for (auto region : {real_order01_j_region, real_order01_y_region}) {
         EXPECT_FALSE(region(complex(2.5, 0.0), 0.0, 2));
         EXPECT_FALSE(region(complex(2.5, 0.0), 0.5, 1));

@@ -13,8 +13,8 @@ using quorvane::test::ReferenceSequence;
 namespace {
 
 Outcome expansion(complex z, double nu, Scaling scaling, int count, complex* values,
-                  double large_z_bound = precision_parameters().large_z_bound) {
-    const PrecisionParameters& p = precision_parameters();
+                  double large_z_bound = double_limits().large_z_bound) {
+    const Limits& p = double_limits();
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     i_asymptotic(z, nu, scaling, count, values, result, large_z_bound, p.tolerance, p.exp_limit,
                  p.exp_limit_reduced);
@@ -35,7 +35,7 @@ const std::vector<ReferenceSequence>& table() {
 // each member; n > 2 recurs, and with Re z > exp_limit_reduced postpones exp(z)).
 TEST(IAsymptotic, MatchesReferenceByRegion) {
     ASSERT_FALSE(table().empty());
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     enum { general, real_axis, imaginary_axis, postponed, count_regions };
     const char* names[] = {"|z| >= large_z_bound", "real z (e^-z part left out)",
                            "imaginary axis (envelope)", "exp(z) postponed, n > 2"};

@@ -16,7 +16,7 @@ using namespace quorvane::detail;
 
 namespace {
 
-const PrecisionParameters& pp() { return precision_parameters(); }
+const Limits& pp() { return double_limits(); }
 
 enum class Method { series, asymptotic, miller, wronskian, uniform };
 

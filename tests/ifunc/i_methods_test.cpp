@@ -28,7 +28,7 @@ const char* name(Method m) {
 constexpr SequenceResult done{};
 
 SequenceResult run(Method m, complex z, double nu, Scaling scaling, int count, complex* values) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     switch (m) {
         case Method::series:

@@ -16,7 +16,7 @@ using quorvane::test::ReferenceSequence;
 namespace {
 
 SequenceResult series(complex z, double nu, Scaling scaling, int count, complex* values) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     i_power_series(z, nu, scaling, count, values, result, p.tolerance, p.exp_limit,
                    p.exp_limit_reduced);

@@ -18,7 +18,7 @@ namespace {
 constexpr auto i_uniform_debye = &i_uniform_skeleton<IDebyeForm>;
 constexpr auto i_uniform_airy = &i_uniform_skeleton<IAiryForm>;
 
-const PrecisionParameters& pp() { return precision_parameters(); }
+const Limits& pp() { return double_limits(); }
 
 // max_k |a_k − b_k| / max(|a_k|, |a_{k+1}|): the members of a sequence measured against the
 // size of their neighbourhood (I has no zeros for these real-positive-ish arguments, so this

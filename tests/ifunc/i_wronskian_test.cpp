@@ -23,7 +23,7 @@ struct Call {
 };
 
 Call wronskian(complex z, double nu, bool scaled, int count, double tolerance) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
     complex k_pair[2];
@@ -38,7 +38,7 @@ void check_table(const std::string& name, std::size_t min_rows, double median_bo
     ASSERT_GT(rows.size(), min_rows);
     std::map<std::tuple<double, double, bool>, std::map<double, const ReferenceValue*>> groups;
     for (const ReferenceValue& r : rows) groups[{r.z.real(), r.z.imag(), r.scaled}][r.nu] = &r;
-    const double tol = precision_parameters().tolerance;
+    const double tol = double_limits().tolerance;
     ErrorStats plain("plain"), scaled("scaled");
     for (const auto& [key, ladder] : groups) {
         for (const auto& [nu, row] : ladder) {
@@ -85,7 +85,7 @@ TEST(IRatios, AgainstMpmath) {
     for (const ReferenceValue& r : rows) {
         if (!r.scaled) ladders[{r.z.real(), r.z.imag()}][r.nu] = &r;
     }
-    const double tol = precision_parameters().tolerance;
+    const double tol = double_limits().tolerance;
     ErrorStats stats("i_ratios");
     for (const auto& [key, ladder] : ladders) {
         for (const auto& [nu, row] : ladder) {
@@ -114,7 +114,7 @@ TEST(IRatios, AgainstMpmath) {
 }
 
 TEST(IWronskian, ResultCodes) {
-    const double tol = precision_parameters().tolerance;
+    const double tol = double_limits().tolerance;
     // Plain K at Re z = 1500 underflows entirely (k_evaluate zeroes both members): overflow.
     Call c = wronskian(complex(1500.0, 10.0), 30.0, false, 2, tol);
     EXPECT_EQ(c.result.outcome, Outcome::overflow);

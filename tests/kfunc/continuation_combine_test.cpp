@@ -10,7 +10,7 @@
 using namespace quorvane::detail;
 
 namespace {
-const PrecisionParameters& p = precision_parameters();
+const Limits& p = double_limits();
 }
 
 TEST(ContinuationCombine, KPartTakesTheFactorWithItsExactPhase) {

@@ -50,7 +50,7 @@ struct Call {
 };
 
 Call evaluate(complex z, double nu, bool scaled, int count) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
@@ -66,7 +66,7 @@ Call evaluate(complex z, double nu, bool scaled, int count) {
 // component at or below rescale_threshold·tolerance (it would be lost when scaled back) that
 // is not negligible beside the larger one (the underflow test). Margins for the rounding.
 bool may_underflow(const ReferenceValue& r) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     if (r.log10abs < -p.exp_limit / std::log(10.0) + 0.01) return true;
     const double st = std::fmin(std::fabs(r.value.real()), std::fabs(r.value.imag()));
     const double ss = std::fmax(std::fabs(r.value.real()), std::fabs(r.value.imag()));
@@ -102,7 +102,7 @@ void check_table(const std::string& name, std::size_t min_rows, double bound) {
                 if (count > m) continue;
                 const Call c = evaluate(row->z, nu, row->scaled, count);
                 // Only plain values with Re z above exp_limit_reduced may be zeroed.
-                if (row->scaled || row->z.real() <= precision_parameters().exp_limit_reduced) {
+                if (row->scaled || row->z.real() <= double_limits().exp_limit_reduced) {
                     ASSERT_EQ(c.underflow_count, 0) << describe(*row) << " count " << count;
                 }
                 ASSERT_GE(c.underflow_count, 0);
@@ -221,7 +221,7 @@ TEST(KEvaluate, ArgumentBelowTheTolerance) {
 }
 
 TEST(KEvaluate, ResultCodes) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     const complex untouched(-7.0, -7.0);
     complex v[2] = {untouched, untouched};
     SequenceResult code;
@@ -254,7 +254,7 @@ TEST(KEvaluate, ResultCodes) {
 // K, S(ν+1) − S(ν−1) = (2ν/z)·S(ν) (the prefactor √(π/(2z))·e^(−z) is common), over the right
 // half-plane from |z| = 20 to 1e4.
 TEST(KEvaluate, LargeArgumentSum) {
-    const PrecisionParameters& pp = precision_parameters();
+    const Limits& pp = double_limits();
     double worst = 0.0;
     for (double r : {20.0, 30.0, 31.7, 100.0, 1e3, 1e4}) {
         for (int k = 0; k <= 12; ++k) {

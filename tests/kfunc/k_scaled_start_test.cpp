@@ -17,7 +17,7 @@ struct Start {
 };
 
 Start run(complex z, double order, std::vector<complex> carried, int count, complex two_over_z) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     Start s;
     s.values = carried;
     s.values.resize(count, complex(-7.0, -7.0));
@@ -26,7 +26,7 @@ Start run(complex z, double order, std::vector<complex> carried, int count, comp
     return s;
 }
 
-const double tol = precision_parameters().tolerance;
+const double tol = double_limits().tolerance;
 
 // Relative distance to the expected true value divided by the tolerance.
 double rel(complex got, complex expected) { return std::abs(got - expected) / std::abs(expected); }
@@ -107,7 +107,7 @@ TEST(KScaledStart, LaterMembersComeOnScale) {
 // Carried values that grow past e^(exp_limit/2) are lowered by e^-exp_limit together with the
 // shift, so that the recurrence reaches members far above the start without overflow.
 TEST(KScaledStart, CarriedExponentIsLowered) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     const complex rz(1e30, 0.0);  // growth of about 1e30 per order
     const double shift = 1400.0;  // true = carried · e^-1400
     const Start s = run({shift, 0.0}, 0.0, {complex(1.0, 0.0), complex(1.0, 0.0)}, 40, rz);

@@ -12,7 +12,7 @@
 using namespace quorvane::detail;
 
 TEST(KTinyOrder, SubnormalOrdersGiveTheOrderZeroValues) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     for (const complex z : {complex(1.0, 0.0), complex(1e-300, 0.0), complex(0.5, -1.5), complex(1.9, 0.3),
                             complex(5.0, 2.0)}) {
         complex at_zero[2];

@@ -24,7 +24,7 @@ using quorvane::test::ErrorStats;
 
 namespace {
 
-const PrecisionParameters& pp() { return precision_parameters(); }
+const Limits& pp() { return double_limits(); }
 
 // A method in the common shape.
 struct Method {

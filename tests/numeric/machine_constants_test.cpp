@@ -1,9 +1,10 @@
-// Machine constants and the precision parameters: exact values.
+// The machine constants of code 68 and the limits: exact values.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/core.hpp"
+#include "gateway/gateway.hpp"
 
 using namespace quorvane::detail;
 
@@ -17,20 +18,9 @@ TEST(MachineReal, ExactConstants) {
     EXPECT_TRUE(std::isnan(machine_real(6)));
 }
 
-TEST(MachineInt, ComputedAndFixedEntries) {
-    EXPECT_EQ(machine_int(9), 2147483647);
-    EXPECT_EQ(machine_int(14), 53);
-    EXPECT_EQ(machine_int(15), -1021);
-    EXPECT_EQ(machine_int(16), 1023);
-    const int fixed[13] = {5, 6, 0, 6, 32, 4, 2, 31, 2147483647, 2, 0, 0, 0};
-    for (int k = 1; k <= 13; ++k) EXPECT_EQ(machine_int(k), fixed[k - 1]) << k;
-    EXPECT_EQ(machine_int(0), 0);
-    EXPECT_EQ(machine_int(17), 0);
-}
-
 // Bit for bit: every figure below is the shortest representation of the derived double.
-TEST(PrecisionParameters, Values) {
-    const PrecisionParameters& p = precision_parameters();
+TEST(Limits, Values) {
+    const Limits& p = double_limits();
     EXPECT_EQ(p.tolerance, 2.220446049250313e-16);
     EXPECT_EQ(p.exp_limit, 700.9217936944459);
     EXPECT_EQ(p.digits, 15.653559774527022);
@@ -46,7 +36,7 @@ TEST(PrecisionParameters, Values) {
 }
 
 TEST(SignificanceFlag, Bounds) {
-    const PrecisionParameters& p = precision_parameters();
+    const Limits& p = double_limits();
     auto f = [&](double a, double o) {
         return significance_flag(a, o, p.partial_loss_bound, p.total_loss_bound);
     };

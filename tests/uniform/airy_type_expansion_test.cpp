@@ -15,7 +15,7 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const double tol = precision_parameters().tolerance;
+const double tol = double_limits().tolerance;
 
 struct Pieces {
     complex prefactor, airy_argument, log_term, root_term, term_sum, slope_sum;
@@ -160,7 +160,7 @@ TEST(AiryTypeExpansion, ExponentOnlyAndTinyArgument) {
     EXPECT_EQ(t.term_sum, untouched);
     EXPECT_EQ(t.airy_argument, complex(1.0, 0.0));
     EXPECT_DOUBLE_EQ((t.root_term - t.log_term).real(),
-                     -2.0 * std::fabs(std::log(1000.0 * machine_real(1))));
+                     -2.0 * std::fabs(std::log(double_limits().underflow_limit)));
 }
 
 TEST(AiryTypeExpansion, RealArgumentBeyondTheTurningPointIsSignOfZeroSafe) {

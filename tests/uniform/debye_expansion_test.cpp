@@ -15,7 +15,7 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const double tol = precision_parameters().tolerance;
+const double tol = double_limits().tolerance;
 
 double log_error(complex ours, double ref_re, double ref_im) {
     return uniform_test::log_relative_error(ours, complex(ref_re, ref_im));
@@ -156,7 +156,7 @@ TEST(DebyeExpansion, ExponentOnlyAndTinyArgument) {
     EXPECT_EQ(p.buffer[15], full.buffer[15]);
 
     // |Re z|, |Im z| <= 1000·tiny·ν: the exponent difference signals underflow of I.
-    const double limit = 2.0 * std::fabs(std::log(1000.0 * machine_real(1)));
+    const double limit = 2.0 * std::fabs(std::log(double_limits().underflow_limit));
     for (complex z : {complex(1e-305, 0.0), complex(0.0, 0.0), complex(-1e-305, 2e-305)}) {
         Pieces t;
         t.series_sum = untouched;

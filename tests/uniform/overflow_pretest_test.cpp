@@ -18,7 +18,7 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const PrecisionParameters& pp = precision_parameters();
+const Limits& pp = double_limits();
 const complex sentinel(7.0, -7.0);
 
 SequenceResult run(complex z, double nu, Scaling scaling, int selector, int n, complex* values) {

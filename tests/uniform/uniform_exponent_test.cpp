@@ -16,7 +16,7 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const double tol = precision_parameters().tolerance;
+const double tol = double_limits().tolerance;
 
 // |(hi + lo) − (ref_hi + ref_lo)| for complex values split in two, without forming a sum of
 // large and small parts: the high parts agree to within rounding, so their difference is exact.
