@@ -21,8 +21,7 @@ void run_k(benchmark::State& state, complex z, double nu, int scaling, int count
     SequenceResult code;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        k_evaluate(z, nu, scaling_of(scaling), count, values, code, p.tolerance, p.exp_limit,
-                   p.exp_limit_reduced);
+        k_evaluate(z, nu, scaling_of(scaling), count, values, code, p);
         benchmark::DoNotOptimize(values[count - 1]);
     }
 }
@@ -34,8 +33,7 @@ void run_i(benchmark::State& state, complex z, double nu, int count) {
     SequenceResult code;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        i_wronskian(z, nu, Scaling::plain, count, values, code, k_pair, p.tolerance, p.exp_limit,
-                    p.exp_limit_reduced);
+        i_wronskian(z, nu, Scaling::plain, count, values, code, k_pair, p);
         benchmark::DoNotOptimize(values[count - 1]);
     }
 }

@@ -16,7 +16,7 @@ static void BM_debye_fresh(benchmark::State& state) {
     for (auto _ : state) {
         int count = 0;
         benchmark::DoNotOptimize(z);
-        debye_expansion(z, 100.0, Family::i, false, pp.tolerance, count, pre, lt, rt, sum, buffer);
+        debye_expansion(z, 100.0, Family::i, false, pp, count, pre, lt, rt, sum, buffer);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -25,9 +25,9 @@ BENCHMARK(BM_debye_fresh);
 static void BM_debye_cached(benchmark::State& state) {
     complex z(120.0, 40.0), pre, lt, rt, sum, buffer[16];
     int count = 0;
-    debye_expansion(z, 100.0, Family::i, false, pp.tolerance, count, pre, lt, rt, sum, buffer);
+    debye_expansion(z, 100.0, Family::i, false, pp, count, pre, lt, rt, sum, buffer);
     for (auto _ : state) {
-        debye_expansion(z, 100.0, Family::k, false, pp.tolerance, count, pre, lt, rt, sum, buffer);
+        debye_expansion(z, 100.0, Family::k, false, pp, count, pre, lt, rt, sum, buffer);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -38,7 +38,7 @@ static void BM_airy(benchmark::State& state) {
     complex pre, arg, lt, rt, a, b;
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
-        airy_type_expansion(z, 100.0, false, pp.tolerance, pre, arg, lt, rt, a, b);
+        airy_type_expansion(z, 100.0, false, pp, pre, arg, lt, rt, a, b);
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
     }
@@ -50,7 +50,7 @@ static void BM_pretest_walk(benchmark::State& state) {
     for (auto _ : state) {
         SequenceResult count;
         overflow_pretest(complex(6.2e-9, 0.0), 30.0, Scaling::plain, Family::i, 10, values, count,
-                         pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
+                         pp);
         benchmark::DoNotOptimize(count);
     }
 }

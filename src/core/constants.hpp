@@ -16,7 +16,7 @@ namespace quorvane::detail {
 namespace machine {
 inline constexpr double smallest_normal = std::numeric_limits<double>::min();  // 2^−1022
 inline constexpr double largest_finite = std::numeric_limits<double>::max();   // (2 − 2^−52)·2^1023
-inline constexpr double epsilon = std::numeric_limits<double>::epsilon();      // 2^−52, spacing at 1
+inline constexpr double epsilon = std::numeric_limits<double>::epsilon();      // 2^−52 (at 1)
 inline constexpr double unit_roundoff = epsilon / 2.0;                         // 2^−53
 // Binary digits of the significand (53) and the exponent range: 2^(min_exponent − 1) is the
 // smallest normal number (min_exponent = −1021, the <limits> convention), 2^max_binary_exponent

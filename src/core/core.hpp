@@ -52,9 +52,9 @@ int significance_flag(double abs_z, double top_order, double partial_bound, doub
 // |z| without overflow or destructive underflow (inline, core/complex_abs.hpp). NaN if a part
 // is NaN, +inf if a part is infinite (also both).
 
-// flag = 1 when the smaller component of `value` is at or below `threshold` and would be
-// lost beside the larger one when scaled back by `tolerance`; else 0.
-void underflow_check(complex value, int& flag, double threshold, double tolerance);
+// flag = 1 when the smaller component of `value` is at or below limits.rescale_threshold and
+// would be lost beside the larger one when scaled back by limits.tolerance; else 0.
+void underflow_check(complex value, int& flag, const Limits& limits);
 
 // ln Γ(x) for x > 0 (table for the integers 1..100, Stirling series otherwise). For x <= 0
 // error_flag = 1 and the result is NaN; NaN gives NaN with error_flag = 1; +inf gives +inf.

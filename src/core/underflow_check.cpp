@@ -8,7 +8,9 @@
 
 namespace quorvane::detail {
 
-void underflow_check(complex value, int& flag, double threshold, double tolerance) {
+void underflow_check(complex value, int& flag, const Limits& limits) {
+    const double threshold = limits.rescale_threshold;
+    const double tolerance = limits.tolerance;
     flag = 0;
     const double ar = std::fabs(value.real());
     const double ai = std::fabs(value.imag());

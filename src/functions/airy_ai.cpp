@@ -32,7 +32,7 @@ namespace {
 // up to 1e-3. The value surely overflows when the lower bound exceeds ln of the largest
 // double, and surely underflows to 0 when the upper bound lies below ln of half the smallest
 // subnormal (−745.13); the constants below keep margins of 0.015 and 1.1.
-constexpr double largest = 1.7976931348623157e308;
+constexpr double largest = machine::largest_finite;
 constexpr double log_largest = 709.782712893384;
 constexpr double log_two_sqrt_pi_plus = 1.28;
 constexpr double log_smallest = -745.0;
@@ -64,7 +64,7 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     const double r = zeta.real();
 
     const bool left = r < 0.0 || z.real() <= 0.0;
-    if (scaling == Scaling::plain && ai_plain_near_range_limit(r, left, p.exp_limit_reduced)) {
+    if (scaling == Scaling::plain && ai_plain_near_range_limit(r, left, p)) {
         // Plain values near or beyond the limits of the double range. The size bounds above
         // decide only where they are conclusive: surely above the overflow limit (flag 2), or
         // surely below the smallest subnormal (0, underflow_count 1). In between the value is

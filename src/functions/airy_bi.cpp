@@ -41,7 +41,7 @@ constexpr double inv_sqrt3 = 0.5773502691896257;
 // e^|Re ζ|·|z|^(∓1/4) times 1/√π on the right and at least 1/(2√π) elsewhere (DLMF 9.7.7,
 // 9.7.8 and 9.2.10), so ln|value| >= |Re ζ| − ln|z|/4 − 1.2655 up to 1e-3: the value surely
 // overflows when that bound (with a margin of 0.015) exceeds ln of the largest double.
-constexpr double largest = 1.7976931348623157e308;
+constexpr double largest = machine::largest_finite;
 constexpr double log_largest = 709.782712893384;
 constexpr double log_two_sqrt_pi_plus = 1.28;
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -66,7 +66,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
             return;
         }
         complex s1, s2;
-        airy_series(z, a, derivative, tol, s1, s2);
+        airy_series(z, a, derivative, p, s1, s2);
         if (derivative == 0) {
             value = bi_zero * s1 + bi_slope_zero * (z * s2);
         } else {
@@ -89,7 +89,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     // |Re ζ| = ρ·Re ζ: the sign with which the remainder enters the scaling exponent.
     const double rho = rotated ? -1.0 : 1.0;
 
-    if (scaling == Scaling::plain && bi_plain_near_range_limit(r, p.exp_limit_reduced)) {
+    if (scaling == Scaling::plain && bi_plain_near_range_limit(r, p)) {
         // Plain values near or beyond the overflow limit. The size bound above decides only
         // where the value surely overflows (flag 2); otherwise the value is formed from the scaled one and the factor
         // e^|Re ζ|, halved so that no factor overflows before the product does, and overflow
@@ -135,15 +135,13 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     complex first[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     complex second[2];
     SequenceResult w;
-    i_evaluate(zr, nu_first, scaling, correct ? 2 : 1, first, w, p.large_z_bound,
-               p.large_order_bound, tol, p.exp_limit, p.exp_limit_reduced);
+    i_evaluate(zr, nu_first, scaling, correct ? 2 : 1, first, w, p);
     if (!w.ok()) {
         error_flag = evaluation_failure_flag(w.outcome);
         value = failure_value(error_flag);
         return;
     }
-    i_evaluate(zr, nu_second, scaling, 2, second, w, p.large_z_bound, p.large_order_bound, tol,
-               p.exp_limit, p.exp_limit_reduced);
+    i_evaluate(zr, nu_second, scaling, 2, second, w, p);
     if (!w.ok()) {
         error_flag = evaluation_failure_flag(w.outcome);
         value = failure_value(error_flag);

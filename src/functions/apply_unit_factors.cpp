@@ -11,7 +11,9 @@
 namespace quorvane::detail {
 
 void apply_unit_factors(complex* values, int members, complex c, complex step,
-                        double tolerance, double threshold) {
+                        const Limits& limits) {
+    const double tolerance = limits.tolerance;
+    const double threshold = limits.rescale_threshold;
     const double q = 1.0 / tolerance;
     for (int k = 0; k < members; ++k) {
         double a = values[k].real();

@@ -63,8 +63,7 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
     if (right_half) return;
 
     const Limits& p = double_limits();
-    apply_unit_factors(values, count - underflow_count, c, complex(-1.0, 0.0), p.tolerance,
-                       p.rescale_threshold);
+    apply_unit_factors(values, count - underflow_count, c, complex(-1.0, 0.0), p);
 }
 
 }  // namespace quorvane::detail

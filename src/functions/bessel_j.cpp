@@ -71,7 +71,7 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
     }
 
     const Limits& p = double_limits();
-    apply_unit_factors(values, count - underflow_count, c, s, p.tolerance, p.rescale_threshold);
+    apply_unit_factors(values, count - underflow_count, c, s, p);
 }
 
 }  // namespace quorvane::detail

@@ -50,7 +50,7 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
                               : (z.imag() < 0.0)                        ? Rotation::minus_pi
                                                                         : Rotation::plus_pi;
     int nn = count;
-    if (!in_k_large_order_region(nu, pp.large_order_bound)) {
+    if (!in_k_large_order_region(nu, pp)) {
         if (k_range_pretest(z, nu, complex_abs(z), scaling, count, values, nn, underflow_count,
                             error_flag)) {
             if (error_flag != 2 && k_real_underflow_region(z, scaling, underflow_count)) {

@@ -166,7 +166,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     const double plain_factor = std::exp(-std::fabs(y));
     underflow_count = 0;
     const double q = 1.0 / pp.tolerance;
-    const double t = machine::smallest_normal * q * 1000.0;
+    const double t = pp.rescale_threshold;
     for (int k = 0; k < n; ++k) {
         complex s;
         complex r;

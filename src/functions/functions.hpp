@@ -32,10 +32,10 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
 void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& error_flag);
 
 // Shared by bessel_j and bessel_i: multiplies values[0..members-1] by the unit factors c,
-// c·step, c·step², ...; a member whose parts both lie at or below `threshold` is multiplied in
-// the form times 1/tolerance so that it keeps its digits.
+// c·step, c·step², ...; a member whose parts both lie at or below limits.rescale_threshold is
+// multiplied in the form times 1/tolerance so that it keeps its digits.
 void apply_unit_factors(complex* values, int members, complex c, complex step,
-                        double tolerance, double threshold);
+                        const Limits& limits);
 
 // Shared by the drivers.
 // The value returned with a failure flag: +inf + 0i for flag 2, NaN + NaN·i otherwise.

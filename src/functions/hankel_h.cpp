@@ -39,7 +39,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
                               : kind == 1                        ? Rotation::minus_pi
                                                                  : Rotation::plus_pi;
     int nn = count;
-    if (in_k_large_order_region(nu, pp.large_order_bound)) {
+    if (in_k_large_order_region(nu, pp)) {
         if (lower_axis) zeta = -zeta;
     } else if (k_range_pretest(zeta, nu, complex_abs(z), scaling, count, values, nn,
                                underflow_count, error_flag)) {
@@ -65,7 +65,7 @@ void hankel_h(complex z, double order, Scaling scaling, int kind, int count, com
     if (std::fmod(hh, 2.0) != 0.0) c = -c;
 
     const double q = 1.0 / pp.tolerance;
-    const double t = pp.underflow_limit * q;
+    const double t = pp.rescale_threshold;
     for (int k = 0; k < nn; ++k) {
         double re = values[k].real();
         double im = values[k].imag();

@@ -22,8 +22,7 @@
 namespace quorvane::detail {
 
 void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                       complex* values, SequenceResult& result, double large_z_bound,
-                       double tolerance, double exp_limit, double exp_limit_reduced) {
+                       complex* values, SequenceResult& result, const Limits& limits) {
     result = SequenceResult{};
     const int n = count >= 2 ? 2 : 1;
     const complex zr = -z;
@@ -38,17 +37,15 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     SequenceResult i_result;
     if (a <= 2.0 || a * a * 0.25 <= top_order + 1.0) {
         // Members that the series sets to zero are used as they are.
-        i_power_series(zr, order, scaling, n, values, i_result, tolerance, exp_limit,
-                       exp_limit_reduced);
-    } else if (a >= large_z_bound) {
-        i_asymptotic(zr, order, scaling, n, values, i_result, large_z_bound, tolerance, exp_limit,
-                     exp_limit_reduced);
+        i_power_series(zr, order, scaling, n, values, i_result, limits);
+    } else if (a >= limits.large_z_bound) {
+        i_asymptotic(zr, order, scaling, n, values, i_result, limits);
         if (!i_result.ok()) {
             result.outcome = i_result.outcome;
             return;
         }
     } else {
-        i_miller(zr, order, scaling, n, values, i_result, tolerance);
+        i_miller(zr, order, scaling, n, values, i_result, limits);
         if (!i_result.ok()) {
             result.outcome = i_result.outcome;
             return;
@@ -61,8 +58,7 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     // as zero (reporting them as an overflow would refuse a representable value).
     complex k_values[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
     SequenceResult k_result;
-    k_evaluate(zr, order, scaling, n, k_values, k_result, tolerance, exp_limit,
-               exp_limit_reduced);
+    k_evaluate(zr, order, scaling, n, k_values, k_result, limits);
     if (!k_result.ok()) {
         result.outcome = k_result.outcome;
         return;
@@ -75,15 +71,13 @@ void airy_continuation(complex z, double order, Scaling scaling, Rotation rotati
     complex i_factor;
     continuation_factors(z, order, scaling, rotation, k_factor, i_factor);
 
-    const double underflow_bound = 1000.0 * machine::smallest_normal;
     int k_term_count = 0;
     for (int j = 0; j < n; ++j) {
         complex k_part = k_values[j];
         complex i_part = values[j];
         if (scaling != Scaling::plain) {
             bool both_zero = false;
-            continuation_combine(zr, k_part, i_part, both_zero, underflow_bound,
-                                 exp_limit_reduced, k_term_count);
+            continuation_combine(zr, k_part, i_part, both_zero, limits, k_term_count);
             result.zeroed += both_zero ? 1 : 0;
         }
         values[j] = k_factor * k_part + i_factor * i_part;

@@ -45,14 +45,14 @@ complex airy_ai_near_zero(complex z, double abs_z, int derivative, Scaling scali
         return value;
     }
     complex s1, s2;
-    airy_series(z, a, derivative, tol, s1, s2);
+    airy_series(z, a, derivative, p, s1, s2);
     if (derivative == 0) {
         value = ai_zero * s1 - ai_slope_zero * (z * s2);
     } else {
         value = -ai_slope_zero * s2;
         if (a > tol) value += (ai_zero / (1.0 + d)) * ((z * z) * s1);
     }
-    if (scaling == Scaling::scaled) value *= std::exp(0.6666666666666666 * (z * std::sqrt(z)));
+    if (scaling == Scaling::scaled) value *= std::exp(math::two_thirds * (z * std::sqrt(z)));
     return value;
 }
 
@@ -60,7 +60,6 @@ void airy_ai_k_form(complex z, int derivative, Scaling scaling, complex root, co
                     complex zeta_low, complex& value, SequenceResult& result) {
     result = SequenceResult{};
     const Limits& p = double_limits();
-    const double tol = p.tolerance;
     const double d = derivative;
     const double nu = (1.0 + d) / 3.0;
     const complex delta = zeta_low;
@@ -76,8 +75,7 @@ void airy_ai_k_form(complex z, int derivative, Scaling scaling, complex root, co
         const bool correct = complex_abs(zeta) >= p.large_z_bound;
         complex k_pair[2] = {complex(0.0, 0.0), complex(0.0, 0.0)};
         SequenceResult w;
-        airy_continuation(zeta, nu, scaling, rotation, correct ? 2 : 1, k_pair, w,
-                          p.large_z_bound, tol, p.exp_limit, p.exp_limit_reduced);
+        airy_continuation(zeta, nu, scaling, rotation, correct ? 2 : 1, k_pair, w, p);
         if (!w.ok()) {
             result.outcome = w.outcome;
             return;
@@ -98,7 +96,7 @@ void airy_ai_k_form(complex z, int derivative, Scaling scaling, complex root, co
     } else {
         // K directly at ζ.
         SequenceResult w;
-        k_evaluate(zeta, nu, scaling, 1, &k_value, w, tol, p.exp_limit, p.exp_limit_reduced);
+        k_evaluate(zeta, nu, scaling, 1, &k_value, w, p);
         // k_evaluate has no overflow outcome, and no convergence (the step estimate did not
         // converge) leaves the value unset: reported as such rather than formed from it.
         if (!w.ok()) {

@@ -10,7 +10,7 @@ namespace quorvane::detail {
 
 // The two ascending series of Ai and Bi (or of their derivatives) for |z| <= 1: s1 and s2 are
 // the sums whose leading term is 1; abs_z = |z|. Below |z|³ = tolerance both sums stay 1.
-void airy_series(complex z, double abs_z, int derivative, double tolerance, complex& s1,
+void airy_series(complex z, double abs_z, int derivative, const Limits& limits, complex& s1,
                  complex& s2);
 
 // ζ = (2/3)·z^(3/2) (principal root) to about twice double precision: zeta is the double
@@ -45,7 +45,6 @@ complex scaled_airy_ai(complex z, int derivative);
 // K(ν, ζ) for the Airy kernel, continued into Re ζ < 0; count 1, or 2 for K(ν) and K(ν + 1).
 // result: zeroed members (scaled form); overflow; no_convergence.
 void airy_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                       complex* values, SequenceResult& result, double large_z_bound,
-                       double tolerance, double exp_limit, double exp_limit_reduced);
+                       complex* values, SequenceResult& result, const Limits& limits);
 
 }  // namespace quorvane::detail

@@ -14,8 +14,9 @@
 
 namespace quorvane::detail {
 
-void airy_series(complex z, double abs_z, int derivative, double tolerance, complex& s1,
+void airy_series(complex z, double abs_z, int derivative, const Limits& limits, complex& s1,
                  complex& s2) {
+    const double tolerance = limits.tolerance;
     s1 = complex(1.0, 0.0);
     s2 = complex(1.0, 0.0);
     const double a = abs_z;

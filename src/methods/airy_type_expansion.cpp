@@ -25,10 +25,11 @@ constexpr int series_length = 30;
 double abs_sum(complex v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
 }  // namespace
 
-void airy_type_expansion(complex z, double order, bool exponent_only, double tolerance,
+void airy_type_expansion(complex z, double order, bool exponent_only, const Limits& limits,
                          complex& prefactor, complex& airy_argument, complex& log_term,
                          complex& root_term, complex& airy_term_sum, complex& airy_slope_sum) {
-    const double test = 1000.0 * machine::smallest_normal;
+    const double tolerance = limits.tolerance;
+    const double test = limits.underflow_limit;
     const double a = test * order;
     if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
         prefactor = complex(1.0, 0.0);

@@ -2,14 +2,14 @@
 // result and drops a pair of parts that both underflow.
 //
 // A continuation into the left half-plane forms each member from a K part evaluated at the
-// reflected argument z' (Re z' >= 0) and an I part (DLMF 10.34.2). In the scaled form the K
-// part arrives as K(z')·e^(z') and the result needs K(z')·e^(−z'), a further factor e^(−2z')
-// that can underflow. The size is tested through logarithms, ln|K part| − 2 Re z', so that no
-// intermediate value underflows: a K part below underflow_bound (the callers pass 1000·smallest
-// normal, 2.2e-305) becomes zero without forming the exponential; otherwise the factor is
-// applied with its phase e^(−2i·Im z') from the exact argument. When the larger modulus of the
-// two parts is then at or below underflow_bound, both become zero and both_underflow is set. So
-// every member above that bound is kept (exp_limit_reduced, the rescaling limit, is not used).
+// reflected argument z' (Re z' >= 0) and an I part (DLMF 10.34.2). In the scaled form the K part
+// arrives as K(z')·e^(z') and the result needs K(z')·e^(−z'), a further factor e^(−2z') that can
+// underflow. The size is tested through logarithms, ln|K part| − 2 Re z', so that no intermediate
+// value underflows: a K part below underflow_bound (limits.underflow_limit, 1000·smallest normal,
+// 2.2e-305) becomes zero without forming the exponential; otherwise the factor is applied with its
+// phase e^(−2i·Im z') from the exact argument. When the larger modulus of the two parts is then at
+// or below underflow_bound, both become zero and both_underflow is set. So every member above that
+// bound is kept.
 //
 // k_term_count counts consecutive members whose K part survived the factor (the callers start
 // it at 0 for a sequence); it is reset to 0 when both parts are zeroed. No error is reported.
@@ -20,8 +20,8 @@
 namespace quorvane::detail {
 
 void continuation_combine(complex z, complex& k_term, complex& i_term, bool& both_underflow,
-                          double underflow_bound, [[maybe_unused]] double exp_limit_reduced,
-                          int& k_term_count) {
+                          const Limits& limits, int& k_term_count) {
+    const double underflow_bound = limits.underflow_limit;
     both_underflow = false;
     double k_abs = complex_abs(k_term);
     const double i_abs = complex_abs(i_term);

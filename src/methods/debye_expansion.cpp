@@ -20,12 +20,13 @@
 
 namespace quorvane::detail {
 
-void debye_expansion(complex z, double order, Family family, bool exponent_only, double tolerance,
+void debye_expansion(complex z, double order, Family family, bool exponent_only, const Limits& limits,
                      int& term_count, complex& prefactor, complex& log_term, complex& root_term,
                      complex& series_sum, complex* term_buffer) {
+    const double tolerance = limits.tolerance;
     const double constant = debye_prefactor_constants[family == Family::k ? 1 : 0];
     if (term_count == 0) {
-        const double test = 1000.0 * machine::smallest_normal;
+        const double test = limits.underflow_limit;
         const double a = test * order;
         if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
             prefactor = complex(1.0, 0.0);

@@ -28,10 +28,10 @@ inline double leading_exponent_bound(double abs_z, double g) {
     return g * (rho + max_ignoring_nan(std::fabs(log_sigma), log_ratio));
 }
 
-inline bool exponent_plainly_in_range(complex z, double g, bool scaled, double exp_limit_reduced) {
+inline bool exponent_plainly_in_range(complex z, double g, bool scaled, const Limits& limits) {
     double bound = leading_exponent_bound(complex_abs(z), g);
     if (scaled) bound += std::fabs(z.real());
-    return bound < 0.9 * exp_limit_reduced;
+    return bound < 0.9 * limits.exp_limit_reduced;
 }
 
 }  // namespace quorvane::detail

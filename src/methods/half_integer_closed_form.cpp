@@ -18,8 +18,8 @@
 namespace quorvane::detail {
 
 namespace {
-constexpr double two_over_pi = 0.6366197723675814;
-constexpr double half_pi = 1.5707963267948966;
+using math::half_pi;
+using math::two_over_pi;
 
 double times_exp_minus(double v, double x) {
     if (!(x > 690.0)) return v * std::exp(-x);

@@ -33,15 +33,15 @@ complex exp_minus_twice(complex z) {
 }  // namespace
 
 void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values,
-                  SequenceResult& result, double large_z_bound, double tolerance, double exp_limit,
-                  double exp_limit_reduced) {
+                  SequenceResult& result, const Limits& limits) {
     result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     const double nu = order;
-    const double tol = tolerance;
+    const double tol = limits.tolerance;
+    const double exp_limit = limits.exp_limit;
     const double a = complex_abs(z);
-    const double small = 1000.0 * machine::smallest_normal;
+    const double small = limits.underflow_limit;
     const double r1 = std::sqrt(small);
 
     const int nd = (n < 2) ? n : 2;  // members summed directly: the nd highest
@@ -53,7 +53,7 @@ void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* 
         result.outcome = Outcome::overflow;
         return;
     }
-    const bool postponed = (n > 2) && (std::fabs(cz.real()) > exp_limit_reduced);
+    const bool postponed = (n > 2) && (std::fabs(cz.real()) > limits.exp_limit_reduced);
     if (!postponed) A = A * std::exp(cz);
 
     double f = (2.0 * mu0 > r1) ? (2.0 * mu0) * (2.0 * mu0) : 0.0;  // 4μ² of the member summed
@@ -61,7 +61,7 @@ void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* 
     const double aez = 8.0 * a;
     const double s = tol / aez;
     // Term limit trunc(2·large_z_bound) + 2, guarded before the conversion.
-    const double jl_real = 2.0 * large_z_bound;
+    const double jl_real = 2.0 * limits.large_z_bound;
     const int jl = (jl_real >= 0.0 && jl_real < 1.0e6) ? static_cast<int>(jl_real) + 2 : 2;
 
     // Phase i·e^(±iμπ) of the e^(−z) part for the lower summed member; zero on the real axis.

@@ -14,28 +14,23 @@ void series_exponent(complex half_z, double mu, double shift, complex& exponent,
 // Ascending power series with backward recurrence and underflow counting. result: zeroed
 // highest members; open lower members when an underflowing order lies below |z/2|².
 void i_power_series(complex z, double order, Scaling scaling, int count, complex* values,
-                    SequenceResult& result, double tolerance, double exp_limit,
-                    double exp_limit_reduced);
+                    SequenceResult& result, const Limits& limits);
 
 // Large-|z| asymptotic expansion. result: ok, overflow, no_convergence (term limit reached).
 void i_asymptotic(complex z, double order, Scaling scaling, int count, complex* values,
-                  SequenceResult& result,
-                  double large_z_bound, double tolerance, double exp_limit,
-                  double exp_limit_reduced);
+                  SequenceResult& result, const Limits& limits);
 
 // Miller backward recurrence normalised by a Neumann-type sum. result: ok or no_convergence.
 void i_miller(complex z, double order, Scaling scaling, int count, complex* values,
-              SequenceResult& result,
-              double tolerance);
+              SequenceResult& result, const Limits& limits);
 
 // Ratio recurrence normalised by the Wronskian with K. k_pair: work store of 2 members.
 // result: ok, overflow (K overflows or underflows), no_convergence (K did not converge).
 void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values,
-                 SequenceResult& result,
-                 complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced);
+                 SequenceResult& result, complex* k_pair, const Limits& limits);
 
 // values[j-1] = I(ν + j, z) / I(ν + j − 1, z), j = 1..count (backward continued fraction).
-void i_ratios(complex z, double order, int count, complex* values, double tolerance);
+void i_ratios(complex z, double order, int count, complex* values, const Limits& limits);
 
 // Uniform expansions for large order: one loop (i_uniform_skeleton.hpp) run with the Debye
 // form (IDebyeForm, i_uniform_debye.cpp) or the Airy-type form (IAiryForm, i_uniform_airy.cpp),
@@ -43,8 +38,7 @@ void i_ratios(complex z, double order, int count, complex* values, double tolera
 // result: zeroed highest members, or overflow; open: lowest members left to the caller.
 template <class Form>
 void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, complex* values,
-                        SequenceResult& result, double large_order_bound, double tolerance,
-                        double exp_limit, double exp_limit_reduced);
+                        SequenceResult& result, const Limits& limits);
 struct IDebyeForm;
 struct IAiryForm;
 

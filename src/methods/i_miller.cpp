@@ -27,18 +27,18 @@ constexpr double max_integer_part = 1073741824.0;  // 2^30
 }  // namespace
 
 void i_miller(complex z, double order, Scaling scaling, int count, complex* values,
-              SequenceResult& result,              double tolerance) {
+              SequenceResult& result, const Limits& limits) {
     result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     const double nu = order;
-    const double tol = tolerance;
+    const double tol = limits.tolerance;
     const double a = complex_abs(z);
     if (!(a > 0.0 && a < max_integer_part && nu >= 0.0 && nu < max_integer_part)) {
         result.outcome = Outcome::no_convergence;
         return;
     }
-    const double s0 = machine::smallest_normal * (1.0 / tol) * 1000.0;
+    const double s0 = limits.rescale_threshold;
 
     const std::int64_t m_z = static_cast<std::int64_t>(a);
     const std::int64_t m_nu = static_cast<std::int64_t>(nu);

@@ -63,13 +63,12 @@ void subnormal_argument_members(complex z, double nu, int n, complex* values, in
 }  // namespace
 
 void i_power_series(complex z, double order, Scaling scaling, int count, complex* values,
-                    SequenceResult& result, double tolerance, [[maybe_unused]] double exp_limit,
-                    double exp_limit_reduced) {
+                    SequenceResult& result, const Limits& limits) {
     result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
     const double nu = order;
-    const double tol = tolerance;
+    const double tol = limits.tolerance;
     const double a = complex_abs(z);
 
     // z = 0: I(0, 0) = 1, every member of positive order is 0.
@@ -83,7 +82,7 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
         subnormal_argument_members(z, nu, n, values, result.zeroed);
         return;
     }
-    const double small = 1000.0 * machine::smallest_normal;
+    const double small = limits.underflow_limit;
     // A member underflows when its leading coefficient lies below half the smallest subnormal
     // (2^−1075): down to there the value is representable, in the normal range with full
     // precision, and the carried form (times 1/tol) is still a normal number.
@@ -119,7 +118,7 @@ void i_power_series(complex z, double order, Scaling scaling, int count, complex
         if (re_t <= underflow_exponent) {
             underflow = true;
         } else {
-            if (re_t <= -exp_limit_reduced && !rescaled) {
+            if (re_t <= -limits.exp_limit_reduced && !rescaled) {
                 rescaled = true;
                 s = 1.0 / tol;
                 r = complex(tol, 0.0);

@@ -27,10 +27,10 @@ int truncated(double v) {
 }
 }  // namespace
 
-void i_ratios(complex z, double order, int count, complex* values, double tolerance) {
+void i_ratios(complex z, double order, int count, complex* values, const Limits& limits) {
     if (count < 1) return;
     const int n = count;
-    const double tol = tolerance;
+    const double tol = limits.tolerance;
     const double a = complex_abs(z);
 
     // Real start order t0 >= |z| + 1 and the correction d <= 0 that refers the estimate back

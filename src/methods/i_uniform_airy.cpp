@@ -18,7 +18,6 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double log_two_sqrt_pi = 1.2655121234846454;  // ln(2√π), from Ai's leading term
 
 }  // namespace
 
@@ -29,34 +28,34 @@ struct IAiryForm {
     complex zn;           // −i·zb
     bool lower;           // Im z <= 0: the mirrored problem, values conjugated back
     complex exact_shift;  // 0 (plain) or −Re zb (scaled)
-    double tolerance;
+    const Limits& limits;
     complex step;  // the phase's factor from one member to the next lower one
     int k0_mod4 = 0;
     double theta = 0.0;
     complex phase;
     complex prefactor, airy_argument, log_term, root_term, airy_term_sum, airy_slope_sum;
 
-    IAiryForm(complex z, double order, Scaling scaling, double tol)
+    IAiryForm(complex z, double order, Scaling scaling, const Limits& limits_)
         : base(z.real(), std::fabs(z.imag())),
           zn(std::fabs(z.imag()), -z.real()),
           lower(!(z.imag() > 0.0)),
           exact_shift(scaling == Scaling::plain ? complex(0.0, 0.0) : complex(-base.real(), 0.0)),
-          tolerance(tol),
+          limits(limits_),
           step(lower ? complex(0.0, 1.0) : complex(0.0, -1.0)) {
         // The order split as ν = k0 + θ·2/π with k0 an integer: k0 mod 4 and the fraction come
         // from ν mod 4 (exact), so that no order is converted to an integer it may not fit.
         const double reduced = std::fmod(order, 4.0);
         k0_mod4 = reduced >= 0.0 ? static_cast<int>(reduced) : 0;
-        theta = (reduced - k0_mod4) * 1.5707963267948966;
+        theta = (reduced - k0_mod4) * math::half_pi;
     }
 
     void expand(double mu, bool exponent_only) {
-        airy_type_expansion(zn, mu, exponent_only, tolerance, prefactor, airy_argument, log_term,
+        airy_type_expansion(zn, mu, exponent_only, limits, prefactor, airy_argument, log_term,
                             root_term, airy_term_sum, airy_slope_sum);
     }
     double size_correction() const {
         return std::log(complex_abs(prefactor)) - 0.25 * std::log(complex_abs(airy_argument)) -
-               log_two_sqrt_pi;
+               math::ln_two_sqrt_pi;
     }
     // e^(iπ(ν + open − 1)/2), conjugated for the mirrored problem.
     void start_pass(int open) {
@@ -84,6 +83,6 @@ struct IAiryForm {
 
 // The loop of the large-order I forms with this form.
 template void i_uniform_skeleton<IAiryForm>(complex, double, Scaling, int, complex*,
-                                           SequenceResult&, double, double, double, double);
+                                           SequenceResult&, const Limits&);
 
 }  // namespace quorvane::detail

@@ -15,18 +15,18 @@ namespace quorvane::detail {
 struct IDebyeForm {
     complex base;         // z
     complex exact_shift;  // z (plain) or i·Im z (scaled): the part of the exponent known exactly
-    double tolerance;
+    const Limits& limits;
     complex term_buffer[16];
     complex prefactor, log_term, root_term, series_sum;
     int term_count = 0;
 
-    IDebyeForm(complex z, double, Scaling scaling, double tol)
+    IDebyeForm(complex z, double, Scaling scaling, const Limits& limits_)
         : base(z), exact_shift(scaling == Scaling::plain ? z : complex(0.0, z.imag())),
-          tolerance(tol) {}
+          limits(limits_) {}
 
     void expand(double mu, bool exponent_only) {
         term_count = 0;
-        debye_expansion(base, mu, Family::i, exponent_only, tolerance, term_count, prefactor,
+        debye_expansion(base, mu, Family::i, exponent_only, limits, term_count, prefactor,
                         log_term, root_term, series_sum, term_buffer);
     }
     double size_correction() const { return std::log(complex_abs(prefactor)); }
@@ -40,6 +40,6 @@ struct IDebyeForm {
 
 // The loop of the large-order I forms with this form.
 template void i_uniform_skeleton<IDebyeForm>(complex, double, Scaling, int, complex*,
-                                           SequenceResult&, double, double, double, double);
+                                           SequenceResult&, const Limits&);
 
 }  // namespace quorvane::detail

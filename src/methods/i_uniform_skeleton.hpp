@@ -49,8 +49,8 @@ namespace quorvane::detail {
 // orders. Returns true in those two cases, false (result untouched) when the computation is to
 // go on.
 inline bool i_sequence_out_of_range(double x, int count, complex* values, SequenceResult& result,
-                                    double exp_limit) {
-    if (!(std::fabs(x) > exp_limit)) return false;
+                                    const Limits& limits) {
+    if (!(std::fabs(x) > limits.exp_limit)) return false;
     if (x > 0.0) {
         result.outcome = Outcome::overflow;
     } else {
@@ -67,8 +67,8 @@ inline bool i_sequence_out_of_range(double x, int count, complex* values, Sequen
 // A carried value above the bound of its range moves the recurrence to the next range (at
 // most range 3). No result code: the caller has checked the sequence on its lowest member.
 inline void i_backward_recurrence(complex z, double order, int count, complex s1, complex s2,
-                                  int range, complex* values, double tolerance) {
-    const ScaleRanges sr = scale_ranges(tolerance);
+                                  int range, complex* values, const Limits& limits) {
+    const ScaleRanges sr = scale_ranges(limits);
     const complex rz = 2.0 / z;
     double f = sr.down[range];
     double b = sr.bound[range];
@@ -99,8 +99,7 @@ inline void i_backward_recurrence(complex z, double order, int count, complex s1
 // it is done (result then final).
 inline bool i_uniform_restart(complex z, double order, Scaling scaling, double failing_exponent,
                               int& open_count, complex* values, SequenceResult& result,
-                              double large_order_bound, double tolerance, double exp_limit,
-                              double exp_limit_reduced) {
+                              const Limits& limits) {
     if (failing_exponent > 0.0) {
         result.outcome = Outcome::overflow;
         return false;
@@ -110,8 +109,7 @@ inline bool i_uniform_restart(complex z, double order, Scaling scaling, double f
     --open_count;
     if (open_count == 0) return false;
     SequenceResult w;
-    overflow_pretest(z, order, scaling, Family::i, open_count, values, w, tolerance, exp_limit,
-                     exp_limit_reduced);
+    overflow_pretest(z, order, scaling, Family::i, open_count, values, w, limits);
     if (!w.ok()) {
         result.outcome = Outcome::overflow;
         return false;
@@ -119,7 +117,7 @@ inline bool i_uniform_restart(complex z, double order, Scaling scaling, double f
     open_count -= w.zeroed;
     result.zeroed += w.zeroed;
     if (open_count <= 0) return false;
-    if (order + (open_count - 1) < large_order_bound) {
+    if (order + (open_count - 1) < limits.large_order_bound) {
         result.open = open_count;
         return false;
     }
@@ -128,16 +126,16 @@ inline bool i_uniform_restart(complex z, double order, Scaling scaling, double f
 
 template <class Form>
 void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, complex* values,
-                        SequenceResult& result, double large_order_bound, double tolerance,
-                        double exp_limit, double exp_limit_reduced) {
+                        SequenceResult& result, const Limits& limits) {
+    const double exp_limit = limits.exp_limit;
+    const double exp_limit_reduced = limits.exp_limit_reduced;
     result = SequenceResult{};
     if (count < 1) return;
-    Form form(z, order, scaling, tolerance);
+    Form form(z, order, scaling, limits);
     int m = count;  // members still open: values[0..m-1]
 
     // Scaling ranges, indexed 1..3: near underflow, ordinary, near overflow.
-    const ScaleRanges ranges = scale_ranges(tolerance);
-    const double rescale_threshold = ranges.threshold;
+    const ScaleRanges ranges = scale_ranges(limits);
     const double* up = ranges.up;
     const double* down = ranges.down;
 
@@ -154,7 +152,7 @@ void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, com
         const double mu0 = std::max(order, 1.0);
         form.expand(mu0, true);
         const double x = exponent_real(exponent_rest(mu0));
-        if (i_sequence_out_of_range(x, count, values, result, exp_limit)) return;
+        if (i_sequence_out_of_range(x, count, values, result, limits)) return;
     }
 
     // Each pass computes the two highest open members; a pass ends in a return or, after an
@@ -196,7 +194,7 @@ void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, com
                 complex(1.0 + s_low.real(), s_low.imag());
             if (r == 1) {
                 int flag = 0;
-                underflow_check(v, flag, rescale_threshold, tolerance);
+                underflow_check(v, flag, limits);
                 if (flag != 0) {
                     failing_exponent = x;
                     failed = true;
@@ -210,13 +208,12 @@ void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, com
 
         if (!failed) {
             if (m <= 2) return;
-            i_backward_recurrence(z, order, m, start[0], start[1], r, values, tolerance);
+            i_backward_recurrence(z, order, m, start[0], start[1], r, values, limits);
             return;
         }
 
         // A directly computed member overflows or underflows.
-        if (!i_uniform_restart(z, order, scaling, failing_exponent, m, values, result,
-                               large_order_bound, tolerance, exp_limit, exp_limit_reduced))
+        if (!i_uniform_restart(z, order, scaling, failing_exponent, m, values, result, limits))
             return;
     }
 }

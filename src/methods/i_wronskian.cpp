@@ -13,13 +13,12 @@
 namespace quorvane::detail {
 
 void i_wronskian(complex z, double order, Scaling scaling, int count, complex* values,
-                 SequenceResult& result,
-                 complex* k_pair, double tolerance, double exp_limit, double exp_limit_reduced) {
+                 SequenceResult& result, complex* k_pair, const Limits& limits) {
     result = SequenceResult{};
     if (count < 1) return;
-    const double tol = tolerance;
+    const double tol = limits.tolerance;
     SequenceResult k_result;
-    k_evaluate(z, order, scaling, 2, k_pair, k_result, tol, exp_limit, exp_limit_reduced);
+    k_evaluate(z, order, scaling, 2, k_pair, k_result, limits);
     if (!k_result.ok()) {
         result.outcome = k_result.outcome;
         return;
@@ -29,14 +28,14 @@ void i_wronskian(complex z, double order, Scaling scaling, int count, complex* v
         result.outcome = Outcome::overflow;
         return;
     }
-    i_ratios(z, order, count, values, tol);
+    i_ratios(z, order, count, values, limits);
 
     // e^z-scaled K gives e^(−z)-scaled I; the phase e^(i Im z) turns it into e^(−Re z).
     complex c(1.0, 0.0);
     if (scaling == Scaling::scaled) c = complex(std::cos(z.imag()), std::sin(z.imag()));
 
     // K near the ends of the double range is rescaled before the product; s cancels.
-    const double b = 1000.0 * machine::smallest_normal / tol;
+    const double b = limits.rescale_threshold;
     const double ak = complex_abs(k_pair[1]);
     double s = 1.0;
     if (ak <= b) {

@@ -42,7 +42,9 @@ struct ScaleSets {
     double bound[4];
 };
 
-ScaleSets make_scale_sets(double tol, double rescale_threshold) {
+ScaleSets make_scale_sets(const Limits& limits) {
+    const double tol = limits.tolerance;
+    const double rescale_threshold = limits.rescale_threshold;
     ScaleSets sc{};
     sc.scale[1] = 1.0 / tol;
     sc.unscale[1] = tol;
@@ -118,12 +120,12 @@ void output_stage(Recurrence& r, int count, complex* values, complex rz, const S
 // zeroes and counts the lowest members that underflow; the sequence continues from the first
 // two members on scale at scale index 1.
 void underflow_start(Recurrence& r, complex zd, double order, int count, complex* values,
-                     int& underflow_count, complex rz, double rescale_threshold, double tol,
-                     double exp_limit, const ScaleSets& sc) {
+                     int& underflow_count, complex rz, const Limits& limits,
+                     const ScaleSets& sc) {
+    const double tol = limits.tolerance;
     values[0] = r.s1;
     if (count >= 2) values[1] = r.s2;
-    k_scaled_start(zd, order, count, values, underflow_count, rz, rescale_threshold, tol,
-                   exp_limit);
+    k_scaled_start(zd, order, count, values, underflow_count, rz, limits);
     const int m = count - underflow_count;
     if (m <= 0) return;
     const int p = underflow_count + 1;
@@ -138,11 +140,35 @@ void underflow_start(Recurrence& r, complex zd, double order, int count, complex
     output_tail(r, p + 2, count, values, rz, sc);
 }
 
+// The step count of the backward recurrence. Its number of binary digits, t1 = 52, is formed
+// from the decimal digits (digits − 1)·log10 2 times log2 10 (to ten figures, so t1 comes out a
+// few 1e-9 below 52), kept in [12, 60]. From |z| = t2 = (2/3)·t1 − 6 ≈ 28.67 on, a forward run of
+// the coefficient recurrence (at most estimate_pass_limit passes) finds the count, which is small
+// there (the fit below gives 15 to 18 steps at t2). Below t2 the count grows like (ln of the
+// accuracy)²/|z|, to 80–160 steps at |z| = 2, as the coefficients fall off like e^(−c·√(k|z|))
+// in k, beyond what a run of estimate_pass_limit passes reaches; there a fitted formula gives it:
+//     count = fit_coefficient·A²/|z| + 1.5,   θ = |arg z| <= π/2,
+//     A = (ln γ + |z|·cos(3θ/(1 + |z|))/(1 + fit_damping·|z|))
+//         / cos(fit_angle·θ/(fit_offset + |z|)),
+//     γ = fit_scale·|cos πμ| / (tol·|z|^(1/4)).
+// ln γ is the logarithm of the accuracy asked (1/tol, times the size |cos πμ| of the
+// coefficients' sum and |z|^(−1/4)); the |z| term is the further decay the normalisation by the
+// sum needs, damped as |z| grows; the angle enters as the phase of √z's decay, cos(θ/2) at
+// small |z| (fit_angle/fit_offset = 0.525), fading toward t2. The constants are those of the fit;
+// measured (tools/k_step_count.py) over 2 < |z| < t2, |arg z| <= π/2 and −1/2 < μ < 1/2 the count
+// exceeds the steps that give p_0/Σp_k and p_1/p_0 to 4 ulp by 12 % to 50 %.
+constexpr double log2_of_ten = 3.321928094;
+constexpr double fit_scale = 1.8976999933151775;
+constexpr double fit_damping = 0.008;
+constexpr double fit_angle = 14.7;
+constexpr double fit_offset = 28.0;
+constexpr double fit_coefficient = 0.12125;  // ≈ 0.97/8
+
 // Number of steps of the backward recurrence for |z| = a > 2 (c = |cos πμ|, h = |1/4 − μ²|).
 // Returns false when the forward estimate does not reach its test.
 bool backward_step_count(double a, double x, double y, double c, double h, double tol,
                          int& steps) {
-    double t1 = (machine::significand_digits - 1) * math::log10_2 * 3.321928094;
+    double t1 = (machine::significand_digits - 1) * math::log10_2 * log2_of_ten;
     if (t1 < 12.0) t1 = 12.0;
     if (t1 > 60.0) t1 = 60.0;
     const double t2 = t1 * math::two_thirds - 6.0;
@@ -177,11 +203,12 @@ bool backward_step_count(double a, double x, double y, double c, double h, doubl
             f += math::six_over_pi * theta * std::sqrt(t2 / a);
         }
     } else {
-        const double gamma = 1.8976999933151775 * c / (tol * std::sqrt(std::sqrt(a)));
+        // The fitted count (see above).
+        const double gamma = fit_scale * c / (tol * std::sqrt(std::sqrt(a)));
         const double big_a =
-            (std::log(gamma) + a * std::cos(3.0 * theta / (1.0 + a)) / (1.0 + 0.008 * a)) /
-            std::cos(14.7 * theta / (28.0 + a));
-        f = 0.12125 * big_a * big_a / a + 1.5;
+            (std::log(gamma) + a * std::cos(3.0 * theta / (1.0 + a)) / (1.0 + fit_damping * a)) /
+            std::cos(fit_angle * theta / (fit_offset + a));
+        f = fit_coefficient * big_a * big_a / a + 1.5;
     }
     // f >= 1 for finite input; the guards keep the conversion defined in any case.
     if (!(f >= 1.0)) {
@@ -197,11 +224,12 @@ bool backward_step_count(double a, double x, double y, double c, double h, doubl
 }  // namespace
 
 void k_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                SequenceResult& result, double tolerance, double exp_limit,
-                double exp_limit_reduced) {
+                SequenceResult& result, const Limits& limits) {
     result = SequenceResult{};
     if (count < 1) return;
-    const double tol = tolerance;
+    const double tol = limits.tolerance;
+    const double exp_limit = limits.exp_limit;
+    const double exp_limit_reduced = limits.exp_limit_reduced;
     const int n = count;
     const double x = z.real();
     const double y = z.imag();
@@ -220,8 +248,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     int big_n = static_cast<int>(nu + 0.5);
     const double mu = nu - big_n;
     const double mu2 = (std::fabs(mu) > tol) ? mu * mu : 0.0;
-    const double rescale_threshold = 1000.0 * machine::smallest_normal / tol;
-    const ScaleSets sc = make_scale_sets(tol, rescale_threshold);
+    const ScaleSets sc = make_scale_sets(limits);
     bool deferred = false;
     Recurrence r{};
     r.s = 2;
@@ -321,8 +348,8 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         complex sum0;
         complex sum1;
         const bool large_sums = !closed && takes_large_argument_sum(a) &&
-                                k_large_argument_sum(rz, mu, tol, sum0) &&
-                                k_large_argument_sum(rz, mu + 1.0, tol, sum1);
+                                k_large_argument_sum(rz, mu, limits, sum0) &&
+                                k_large_argument_sum(rz, mu + 1.0, limits, sum1);
         if (closed) {
             r.s1 = coef;
             r.s2 = coef;
@@ -330,8 +357,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
             r.s1 = coef * sum0;
             if (big_n <= 0 && n <= 1) {
                 if (deferred) {
-                    underflow_start(r, z, nu, n, values, result.zeroed, rz, rescale_threshold,
-                                    tol, exp_limit, sc);
+                    underflow_start(r, z, nu, n, values, result.zeroed, rz, limits, sc);
                 } else {
                     output_stage(r, n, values, rz, sc);
                 }
@@ -367,8 +393,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
             r.s1 = coef * (q0 / acs) * (std::conj(cs) / acs);  // coef·p_0/Σp_k
             if (big_n <= 0 && n <= 1) {
                 if (deferred) {
-                    underflow_start(r, z, nu, n, values, result.zeroed, rz, rescale_threshold,
-                                    tol, exp_limit, sc);
+                    underflow_start(r, z, nu, n, values, result.zeroed, rz, limits, sc);
                 } else {
                     output_stage(r, n, values, rz, sc);
                 }
@@ -387,8 +412,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     if (big_n <= 0) {
         if (n == 1) r.s1 = r.s2;
         if (deferred) {
-            underflow_start(r, z, nu, n, values, result.zeroed, rz, rescale_threshold, tol,
-                            exp_limit, sc);
+            underflow_start(r, z, nu, n, values, result.zeroed, rz, limits, sc);
         } else {
             output_stage(r, n, values, rz, sc);
         }
@@ -417,9 +441,9 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         r.lambda += 1.0;
         const double lambda = std::log(complex_abs(r.s2));
         if (lambda - zd.real() >= -exp_limit) {
-            const complex v = deferred_unscale(r.s2, zd, tol);
+            const complex v = deferred_unscale(r.s2, zd, limits);
             int flag = 0;
-            underflow_check(v, flag, rescale_threshold, tol);
+            underflow_check(v, flag, limits);
             if (flag == 0) {
                 slot = 3 - slot;
                 cy[slot] = v;
@@ -444,8 +468,7 @@ void k_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         }
     }
     if (n == 1) r.s1 = r.s2;
-    underflow_start(r, zd, nu, n, values, result.zeroed, rz, rescale_threshold, tol, exp_limit,
-                    sc);
+    underflow_start(r, zd, nu, n, values, result.zeroed, rz, limits, sc);
 }
 
 }  // namespace quorvane::detail

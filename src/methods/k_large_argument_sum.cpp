@@ -20,7 +20,8 @@ namespace {
 constexpr int term_limit = 60;
 }  // namespace
 
-bool k_large_argument_sum(complex two_over_z, double order, double tolerance, complex& sum) {
+bool k_large_argument_sum(complex two_over_z, double order, const Limits& limits, complex& sum) {
+    const double tolerance = limits.tolerance;
     const complex w = 0.5 * two_over_z;  // 1/z
     const double four_nu2 = 4.0 * order * order;
     const double stop = tolerance / 64.0;

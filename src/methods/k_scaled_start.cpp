@@ -21,12 +21,12 @@ namespace quorvane::detail {
 namespace {
 
 // The true value K = carried·e^(-shift), divided by tolerance, when it is on scale.
-bool on_scale_value(complex carried, complex shift, double log_abs, double underflow_bound,
-                    double tolerance, double exp_limit, complex& scaled) {
-    if (!(log_abs - shift.real() >= -exp_limit)) return false;
-    const complex v = deferred_unscale(carried, shift, tolerance);
+bool on_scale_value(complex carried, complex shift, double log_abs, const Limits& limits,
+                    complex& scaled) {
+    if (!(log_abs - shift.real() >= -limits.exp_limit)) return false;
+    const complex v = deferred_unscale(carried, shift, limits);
     int flag = 0;
-    underflow_check(v, flag, underflow_bound, tolerance);
+    underflow_check(v, flag, limits);
     if (flag != 0) return false;
     scaled = v;
     return true;
@@ -35,8 +35,8 @@ bool on_scale_value(complex carried, complex shift, double log_abs, double under
 }  // namespace
 
 void k_scaled_start(complex z, double order, int count, complex* values, int& underflow_count,
-                    complex two_over_z, double underflow_bound, double tolerance,
-                    double exp_limit) {
+                    complex two_over_z, const Limits& limits) {
+    const double exp_limit = limits.exp_limit;
     underflow_count = 0;
     if (count < 1) return;
     const int n = count;
@@ -50,8 +50,7 @@ void k_scaled_start(complex z, double order, int count, complex* values, int& un
         ++underflow_count;
         values[i - 1] = complex(0.0, 0.0);
         complex v;
-        if (on_scale_value(s, z, std::log(complex_abs(s)), underflow_bound, tolerance,
-                           exp_limit, v)) {
+        if (on_scale_value(s, z, std::log(complex_abs(s)), limits, v)) {
             values[i - 1] = v;
             --underflow_count;
             last = i;
@@ -80,7 +79,7 @@ void k_scaled_start(complex z, double order, int count, complex* values, int& un
         const double lambda = std::log(complex_abs(s2));
         values[i - 1] = complex(0.0, 0.0);
         complex v;
-        if (on_scale_value(s2, zd, lambda, underflow_bound, tolerance, exp_limit, v)) {
+        if (on_scale_value(s2, zd, lambda, limits, v)) {
             values[i - 1] = v;
             if (last == i - 1) {
                 underflow_count = i - 2;

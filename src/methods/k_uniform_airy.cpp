@@ -1,12 +1,12 @@
-// k_uniform_airy: the Airy-type form of K (KAiryForm), K(ν + j − 1, z), j = 1..count, for
-// large order ν by the Airy-type uniform expansion (DLMF 10.20.4 with 10.27.8, K written through
-// a Hankel function of the rotated argument), plain or times e^z, for |Im z| > 1.7321·|Re z|,
-// where the Debye form nears its turning point, in the plan of k_uniform_skeleton (K at zr = z
-// or −z for the first two members in range, forward recurrence above them, with a rotation the
-// continuation by the I terms from the top member down). The expansion is formed at zb = zr, or
-// at conj(zr) when Im zr <= 0 (each value is then conjugated back), through zn = −i·zb, so that
-// the kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from the Airy kernel in scaled
-// form (scaled_airy_ai).
+// k_uniform_airy: the Airy-type form of K (KAiryForm), K(ν + j − 1, z), j = 1..count, for large
+// order ν by the Airy-type uniform expansion (DLMF 10.20.4 with 10.27.8, K written through a Hankel
+// function of the rotated argument), plain or times e^z, for |Im z| > airy_type_form_ratio·|Re z|,
+// where the Debye form nears its turning point, in the plan of k_uniform_skeleton (K at zr = z or
+// −z for the first two members in range, forward recurrence above them, with a rotation the
+// continuation by the I terms from the top member down). The expansion is formed at zb = zr, or at
+// conj(zr) when Im zr <= 0 (each value is then conjugated back), through zn = −i·zb, so that the
+// kernel sees Re zn >= 0 and Im zn <= 0. Ai and Ai′ come from the Airy kernel in scaled form
+// (scaled_airy_ai).
 // result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
@@ -17,7 +17,6 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double aic = 1.2655121234846454;  // ln(2√π)
 
 // (−i)^m for an integer-valued m >= 0.
 complex minus_i_power(double m) {
@@ -48,7 +47,7 @@ struct KAiryForm {
     complex base;  // zb
     complex zn;    // −i·zb
     bool conjugate;
-    double tolerance;
+    const Limits& limits;
     double sa;
     double ca;
     double nu0;
@@ -59,13 +58,13 @@ struct KAiryForm {
     complex cs;    // coefficient of the K term of the member being formed
     complex cs_i;  // coefficient of the I term of the member being formed
 
-    KAiryForm(complex zr, double order, Scaling scaling, bool direct, double tol) {
-        constexpr double h = 1.5707963267948966;
-        const complex cr1(1.0, 1.7320508075688772);
+    KAiryForm(complex zr, double order, Scaling scaling, bool direct, const Limits& limits_)
+        : limits(limits_) {
+        constexpr double h = math::half_pi;
+        const complex cr1(1.0, math::sqrt3);
         conjugate = zr.imag() <= 0.0;
         base = conjugate ? std::conj(zr) : zr;
         zn = complex(base.imag(), -base.real());
-        tolerance = tol;
         nu0 = std::trunc(order);
         const double phi = order - nu0;
         const double a = -h * phi;
@@ -78,7 +77,7 @@ struct KAiryForm {
     }
 
     void expand(Slot& s, double mu, bool exponent_only) const {
-        airy_type_expansion(zn, mu, exponent_only, tolerance, s.prefactor, s.airy_argument,
+        airy_type_expansion(zn, mu, exponent_only, limits, s.prefactor, s.airy_argument,
                             s.log_term, s.root_term, s.term_sum, s.slope_sum);
     }
     void expand_k(Slot& s, double mu, bool exponent_only) const {
@@ -91,10 +90,10 @@ struct KAiryForm {
     // Exponent refined by the leading factors of Ai: ln|prefactor| − ln|argument|/4 − ln(2√π).
     double refine(double x, const Slot& s) const {
         return x + std::log(complex_abs(s.prefactor)) -
-               0.25 * std::log(complex_abs(s.airy_argument)) - aic;
+               0.25 * std::log(complex_abs(s.airy_argument)) - math::ln_two_sqrt_pi;
     }
     complex k_member(const Slot& s, double mu, double scale) const {
-        const complex cr2(-0.5, -0.8660254037844386);
+        const complex cr2(-0.5, -math::half_sqrt3);
         complex high, low, w, w_low;
         airy_type_exponent(zn, mu, Family::k, k_shift, s.airy_argument, high, low, w, w_low);
         const complex ai = scaled_airy_ai(w, 0);
@@ -124,6 +123,6 @@ struct KAiryForm {
 
 // The plan of the large-order K forms with this form.
 template void k_uniform_skeleton<KAiryForm>(complex, double, Scaling, Rotation, int,
-                                           complex*, SequenceResult&, double, double, double);
+                                           complex*, SequenceResult&, const Limits&);
 
 }  // namespace quorvane::detail

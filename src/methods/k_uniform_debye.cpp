@@ -1,9 +1,9 @@
-// k_uniform_debye: the Debye form of K (KDebyeForm), K(ν + j − 1, z), j = 1..count, for large
-// order ν by the Debye-type uniform expansion (DLMF 10.41.4), plain or times e^z, for
-// |Im z| <= 1.7321·|Re z|, in the plan of k_uniform_skeleton (the first two members in range
-// from the expansion at zr = ±z, forward recurrence above them, with a rotation the
-// continuation by the I terms of the same expansion from the top member down). The exponents
-// come from debye_exponent.
+// k_uniform_debye: the Debye form of K (KDebyeForm), K(ν + j − 1, z), j = 1..count, for large order
+// ν by the Debye-type uniform expansion (DLMF 10.41.4), plain or times e^z, for |Im z| <=
+// airy_type_form_ratio·|Re z|, in the plan of k_uniform_skeleton (the first two members in range
+// from the expansion at zr = ±z, forward recurrence above them, with a rotation the continuation by
+// the I terms of the same expansion from the top member down). The exponents come from
+// debye_exponent.
 // result: zeroed, the members set to zero; or overflow.
 #include <cmath>
 
@@ -24,21 +24,21 @@ struct KDebyeForm {
     };
 
     complex base;  // zr
-    double tolerance;
+    const Limits& limits;
     // The exponents as −(D + shift) with D = root − zr − log from debye_exponent, in
     // double-double arithmetic and split in two; the range decisions keep the kernel's exponent.
     complex k_shift;
     complex i_shift;
     complex csgn;  // −imπ of the I term
 
-    KDebyeForm(complex zr, double, Scaling scaling, bool direct, double tol)
+    KDebyeForm(complex zr, double, Scaling scaling, bool direct, const Limits& limits_)
         : base(zr),
-          tolerance(tol),
+          limits(limits_),
           k_shift(scaling == Scaling::plain ? zr : (direct ? 2.0 * zr : complex(0.0, 0.0))),
           i_shift(scaling == Scaling::plain ? zr : complex(0.0, 0.0)) {}
 
     void expand(Slot& s, double mu, Family family, bool exponent_only) const {
-        debye_expansion(base, mu, family, exponent_only, tolerance, s.term_count, s.prefactor,
+        debye_expansion(base, mu, family, exponent_only, limits, s.term_count, s.prefactor,
                         s.log_term, s.root_term, s.sum, s.buffer);
     }
     void expand_k(Slot& s, double mu, bool exponent_only) const {
@@ -69,6 +69,6 @@ struct KDebyeForm {
 
 // The plan of the large-order K forms with this form.
 template void k_uniform_skeleton<KDebyeForm>(complex, double, Scaling, Rotation, int,
-                                           complex*, SequenceResult&, double, double, double);
+                                           complex*, SequenceResult&, const Limits&);
 
 }  // namespace quorvane::detail

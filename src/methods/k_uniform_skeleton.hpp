@@ -51,11 +51,12 @@ inline complex split_exponential(complex high, complex low, double scale) {
 //     K(μ, zr·e^(imπ)) = e^(−imπμ)·K(μ, zr) − imπ·I(μ, zr)   (DLMF 10.34.2):
 // value holds the K part K(μ, zr) on entry and the member on return, sign_phase is e^(−imπμ),
 // i_part the I term −imπ·I(μ, zr), both true values. In the scaled form a member
-// whose K part and I part both lie at or below bound (the callers pass 1000·smallest normal,
-// the range-1 threshold times tol) is zero and counted in underflow_count; the K part needs no
-// further factor before that test.
-inline void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling, double bound,
-                                  complex& value, int& underflow_count) {
+// whose K part and I part both lie at or below bound (limits.underflow_limit, 1000·smallest
+// normal) is zero and counted in underflow_count; the K part needs no further factor before
+// that test.
+inline void add_continuation_term(complex i_part, complex sign_phase, Scaling scaling,
+                                  const Limits& limits, complex& value, int& underflow_count) {
+    const double bound = limits.underflow_limit;
     complex k_part = value;
     if (scaling == Scaling::scaled && complex_abs(k_part) <= bound &&
         complex_abs(i_part) <= bound) {
@@ -118,8 +119,8 @@ inline bool k_sequence_out_of_range(double x, bool left, bool direct, int count,
 // a carried value above the bound of its range moves the recurrence to the next range (at most
 // range 3). No result code: the caller has checked that the top member is in range.
 inline void k_forward_recurrence(complex rho, complex ratio, complex s1, complex s2, int first,
-                                 int count, int range, complex* values, double tolerance) {
-    const ScaleRanges sr = scale_ranges(tolerance);
+                                 int count, int range, complex* values, const Limits& limits) {
+    const ScaleRanges sr = scale_ranges(limits);
     complex k = ratio;
     double bound = sr.bound[range];
     for (int m = first + 1; m <= count; ++m) {
@@ -149,8 +150,9 @@ inline void k_forward_recurrence(complex rho, complex ratio, complex s1, complex
 // underflow is zero and counted in underflow_count (add_continuation_term).
 inline void continuation_backward_recurrence(complex rho, double nu0, double phi, int last, complex s1,
                                              complex s2, int range, complex sign_phase, Scaling scaling,
-                                             complex* values, int& underflow_count, double tolerance) {
-    const ScaleRanges sr = scale_ranges(tolerance);
+                                             complex* values, int& underflow_count,
+                                             const Limits& limits) {
+    const ScaleRanges sr = scale_ranges(limits);
     double bound = sr.bound[range];
     double t = nu0 + last;
     for (int kk = last; kk >= 1; --kk) {
@@ -159,8 +161,7 @@ inline void continuation_backward_recurrence(complex rho, double nu0, double phi
         s1 = prev;
         t -= 1.0;
         const complex u = s2 * sr.down[range];
-        add_continuation_term(u, sign_phase, scaling, sr.threshold * tolerance, values[kk - 1],
-                              underflow_count);
+        add_continuation_term(u, sign_phase, scaling, limits, values[kk - 1], underflow_count);
         sign_phase = -sign_phase;
         if (range < 3 && larger_magnitude(u) > bound) {
             ++range;
@@ -173,16 +174,14 @@ inline void continuation_backward_recurrence(complex rho, double nu0, double phi
 
 template <class Form>
 void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                        complex* values, SequenceResult& result, double tolerance,
-                        double exp_limit, double exp_limit_reduced) {
+                        complex* values, SequenceResult& result, const Limits& limits) {
+    const double exp_limit = limits.exp_limit;
+    const double exp_limit_reduced = limits.exp_limit_reduced;
     using Slot = typename Form::Slot;
-    constexpr double pi = 3.141592653589793;
     const double nu = order;
     const int n = count;
-    const double tol = tolerance;
     // Scaling levels, index 1..3: carried factor, output factor, bound.
-    const ScaleRanges ranges = scale_ranges(tol);
-    const double b1 = ranges.threshold;
+    const ScaleRanges ranges = scale_ranges(limits);
     const double* f = ranges.up;
     const double* g = ranges.down;
 
@@ -195,7 +194,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
     // intermediate K(zr)·e^(zr) overflows for large orders where the result is representable
     // (K(1000, −500)·e^(−500) ≈ 1e−77), and a K part that underflows only drops out of the sum.
     const bool direct = rotation != Rotation::none && scaling == Scaling::scaled;
-    Form form(zr, order, scaling, direct, tolerance);
+    Form form(zr, order, scaling, direct, limits);
     const complex b = form.base;
     auto k_exponent = [&](const Slot& s, double mu) {
         if (scaling == Scaling::plain) return s.log_term - s.root_term;
@@ -238,7 +237,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
             v = form.k_member(s, mu, f[level]);
             if (level == 1) {
                 int flag = 0;
-                underflow_check(v, flag, b1, tol);
+                underflow_check(v, flag, limits);
                 if (flag != 0) in_range = false;
             }
         }
@@ -284,7 +283,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
             if (k_sequence_out_of_range(x, left, direct, n, values, result)) return;
             // Direct scaled form: every K part vanishes; the I parts below make the result.
         } else {
-            k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, tol);
+            k_forward_recurrence(rho, k, c[0], c[1], i, n, level, values, limits);
         }
     }
 
@@ -292,7 +291,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
 
     // Continuation to z, from the top member down.
     result = SequenceResult{};
-    const double sgn = (rotation == Rotation::plus_pi) ? -pi : pi;
+    const double sgn = (rotation == Rotation::plus_pi) ? -math::pi : math::pi;
     const double nu0 = std::trunc(nu);
     const double phi = nu - nu0;
     complex cspn = continuation_phase(sgn, nu0, phi, n);
@@ -339,7 +338,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
             addend = v * g[level_i];
             if (level_i == 1) {
                 int flag = 0;
-                underflow_check(v, flag, b1, tol);
+                underflow_check(v, flag, limits);
                 if (flag != 0) {
                     v = complex(0.0, 0.0);
                     if (!direct) addend = v;
@@ -349,7 +348,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
         v = form.orient(v);
         addend = form.orient(addend);
         c[p - 1] = v;
-        add_continuation_term(addend, cspn, scaling, b1 * tol, values[kk - 1], result.zeroed);
+        add_continuation_term(addend, cspn, scaling, limits, values[kk - 1], result.zeroed);
         --kk;
         cspn = -cspn;
         form.next_i();
@@ -367,7 +366,7 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
     const int r = n - q;
     if (r == 0) return;
     continuation_backward_recurrence(rho, nu0, phi, r, c[0], c[1], level_i, cspn, scaling, values,
-                                     result.zeroed, tol);
+                                     result.zeroed, limits);
 }
 
 }  // namespace quorvane::detail

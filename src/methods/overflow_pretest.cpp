@@ -1,9 +1,9 @@
-// overflow_pretest: early overflow/underflow decision for a sequence I or K of orders
-// ν, ν+1, …, ν+n−1 from the leading term of a uniform asymptotic expansion: the Debye form
-// (DLMF 10.41.3/4) when |Im z| ≤ 1.7321·|Re z|, the Airy form (DLMF 10.20.4, at the rotated
-// argument) otherwise. The real part of the exponent decides; close to a limit it is refined by
-// ln|prefactor| (and, for the Airy form, by the leading term of ln|Ai|), and just above the
-// underflow limit the phase decides through underflow_check. For I it then walks down from the
+// overflow_pretest: early overflow/underflow decision for a sequence I or K of orders ν, ν+1, …,
+// ν+n−1 from the leading term of a uniform asymptotic expansion: the Debye form (DLMF 10.41.3/4)
+// when |Im z| ≤ airy_type_form_ratio·|Re z| (uniform_methods.hpp), the Airy form (DLMF 10.20.4, at
+// the rotated argument) otherwise. The real part of the exponent decides; close to a limit it is
+// refined by ln|prefactor| (and, for the Airy form, by the leading term of ln|Ai|), and just above
+// the underflow limit the phase decides through underflow_check. For I it then walks down from the
 // highest order, zeroing the top members while they underflow.
 //
 // result: overflow, the sequence overflows (values untouched); zeroed n, all members underflow
@@ -56,17 +56,17 @@ struct Leading {
 };
 
 Leading leading_term(complex zr, complex zn, bool airy_form, double g, Family family,
-                     double tolerance) {
+                     const Limits& limits) {
     complex log_term, root_term, unused;
     Leading result{};
     result.airy_form = airy_form;
     if (airy_form) {
-        airy_type_expansion(zn, g, true, tolerance, result.prefactor, result.airy_argument,
+        airy_type_expansion(zn, g, true, limits, result.prefactor, result.airy_argument,
                             log_term, root_term, unused, unused);
     } else {
         complex buffer[16];
         int term_count = 0;
-        debye_expansion(zr, g, family, true, tolerance, term_count, result.prefactor, log_term,
+        debye_expansion(zr, g, family, true, limits, term_count, result.prefactor, log_term,
                         root_term, unused, buffer);
     }
     result.exponent = root_term - log_term;
@@ -84,19 +84,21 @@ complex scaled_or_plain_exponent(const Leading& lead, complex zr, double g, Scal
 
 // Marginal underflow: the value e^x·(cos Im F, sin Im F), carried at 1/tolerance, against the
 // rescale threshold; F = E + the complex logarithm of the rest of the leading term.
-bool marginal_underflow(double x, complex exponent, const Leading& lead, double tolerance) {
+bool marginal_underflow(double x, complex exponent, const Leading& lead, const Limits& limits) {
+    const double tolerance = limits.tolerance;
     const complex f = exponent + lead.log_correction();
     const double magnitude = std::exp(x) / tolerance;
     const complex v(magnitude * std::cos(f.imag()), magnitude * std::sin(f.imag()));
     int flag = 0;
-    underflow_check(v, flag, 1000.0 * machine::smallest_normal / tolerance, tolerance);
+    underflow_check(v, flag, limits);
     return flag == 1;
 }
 }  // namespace
 
 void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
-                      complex* values, SequenceResult& result, double tolerance, double exp_limit,
-                      double exp_limit_reduced) {
+                      complex* values, SequenceResult& result, const Limits& limits) {
+    const double exp_limit = limits.exp_limit;
+    const double exp_limit_reduced = limits.exp_limit_reduced;
     result = SequenceResult{};
     if (count < 1) return;
     const int n = count;
@@ -116,13 +118,13 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     // Nothing to decide when the leading exponent plainly stays in range (at the first order
     // tested and, for the walk of an I sequence, at its highest order): methods/exponent_bound.hpp.
     const bool scaled = scaling == Scaling::scaled;
-    if (exponent_plainly_in_range(zr, g, scaled, exp_limit_reduced) &&
+    if (exponent_plainly_in_range(zr, g, scaled, limits) &&
         (family == Family::k || n == 1 ||
-         exponent_plainly_in_range(zr, order + (n - 1), scaled, exp_limit_reduced))) {
+         exponent_plainly_in_range(zr, order + (n - 1), scaled, limits))) {
         return;
     }
 
-    Leading lead = leading_term(zr, zn, airy_form, g, family, tolerance);
+    Leading lead = leading_term(zr, zn, airy_form, g, family, limits);
     complex e = scaled_or_plain_exponent(lead, zb, g, scaling);
     if (family == Family::k) e = -e;
     double x = e.real();
@@ -142,7 +144,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
         total_underflow = true;
     } else if (!(x > -exp_limit_reduced)) {
         x += lead.log_magnitude_correction();
-        total_underflow = x <= -exp_limit || marginal_underflow(x, e, lead, tolerance);
+        total_underflow = x <= -exp_limit || marginal_underflow(x, e, lead, limits);
     }
     if (total_underflow) {
         for (int j = 0; j < n; ++j) values[j] = complex(0.0, 0.0);
@@ -155,13 +157,13 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
     while (m > 0) {
         const double gm = order + (m - 1);
         if (!(gm > 0.0)) return;  // order 0: left to the caller (see the header)
-        lead = leading_term(zr, zn, airy_form, gm, family, tolerance);
+        lead = leading_term(zr, zn, airy_form, gm, family, limits);
         e = scaled_or_plain_exponent(lead, zb, gm, scaling);
         x = e.real();
         if (!(x < -exp_limit)) {
             if (x > -exp_limit_reduced) return;
             x += lead.log_magnitude_correction();
-            if (!(x <= -exp_limit) && !marginal_underflow(x, e, lead, tolerance)) return;
+            if (!(x <= -exp_limit) && !marginal_underflow(x, e, lead, limits)) return;
         }
         values[m - 1] = complex(0.0, 0.0);
         --m;

@@ -8,9 +8,10 @@
 
 namespace quorvane::detail {
 
-ScaleRanges scale_ranges(double tolerance) {
+ScaleRanges scale_ranges(const Limits& limits) {
+    const double tolerance = limits.tolerance;
     ScaleRanges s;
-    s.threshold = 1000.0 * machine::smallest_normal / tolerance;
+    s.threshold = limits.rescale_threshold;
     s.up[0] = 0.0;
     s.up[1] = 1.0 / tolerance;
     s.up[2] = 1.0;

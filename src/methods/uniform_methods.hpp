@@ -21,7 +21,7 @@ inline bool takes_airy_type_form(complex z) {
 }
 
 // Debye kernel of I or K (family). term_buffer has 16 members.
-void debye_expansion(complex z, double order, Family family, bool exponent_only, double tolerance,
+void debye_expansion(complex z, double order, Family family, bool exponent_only, const Limits& limits,
                      int& term_count, complex& prefactor, complex& log_term, complex& root_term,
                      complex& series_sum, complex* term_buffer);
 
@@ -31,7 +31,7 @@ void debye_exponent(complex z, double order, complex shift, complex& exponent,
                     complex& exponent_low);
 
 // Airy-type kernel (Re z >= 0, Im z <= 0).
-void airy_type_expansion(complex z, double order, bool exponent_only, double tolerance,
+void airy_type_expansion(complex z, double order, bool exponent_only, const Limits& limits,
                          complex& prefactor, complex& airy_argument, complex& log_term,
                          complex& root_term, complex& airy_term_sum, complex& airy_slope_sum);
 
@@ -46,8 +46,7 @@ void airy_type_exponent(complex z, double order, Family family, complex shift,
 // Early overflow/underflow decision for I or K (family).
 // result: overflow, or zeroed, the number of members set to zero.
 void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
-                      complex* values, SequenceResult& result, double tolerance, double exp_limit,
-                      double exp_limit_reduced);
+                      complex* values, SequenceResult& result, const Limits& limits);
 
 // K for large order: one plan (k_uniform_skeleton.hpp) run with the Debye form (KDebyeForm,
 // k_uniform_debye.cpp) or the Airy-type form (KAiryForm, k_uniform_airy.cpp), each
@@ -56,8 +55,7 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
 // result: zeroed, the members set to zero; or overflow.
 template <class Form>
 void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                        complex* values, SequenceResult& result, double tolerance,
-                        double exp_limit, double exp_limit_reduced);
+                        complex* values, SequenceResult& result, const Limits& limits);
 struct KDebyeForm;
 struct KAiryForm;
 
@@ -69,6 +67,6 @@ struct ScaleRanges {
     double down[4];
     double bound[4];
 };
-ScaleRanges scale_ranges(double tolerance);
+ScaleRanges scale_ranges(const Limits& limits);
 
 }  // namespace quorvane::detail

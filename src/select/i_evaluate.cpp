@@ -37,8 +37,8 @@ int order_shift_for(double large_order_bound, double mu) {
 }  // namespace
 
 void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                SequenceResult& result, double large_z_bound, double large_order_bound,
-                double tolerance, double exp_limit, double exp_limit_reduced) {
+                SequenceResult& result, const Limits& limits) {
+    const double large_order_bound = limits.large_order_bound;
     result = SequenceResult{};
     if (count < 1) return;
 
@@ -62,8 +62,7 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
 
     // 1. Series region.
     if (in_i_series_region(a, mu)) {
-        i_power_series(z, order, scaling, n_open, values, r, tolerance, exp_limit,
-                       exp_limit_reduced);
+        i_power_series(z, order, scaling, n_open, values, r, limits);
         if (!r.ok()) {
             result = SequenceResult{r.outcome};
             return;
@@ -79,17 +78,15 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
     // 2, 3. Choice by |z|: the asymptotic expansion, without a pre-test (see
     // in_i_large_argument_region for the measurement behind its extension above
     // large_order_bound).
-    if (in_i_large_argument_region(a, mu, large_z_bound, large_order_bound)) {
-        i_asymptotic(z, order, scaling, n_open, values, r, large_z_bound, tolerance, exp_limit,
-                     exp_limit_reduced);
+    if (in_i_large_argument_region(a, mu, limits)) {
+        i_asymptotic(z, order, scaling, n_open, values, r, limits);
         if (!r.ok()) result = SequenceResult{r.outcome};
         return;
     }
 
-    if (!takes_i_miller_directly(a, mu, large_z_bound)) {
+    if (!takes_i_miller_directly(a, mu, limits)) {
         // 4. Pre-test for I: overflow of the lowest member, underflow of the highest ones.
-        overflow_pretest(z, order, scaling, Family::i, n_open, values, r, tolerance, exp_limit,
-                         exp_limit_reduced);
+        overflow_pretest(z, order, scaling, Family::i, n_open, values, r, limits);
         if (!r.ok()) {
             result = SequenceResult{r.outcome};
             return;
@@ -100,10 +97,9 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         mu = order + (n_open - 1);
 
         // Large order (or large |z| against the bound): the uniform expansions.
-        if (in_i_large_order_region(a, mu, large_order_bound)) {
+        if (in_i_large_order_region(a, mu, limits)) {
             const int order_shift = order_shift_for(large_order_bound, mu);
-            i_uniform(z, order, scaling, n_open, values, r, order_shift, large_order_bound,
-                      tolerance, exp_limit, exp_limit_reduced);
+            i_uniform(z, order, scaling, n_open, values, r, order_shift, limits);
             if (!r.ok()) {
                 result = SequenceResult{r.outcome};
                 return;
@@ -114,10 +110,9 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
         }
 
         // 5. The members still open: Miller up to large_z_bound, above it the Wronskian.
-        if (!takes_i_miller(a, large_z_bound)) {
+        if (!takes_i_miller(a, limits)) {
             complex k_pair[2];
-            overflow_pretest(z, order, scaling, Family::k, 2, k_pair, r, tolerance, exp_limit,
-                             exp_limit_reduced);
+            overflow_pretest(z, order, scaling, Family::k, 2, k_pair, r, limits);
             if (!r.ok()) {
                 // K overflows, so these I underflow. The count covers every zeroed member:
                 // the open ones and those zeroed above them before.
@@ -130,15 +125,14 @@ void i_evaluate(complex z, double order, Scaling scaling, int count, complex* va
                 result = SequenceResult{Outcome::overflow};
                 return;
             }
-            i_wronskian(z, order, scaling, n_open, values, r, k_pair, tolerance, exp_limit,
-                        exp_limit_reduced);
+            i_wronskian(z, order, scaling, n_open, values, r, k_pair, limits);
             if (!r.ok()) result = SequenceResult{r.outcome};
             return;
         }
     }
 
     // 6. Miller recurrence.
-    i_miller(z, order, scaling, n_open, values, r, tolerance);
+    i_miller(z, order, scaling, n_open, values, r, limits);
     // 7. The asymptotic, Miller and Wronskian routines add no underflow count.
     if (!r.ok()) result = SequenceResult{r.outcome};
 }

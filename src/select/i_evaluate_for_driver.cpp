@@ -11,8 +11,7 @@ bool i_evaluate_for_driver(complex zeta, double order, Scaling scaling, int coun
                            int& underflow_count, int& error_flag) {
     const Limits& p = double_limits();
     SequenceResult result;
-    i_evaluate(zeta, order, scaling, count, values, result, p.large_z_bound, p.large_order_bound,
-               p.tolerance, p.exp_limit, p.exp_limit_reduced);
+    i_evaluate(zeta, order, scaling, count, values, result, p);
     if (!result.ok()) {
         error_flag = evaluation_failure_flag(result.outcome);
         underflow_count = 0;

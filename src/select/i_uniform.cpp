@@ -1,7 +1,7 @@
 // i_uniform: I(ν + j − 1, z), j = 1..count, for Re z >= 0 on the large-order path. Chooses the
 // uniform form by the direction of z (the Airy-type form within 30° of the imaginary axis,
-// |Im z| > 1.7321·|Re z|, else the Debye form). Without an order shift the form computes the
-// whole sequence. With one, the form gives the pair of orders g, g + 1 with
+// |Im z| > airy_type_form_ratio·|Re z|, else the Debye form). Without an order shift the form
+// computes the whole sequence. With one, the form gives the pair of orders g, g + 1 with
 // g = ν + count − 1 + order_shift >= large_order_bound, and the backward recurrence
 // I(μ − 1) = I(μ + 1) + (2μ/z)·I(μ) (DLMF 10.29.1) runs down through the wanted members,
 // carried in one of three scaling ranges (times 1/tol, 1 or tol) as the values grow.
@@ -18,16 +18,15 @@
 namespace quorvane::detail {
 
 void i_uniform(complex z, double order, Scaling scaling, int count, complex* values,
-               SequenceResult& result, int order_shift, double large_order_bound,
-               double tolerance, double exp_limit, double exp_limit_reduced) {
+               SequenceResult& result, int order_shift, const Limits& limits) {
+    const double tolerance = limits.tolerance;
     result = SequenceResult{};
     if (count < 1) return;
     const bool airy_form = takes_airy_type_form(z);
     auto form = airy_form ? &i_uniform_skeleton<IAiryForm> : &i_uniform_skeleton<IDebyeForm>;
 
     if (order_shift <= 0) {
-        form(z, order, scaling, count, values, result, large_order_bound, tolerance, exp_limit,
-             exp_limit_reduced);
+        form(z, order, scaling, count, values, result, limits);
         return;
     }
 
@@ -36,7 +35,7 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
     const double g = top + order_shift;
     complex pair[2];
     SequenceResult w;
-    form(z, g, scaling, 2, pair, w, large_order_bound, tolerance, exp_limit, exp_limit_reduced);
+    form(z, g, scaling, 2, pair, w, limits);
     if (!w.ok()) {
         result.outcome = w.outcome;
         return;
@@ -48,7 +47,7 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
     }
 
     // Starting range from the size of the member of order g.
-    const double b1 = 1000.0 * machine::smallest_normal / tolerance;
+    const double b1 = limits.rescale_threshold;
     const double b2 = 1.0 / b1;
     const double bounds[4] = {0.0, b1, b2, b2};
     const double a = complex_abs(pair[0]);

@@ -27,17 +27,16 @@ bool same_bits(complex a, complex b) {
 }  // namespace
 
 void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, SequenceResult& result, double large_z_bound,
-                    double large_order_bound, double tolerance, double exp_limit,
-                    double exp_limit_reduced, const KPair* known) {
+                    complex* values, SequenceResult& result, const Limits& limits,
+                    const KPair* known) {
+    const double tolerance = limits.tolerance;
     const double nu = order;
     const int n = count;
     const complex zp = -z;
     result = SequenceResult{};
 
     SequenceResult i_result;
-    i_evaluate(zp, nu, scaling, n, values, i_result, large_z_bound, large_order_bound, tolerance,
-               exp_limit, exp_limit_reduced);
+    i_evaluate(zp, nu, scaling, n, values, i_result, limits);
     if (!i_result.ok()) {
         result.outcome = i_result.outcome;
         return;
@@ -55,8 +54,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
         if (k_members == 2) k_pair[1] = known->values[1];
         k_result = SequenceResult{};
     } else {
-        k_evaluate(zp, nu, scaling, k_members, k_pair, k_result, tolerance, exp_limit,
-                   exp_limit_reduced);
+        k_evaluate(zp, nu, scaling, k_members, k_pair, k_result, limits);
     }
     if (!k_result.ok()) {
         result.outcome = k_result.outcome;
@@ -74,9 +72,9 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     complex csgn;
     continuation_factors(z, nu, scaling, rotation, cspn, csgn);
 
-    const double rescale_threshold = 1000.0 * machine::smallest_normal / tolerance;
-    // A member is zeroed only when both its parts lie below 1000·smallest normal.
-    const double underflow_bound = 1000.0 * machine::smallest_normal;
+    const double rescale_threshold = limits.rescale_threshold;
+    // A member is zeroed only when both its parts lie below limits.underflow_limit
+    // (continuation_combine).
     int k_term_count = 0;
     bool both = false;
 
@@ -84,8 +82,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     complex c1 = k_pair[0];
     complex c2 = values[0];
     if (scaling != Scaling::plain) {
-        continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
-                             k_term_count);
+        continuation_combine(zp, c1, c2, both, limits, k_term_count);
         result.zeroed = both ? 1 : 0;
     }
     values[0] = cspn * c1 + csgn * c2;
@@ -98,8 +95,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
     complex sc1(0.0, 0.0);
     complex sc2(0.0, 0.0);
     if (scaling != Scaling::plain) {
-        continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
-                             k_term_count);
+        continuation_combine(zp, c1, c2, both, limits, k_term_count);
         result.zeroed += both ? 1 : 0;
         sc2 = c1;
     }
@@ -134,8 +130,7 @@ void k_continuation(complex z, double order, Scaling scaling, Rotation rotation,
         complex v = c1;
         c2 = values[i - 1];
         if (scaling != Scaling::plain && k_term_count >= 0) {
-            continuation_combine(zp, c1, c2, both, underflow_bound, exp_limit_reduced,
-                                 k_term_count);
+            continuation_combine(zp, c1, c2, both, limits, k_term_count);
             result.zeroed += both ? 1 : 0;
             sc1 = sc2;
             sc2 = c1;

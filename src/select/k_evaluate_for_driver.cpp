@@ -19,12 +19,10 @@ bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation
     const Limits& pp = double_limits();
     SequenceResult result;
     if (pair_out != nullptr) pair_out->members = 0;
-    if (in_k_large_order_region(order, pp.large_order_bound)) {
-        k_uniform(zeta, order, scaling, rotation, count, values, result, pp.tolerance,
-                  pp.exp_limit, pp.exp_limit_reduced);
+    if (in_k_large_order_region(order, pp)) {
+        k_uniform(zeta, order, scaling, rotation, count, values, result, pp);
     } else if (rotation == Rotation::none) {
-        k_evaluate(zeta, order, scaling, count, values, result, pp.tolerance, pp.exp_limit,
-                   pp.exp_limit_reduced);
+        k_evaluate(zeta, order, scaling, count, values, result, pp);
         // Not in the deferred mode of plain values at Re ζ beyond exp_limit_reduced, where
         // k_evaluate's lowest members depend on how many are asked for.
         const bool deferred = scaling == Scaling::plain && zeta.real() > pp.exp_limit_reduced;
@@ -37,9 +35,7 @@ bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation
             if (count >= 2) pair_out->values[1] = values[1];
         }
     } else {
-        k_continuation(zeta, order, scaling, rotation, count, values, result, pp.large_z_bound,
-                       pp.large_order_bound, pp.tolerance, pp.exp_limit, pp.exp_limit_reduced,
-                       known);
+        k_continuation(zeta, order, scaling, rotation, count, values, result, pp, known);
     }
     if (!result.ok()) {
         error_flag = evaluation_failure_flag(result.outcome);

@@ -25,8 +25,7 @@ bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, 
     members = count;
     if (top_order > 2.0) {
         SequenceResult w;
-        overflow_pretest(zeta, order, scaling, Family::k, members, values, w, pp.tolerance,
-                         pp.exp_limit, pp.exp_limit_reduced);
+        overflow_pretest(zeta, order, scaling, Family::k, members, values, w, pp);
         if (!w.ok()) {
             error_flag = 2;
             return true;

@@ -37,7 +37,7 @@ inline bool real_order01_y_region(complex z, double order, int count) {
 // flag of |z| and the order (input checks pass there: z != 0, order finite and >= 0). Up to
 // flag_free_below the flag is 0 without asking (the partial-loss bound is 32768 with IEEE
 // doubles and a 32-bit int; a test checks that it lies above), which spares the common case
-// the lookup of the precision parameters.
+// the lookup of the limits (double_limits).
 inline constexpr double real_order01_flag_free_below = 16384.0;
 inline bool real_order01_jy_flag_is_zero(double x, double order) {
     if (x <= real_order01_flag_free_below) return true;

@@ -36,19 +36,18 @@ inline bool in_i_series_region(double abs_z, double mu) {
 // <= 1e-14 against mpmath over the right half-plane for |z| from 100 to 2000) and is taken
 // instead. A NaN |z| is not below large_z_bound and takes this branch when mu <= 1, as the
 // comparisons were written before.
-inline bool in_i_large_argument_region(double abs_z, double mu, double large_z_bound,
-                                       double large_order_bound) {
-    if (abs_z < large_z_bound) return false;
+inline bool in_i_large_argument_region(double abs_z, double mu, const Limits& limits) {
+    if (abs_z < limits.large_z_bound) return false;
     return mu <= 1.0 || mu * mu <= 2.0 * abs_z ||
-           (abs_z > large_order_bound && mu * mu <= 6.0 * abs_z);
+           (abs_z > limits.large_order_bound && mu * mu <= 6.0 * abs_z);
 }
 
 // I: Miller's recurrence at once, without the pre-test and the large-order forms: |z| below
 // large_z_bound and mu <= 1. Outside the series region (so |z| > 2) such members lie far inside
 // the double range, |I(mu, z)| <= |z/2|^mu·e^|Re z|/Γ(mu + 1) (DLMF 10.14.4 at iz) being under
 // 1e11, so the pre-test has nothing to find, and neither mu nor |z| reaches large_order_bound.
-inline bool takes_i_miller_directly(double abs_z, double mu, double large_z_bound) {
-    return abs_z < large_z_bound && mu <= 1.0;
+inline bool takes_i_miller_directly(double abs_z, double mu, const Limits& limits) {
+    return abs_z < limits.large_z_bound && mu <= 1.0;
 }
 
 // I: the uniform expansions for large order (DLMF 10.41.3, 10.20.4), after the pre-test: mu or
@@ -56,23 +55,25 @@ inline bool takes_i_miller_directly(double abs_z, double mu, double large_z_boun
 // and the Wronskian serve; their backward recurrences start above max(mu, |z|), so their cost
 // grows with both, while the truncation error of the uniform expansions falls like a power of
 // 1/mu; the bound grows with the working precision for that reason.
-inline bool in_i_large_order_region(double abs_z, double mu, double large_order_bound) {
-    return mu > large_order_bound || abs_z > large_order_bound;
+inline bool in_i_large_order_region(double abs_z, double mu, const Limits& limits) {
+    return mu > limits.large_order_bound || abs_z > limits.large_order_bound;
 }
 
 // I: Miller's recurrence (DLMF 10.29.1, normalised by the Neumann sum) for the members still
 // open: |z| <= large_z_bound. Above it the ratios are normalised by the Wronskian with K,
 // I(ν)·K(ν + 1) + I(ν + 1)·K(ν) = 1/z (DLMF 10.28.2), instead: Miller's start index grows with
 // |z|, while K is cheap there (the step estimate of k_evaluate's recurrence falls as |z| grows).
-inline bool takes_i_miller(double abs_z, double large_z_bound) { return abs_z <= large_z_bound; }
+inline bool takes_i_miller(double abs_z, const Limits& limits) {
+    return abs_z <= limits.large_z_bound;
+}
 
 // K: the uniform expansions for large order (k_uniform) for order > large_order_bound, the
 // bound of I above: k_evaluate reduces the order to |μ| <= 1/2 and walks up by the forward
 // recurrence, whose number of steps and accumulated rounding grow with the order. Also where the
 // drivers skip the K range pre-test (the forms test their members themselves). A NaN order is
 // not in this region.
-inline bool in_k_large_order_region(double order, double large_order_bound) {
-    return order > large_order_bound;
+inline bool in_k_large_order_region(double order, const Limits& limits) {
+    return order > limits.large_order_bound;
 }
 
 // K and the Hankel functions: the order at which K is evaluated. An order below 1e−150 is
@@ -91,11 +92,11 @@ inline double k_evaluation_order(double order) {
 // algebraic factors, large where Re ζ <= −exp_limit_reduced on the rotated side (Re ζ < 0 or
 // Re z <= 0) and small where Re ζ >= exp_limit_reduced otherwise; Bi is e^(|Re ζ|)-sized on
 // either side. Formed directly, the factor would overflow or underflow before the value does.
-inline bool ai_plain_near_range_limit(double re_zeta, bool rotated, double exp_limit_reduced) {
-    return rotated ? re_zeta <= -exp_limit_reduced : re_zeta >= exp_limit_reduced;
+inline bool ai_plain_near_range_limit(double re_zeta, bool rotated, const Limits& limits) {
+    return rotated ? re_zeta <= -limits.exp_limit_reduced : re_zeta >= limits.exp_limit_reduced;
 }
-inline bool bi_plain_near_range_limit(double re_zeta, double exp_limit_reduced) {
-    return std::fabs(re_zeta) >= exp_limit_reduced;
+inline bool bi_plain_near_range_limit(double re_zeta, const Limits& limits) {
+    return std::fabs(re_zeta) >= limits.exp_limit_reduced;
 }
 
 }  // namespace quorvane::detail

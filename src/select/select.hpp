@@ -12,20 +12,17 @@ namespace quorvane::detail {
 // Miller, Wronskian, uniform expansions).
 // result: zeroed highest members; overflow; no_convergence.
 void i_evaluate(complex z, double order, Scaling scaling, int count, complex* values,
-                SequenceResult& result, double large_z_bound, double large_order_bound,
-                double tolerance, double exp_limit, double exp_limit_reduced);
+                SequenceResult& result, const Limits& limits);
 
 // Form choice and the order shift for the large-order path of I.
 void i_uniform(complex z, double order, Scaling scaling, int count, complex* values,
-               SequenceResult& result, int order_shift, double large_order_bound,
-               double tolerance, double exp_limit, double exp_limit_reduced);
+               SequenceResult& result, int order_shift, const Limits& limits);
 
 // K for large order; Rotation::none (Re z >= 0) or continued into the left half-plane: the
 // choice between the Debye and the Airy-type form.
 // result: zeroed, the members set to zero; or overflow.
 void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
-               complex* values, SequenceResult& result, double tolerance, double exp_limit,
-               double exp_limit_reduced);
+               complex* values, SequenceResult& result, const Limits& limits);
 
 // The lowest one or two members of K(ν + j − 1, ζ) as k_evaluate gives them for a request of
 // one member (members = 1) or of two or more (members = 2), none zeroed. Y hands them from its
@@ -43,9 +40,8 @@ struct KPair {
 // earlier evaluation, used in place of k_evaluate when it is for the same argument (bit for
 // bit), order, scaling and number of members.
 void k_continuation(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                    complex* values, SequenceResult& result, double large_z_bound,
-                    double large_order_bound, double tolerance, double exp_limit,
-                    double exp_limit_reduced, const KPair* known = nullptr);
+                    complex* values, SequenceResult& result, const Limits& limits,
+                    const KPair* known = nullptr);
 
 // The entries the drivers use.
 // I at the reduced argument zeta through i_evaluate; false (error_flag 2 or 5,

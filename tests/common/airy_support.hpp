@@ -12,7 +12,7 @@ inline bool i_pretest_available() {
     complex values[2];
     SequenceResult result;
     overflow_pretest(complex(5.0, 1.0), 2.0 / 3.0, Scaling::plain, Family::i, 2, values, result,
-                     p.tolerance, p.exp_limit, p.exp_limit_reduced);
+                     p);
     return result.ok();
 }
 

@@ -13,10 +13,10 @@ inline bool uniform_kernels_available() {
     const Limits& p = double_limits();
     complex buffer[16], prefactor, log_term, root_term, sum;
     int terms = 0;
-    debye_expansion(complex(50.0, 0.0), 100.0, Family::i, false, p.tolerance, terms, prefactor,
+    debye_expansion(complex(50.0, 0.0), 100.0, Family::i, false, p, terms, prefactor,
                     log_term, root_term, sum, buffer);
     complex airy_argument(7.0, 7.0), a_sum, b_sum;
-    airy_type_expansion(complex(150.0, -0.0), 100.0, false, p.tolerance, prefactor, airy_argument,
+    airy_type_expansion(complex(150.0, -0.0), 100.0, false, p, prefactor, airy_argument,
                         log_term, root_term, a_sum, b_sum);
     return terms >= 2 && airy_argument != complex(7.0, 7.0) && i_pretest_available();
 }

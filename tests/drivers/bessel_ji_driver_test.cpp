@@ -134,12 +134,10 @@ TEST(BesselJIDriver, UnderflowingTopMembers) {
 // The unit factors are applied to tiny members in the form times 1/tolerance, so that members
 // near or below the smallest normal double keep their digits.
 TEST(BesselJIDriver, UnitFactorsOnTinyMembers) {
-    const double tol = std::ldexp(1.0, -52);
-    const double threshold = 1000.0 * std::ldexp(1.0, -1022) / tol;
     const complex c(std::cos(0.3), std::sin(0.3));
     complex v[3] = {complex(3e-310, -7e-311), complex(1e-295, 2e-296), complex(0.5, 0.25)};
     const complex original[3] = {v[0], v[1], v[2]};
-    apply_unit_factors(v, 3, c, complex(0.0, 1.0), tol, threshold);
+    apply_unit_factors(v, 3, c, complex(0.0, 1.0), double_limits());
     complex factor = c;
     for (int k = 0; k < 3; ++k) {
         // Exact product in long double, rounded once.

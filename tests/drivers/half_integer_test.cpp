@@ -25,11 +25,9 @@ double general(bool is_k, double order, double x, Scaling scaling) {
     complex v[1];
     SequenceResult r;
     if (is_k) {
-        k_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p.tolerance, p.exp_limit,
-                   p.exp_limit_reduced);
+        k_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p);
     } else {
-        i_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p.large_z_bound, p.large_order_bound,
-                   p.tolerance, p.exp_limit, p.exp_limit_reduced);
+        i_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p);
     }
     EXPECT_TRUE(r.ok() && r.zeroed == 0);
     return v[0].real();

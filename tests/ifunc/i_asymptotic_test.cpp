@@ -14,10 +14,10 @@ namespace {
 
 Outcome expansion(complex z, double nu, Scaling scaling, int count, complex* values,
                   double large_z_bound = double_limits().large_z_bound) {
-    const Limits& p = double_limits();
+    Limits limits = double_limits();
+    limits.large_z_bound = large_z_bound;
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
-    i_asymptotic(z, nu, scaling, count, values, result, large_z_bound, p.tolerance, p.exp_limit,
-                 p.exp_limit_reduced);
+    i_asymptotic(z, nu, scaling, count, values, result, limits);
     EXPECT_EQ(result.zeroed, 0);
     EXPECT_EQ(result.open, 0);
     return result.outcome;

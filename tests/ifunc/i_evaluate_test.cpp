@@ -24,8 +24,7 @@ std::vector<complex> evaluate(complex z, double nu, Scaling scaling, int n,
                               SequenceResult& selected) {
     std::vector<complex> v(n, complex(9.0, 9.0));
     const auto& p = pp();
-    i_evaluate(z, nu, scaling, n, v.data(), selected, p.large_z_bound, p.large_order_bound,
-               p.tolerance, p.exp_limit, p.exp_limit_reduced);
+    i_evaluate(z, nu, scaling, n, v.data(), selected, p);
     return v;
 }
 
@@ -36,24 +35,21 @@ std::vector<complex> direct(Method m, complex z, double nu, Scaling scaling, int
     complex k_pair[2];
     switch (m) {
         case Method::series:
-            i_power_series(z, nu, scaling, n, v.data(), result, p.tolerance, p.exp_limit,
-                           p.exp_limit_reduced);
+            i_power_series(z, nu, scaling, n, v.data(), result, p);
             break;
         case Method::asymptotic:
-            i_asymptotic(z, nu, scaling, n, v.data(), result, p.large_z_bound, p.tolerance,
-                         p.exp_limit, p.exp_limit_reduced);
+            i_asymptotic(z, nu, scaling, n, v.data(), result, p);
             break;
         case Method::miller:
-            i_miller(z, nu, scaling, n, v.data(), result, p.tolerance);
+            i_miller(z, nu, scaling, n, v.data(), result, p);
             break;
         case Method::wronskian:
-            i_wronskian(z, nu, scaling, n, v.data(), result, k_pair, p.tolerance, p.exp_limit,
-                        p.exp_limit_reduced);
+            i_wronskian(z, nu, scaling, n, v.data(), result, k_pair, p);
             break;
         case Method::uniform: {
             const double s = std::trunc(p.large_order_bound - (nu + n - 1)) + 1.0;
             i_uniform(z, nu, scaling, n, v.data(), result, s > 0.0 ? static_cast<int>(s) : 0,
-                      p.large_order_bound, p.tolerance, p.exp_limit, p.exp_limit_reduced);
+                      p);
             break;
         }
     }

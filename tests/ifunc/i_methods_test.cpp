@@ -32,15 +32,13 @@ SequenceResult run(Method m, complex z, double nu, Scaling scaling, int count, c
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     switch (m) {
         case Method::series:
-            i_power_series(z, nu, scaling, count, values, result, p.tolerance, p.exp_limit,
-                           p.exp_limit_reduced);
+            i_power_series(z, nu, scaling, count, values, result, p);
             break;
         case Method::asymptotic:
-            i_asymptotic(z, nu, scaling, count, values, result, p.large_z_bound, p.tolerance,
-                         p.exp_limit, p.exp_limit_reduced);
+            i_asymptotic(z, nu, scaling, count, values, result, p);
             break;
         case Method::miller:
-            i_miller(z, nu, scaling, count, values, result, p.tolerance);
+            i_miller(z, nu, scaling, count, values, result, p);
             break;
     }
     return result;

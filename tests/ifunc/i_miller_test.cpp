@@ -15,7 +15,7 @@ namespace {
 
 Outcome miller(complex z, double nu, Scaling scaling, int count, complex* values) {
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
-    i_miller(z, nu, scaling, count, values, result, double_limits().tolerance);
+    i_miller(z, nu, scaling, count, values, result, double_limits());
     EXPECT_EQ(result.zeroed, 0);
     EXPECT_EQ(result.open, 0);
     return result.outcome;

@@ -18,8 +18,7 @@ namespace {
 SequenceResult series(complex z, double nu, Scaling scaling, int count, complex* values) {
     const Limits& p = double_limits();
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
-    i_power_series(z, nu, scaling, count, values, result, p.tolerance, p.exp_limit,
-                   p.exp_limit_reduced);
+    i_power_series(z, nu, scaling, count, values, result, p);
     return result;
 }
 

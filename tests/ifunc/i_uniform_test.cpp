@@ -37,8 +37,7 @@ SequenceResult uniform(complex z, double nu, Scaling scaling, int n, int shift,
                        std::vector<complex>& out) {
     out.assign(n, complex(0.0, 0.0));
     SequenceResult result{Outcome::no_convergence, -1, -1};  // overwritten by the call
-    i_uniform(z, nu, scaling, n, out.data(), result, shift, pp().large_order_bound,
-              pp().tolerance, pp().exp_limit, pp().exp_limit_reduced);
+    i_uniform(z, nu, scaling, n, out.data(), result, shift, pp());
     return result;
 }
 
@@ -59,19 +58,16 @@ void other(Method m, complex z, double nu, Scaling scaling, int n, std::vector<c
     std::vector<complex> k_pair(2);
     switch (m) {
         case Method::series:
-            i_power_series(z, nu, scaling, n, out.data(), result, p.tolerance, p.exp_limit,
-                           p.exp_limit_reduced);
+            i_power_series(z, nu, scaling, n, out.data(), result, p);
             break;
         case Method::miller:
-            i_miller(z, nu, scaling, n, out.data(), result, p.tolerance);
+            i_miller(z, nu, scaling, n, out.data(), result, p);
             break;
         case Method::asymptotic:
-            i_asymptotic(z, nu, scaling, n, out.data(), result, p.large_z_bound, p.tolerance,
-                         p.exp_limit, p.exp_limit_reduced);
+            i_asymptotic(z, nu, scaling, n, out.data(), result, p);
             break;
         case Method::wronskian:
-            i_wronskian(z, nu, scaling, n, out.data(), result, k_pair.data(), p.tolerance,
-                        p.exp_limit, p.exp_limit_reduced);
+            i_wronskian(z, nu, scaling, n, out.data(), result, k_pair.data(), p);
             break;
     }
 }
@@ -158,8 +154,7 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const complex z = form == i_uniform_debye ? complex(0.01, 0.0) : complex(0.0, 0.01);
         std::vector<complex> v(40, complex(5.0, 5.0));
         SequenceResult r;
-        form(z, 60.0, Scaling::plain, 40, v.data(), r, p.large_order_bound, p.tolerance,
-             p.exp_limit, p.exp_limit_reduced);
+        form(z, 60.0, Scaling::plain, 40, v.data(), r, p);
         ASSERT_TRUE(r.ok());
         const int remaining = r.open;
         EXPECT_GT(r.zeroed, 10);
@@ -175,8 +170,7 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         const complex z = form == i_uniform_debye ? complex(0.4, 0.3) : complex(0.1, -0.49);
         std::vector<complex> v(60);
         SequenceResult r;
-        form(z, 90.0, Scaling::plain, 60, v.data(), r, p.large_order_bound, p.tolerance,
-             p.exp_limit, p.exp_limit_reduced);
+        form(z, 90.0, Scaling::plain, 60, v.data(), r, p);
         ASSERT_TRUE(r.ok());
         ASSERT_GT(r.zeroed, 0);
         ASSERT_EQ(r.open, 0);
@@ -185,10 +179,8 @@ TEST(IUniform, UnderflowRestartAndHandBack) {
         std::vector<complex> fresh(open), series(open);
         SequenceResult r2{Outcome::overflow, -1, -1};
         SequenceResult r3;
-        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, p.large_order_bound, p.tolerance,
-             p.exp_limit, p.exp_limit_reduced);
-        i_power_series(z, 90.0, Scaling::plain, open, series.data(), r3, p.tolerance, p.exp_limit,
-                       p.exp_limit_reduced);
+        form(z, 90.0, Scaling::plain, open, fresh.data(), r2, p);
+        i_power_series(z, 90.0, Scaling::plain, open, series.data(), r3, p);
         ASSERT_EQ(r2, done);
         for (int k = 0; k < open; ++k) EXPECT_EQ(v[k], fresh[k]) << k;
         EXPECT_LE(sequence_error(series, v), 1e-12);

@@ -23,12 +23,13 @@ struct Call {
 };
 
 Call wronskian(complex z, double nu, bool scaled, int count, double tolerance) {
-    const Limits& p = double_limits();
+    Limits limits = double_limits();
+    limits.tolerance = tolerance;
     Call c;
     c.values.assign(count, complex(-7.0, -7.0));
     complex k_pair[2];
     i_wronskian(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), c.result,
-                k_pair, tolerance, p.exp_limit, p.exp_limit_reduced);
+                k_pair, limits);
     return c;
 }
 
@@ -85,7 +86,6 @@ TEST(IRatios, AgainstMpmath) {
     for (const ReferenceValue& r : rows) {
         if (!r.scaled) ladders[{r.z.real(), r.z.imag()}][r.nu] = &r;
     }
-    const double tol = double_limits().tolerance;
     ErrorStats stats("i_ratios");
     for (const auto& [key, ladder] : ladders) {
         for (const auto& [nu, row] : ladder) {
@@ -93,7 +93,7 @@ TEST(IRatios, AgainstMpmath) {
             auto after = ladder.find(nu + 2);
             if (next == ladder.end() || after == ladder.end()) continue;
             complex v[2];
-            i_ratios(row->z, nu, 2, v, tol);
+            i_ratios(row->z, nu, 2, v, double_limits());
             const ReferenceValue* r[3] = {row, next->second, after->second};
             for (int j = 0; j < 2; ++j) {
                 // The error a ratio passes on to I(ν+j+1) = ratio·I(ν+j), measured against the

@@ -23,8 +23,7 @@ TEST(ContinuationCombine, KPartTakesTheFactorWithItsExactPhase) {
         complex i_term(2.0, 1.0);
         bool both = true;
         int count = 2;
-        continuation_combine(z, k_term, i_term, both, p.rescale_threshold, p.exp_limit_reduced,
-                             count);
+        continuation_combine(z, k_term, i_term, both, p, count);
         const complex expected = complex(0.75, -1.5) * std::exp(-2.0 * z);
         EXPECT_LE(std::abs(k_term - expected), 4e-16 * std::abs(expected)) << z;
         EXPECT_EQ(i_term, complex(2.0, 1.0));
@@ -39,8 +38,7 @@ TEST(ContinuationCombine, LargeKPartWithAFactorBelowTheNormalRange) {
     complex i_term(1.0, 0.0);
     bool both = true;
     int count = 0;
-    continuation_combine({360.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
-                         p.exp_limit_reduced, count);
+    continuation_combine({360.0, 1.0}, k_term, i_term, both, p, count);
     const complex expected =
         (1e30 * std::exp(-360.0)) * std::exp(-360.0) * complex(std::cos(2.0), -std::sin(2.0));
     EXPECT_LE(std::abs(k_term - expected), 1e-14 * std::abs(expected));
@@ -53,18 +51,17 @@ TEST(ContinuationCombine, KPartBelowTheExponentLimitVanishes) {
     complex i_term(0.5, -0.5);
     bool both = true;
     int count = 1;
-    continuation_combine({400.0, 3.0}, k_term, i_term, both, p.rescale_threshold,
-                         p.exp_limit_reduced, count);
+    continuation_combine({400.0, 3.0}, k_term, i_term, both, p, count);
     EXPECT_EQ(k_term, complex(0.0, 0.0));
     EXPECT_EQ(i_term, complex(0.5, -0.5));
     EXPECT_FALSE(both);
     EXPECT_EQ(count, 1);
 
-    // The same with an I part at the bound: both are zeroed and the counter restarts.
+    // The same with an I part at the bound (the underflow limit): both are zeroed and the
+    // counter restarts.
     k_term = {1.0, 0.0};
-    i_term = {p.rescale_threshold, 0.0};
-    continuation_combine({400.0, 3.0}, k_term, i_term, both, p.rescale_threshold,
-                         p.exp_limit_reduced, count);
+    i_term = {p.underflow_limit, 0.0};
+    continuation_combine({400.0, 3.0}, k_term, i_term, both, p, count);
     EXPECT_EQ(k_term, complex(0.0, 0.0));
     EXPECT_EQ(i_term, complex(0.0, 0.0));
     EXPECT_TRUE(both);
@@ -76,8 +73,7 @@ TEST(ContinuationCombine, ZeroKPartOnlyTestsThePair) {
     complex i_term(1e-3, 0.0);
     bool both = true;
     int count = 2;
-    continuation_combine({1.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
-                         p.exp_limit_reduced, count);
+    continuation_combine({1.0, 1.0}, k_term, i_term, both, p, count);
     EXPECT_FALSE(both);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(i_term, complex(1e-3, 0.0));
@@ -89,8 +85,7 @@ TEST(ContinuationCombine, NaNIsNotTakenForUnderflow) {
     complex i_term(nan, nan);
     bool both = true;
     int count = 0;
-    continuation_combine({1.0, 1.0}, k_term, i_term, both, p.rescale_threshold,
-                         p.exp_limit_reduced, count);
+    continuation_combine({1.0, 1.0}, k_term, i_term, both, p, count);
     EXPECT_FALSE(both);
     EXPECT_TRUE(std::isnan(i_term.real()));
 }
@@ -115,8 +110,7 @@ TEST(ContinuationCombine, PartsAboveTheUnderflowLimitAreKept) {
         complex i_term = c.i_term;
         bool both = true;
         int count = 0;
-        continuation_combine(c.z, k_term, i_term, both, p.underflow_limit, p.exp_limit_reduced,
-                             count);
+        continuation_combine(c.z, k_term, i_term, both, p, count);
         EXPECT_EQ(both, c.both) << c.z << " " << c.k_term;
         if (!c.both) {
             const complex expected = c.k_term * std::exp(-2.0 * c.z);

@@ -55,7 +55,7 @@ Call evaluate(complex z, double nu, bool scaled, int count) {
     c.values.assign(count, complex(-7.0, -7.0));
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
     k_evaluate(z, nu, scaled ? Scaling::scaled : Scaling::plain, count, c.values.data(), result,
-               p.tolerance, p.exp_limit, p.exp_limit_reduced);
+               p);
     EXPECT_TRUE(result.ok()) << z << " " << nu << ": " << result;
     EXPECT_EQ(result.open, 0);
     c.underflow_count = result.zeroed;
@@ -227,8 +227,9 @@ TEST(KEvaluate, ResultCodes) {
     SequenceResult code;
     // The forward estimate of the backward step count cannot reach an accuracy bound this
     // strict in its 30 passes: no convergence, values not set.
-    k_evaluate(complex(40.0, 3.0), 0.25, Scaling::plain, 2, v, code, 1e-300, p.exp_limit,
-               p.exp_limit_reduced);
+    Limits strict = p;
+    strict.tolerance = 1e-300;
+    k_evaluate(complex(40.0, 3.0), 0.25, Scaling::plain, 2, v, code, strict);
     EXPECT_EQ(code.outcome, Outcome::no_convergence);
     EXPECT_EQ(v[0], untouched);
     // Input that cannot be evaluated: no convergence, values not set.
@@ -238,14 +239,12 @@ TEST(KEvaluate, ResultCodes) {
                                 {complex(0.0, 0.0), 1.0}, {complex(1.0, 1.0), nan},
                                 {complex(1.0, 1.0), -1.0}, {complex(1.0, 1.0), 1e300}}) {
         code = SequenceResult{};
-        k_evaluate(z, nu, Scaling::plain, 2, v, code, p.tolerance, p.exp_limit,
-                   p.exp_limit_reduced);
+        k_evaluate(z, nu, Scaling::plain, 2, v, code, p);
         EXPECT_EQ(code.outcome, Outcome::no_convergence) << z << " " << nu;
         EXPECT_EQ(v[0], untouched);
     }
     // A normal evaluation reports ok, nothing zeroed.
-    k_evaluate(complex(3.0, 1.0), 1.5, Scaling::scaled, 2, v, code, p.tolerance, p.exp_limit,
-               p.exp_limit_reduced);
+    k_evaluate(complex(3.0, 1.0), 1.5, Scaling::scaled, 2, v, code, p);
     EXPECT_EQ(code, SequenceResult{});
 }
 
@@ -261,15 +260,15 @@ TEST(KEvaluate, LargeArgumentSum) {
             const complex z = std::polar(r, -std::numbers::pi / 2 + k * std::numbers::pi / 12);
             const complex rz = 2.0 / z;
             complex s;
-            ASSERT_TRUE(k_large_argument_sum(rz, 0.5, pp.tolerance, s));
+            ASSERT_TRUE(k_large_argument_sum(rz, 0.5, pp, s));
             EXPECT_EQ(s, complex(1.0, 0.0));
-            ASSERT_TRUE(k_large_argument_sum(rz, 1.5, pp.tolerance, s));
+            ASSERT_TRUE(k_large_argument_sum(rz, 1.5, pp, s));
             EXPECT_LE(std::abs(s - (1.0 + 0.5 * rz)), 2.3e-16) << z;
             for (double nu : {0.0, 0.1, 1.0 / 3, 0.5 - 1e-9}) {
                 complex lo, mid, hi;
-                ASSERT_TRUE(k_large_argument_sum(rz, nu - 1.0, pp.tolerance, lo));
-                ASSERT_TRUE(k_large_argument_sum(rz, nu, pp.tolerance, mid));
-                ASSERT_TRUE(k_large_argument_sum(rz, nu + 1.0, pp.tolerance, hi));
+                ASSERT_TRUE(k_large_argument_sum(rz, nu - 1.0, pp, lo));
+                ASSERT_TRUE(k_large_argument_sum(rz, nu, pp, mid));
+                ASSERT_TRUE(k_large_argument_sum(rz, nu + 1.0, pp, hi));
                 const double e = std::abs(hi - lo - nu * rz * mid) / std::abs(mid);
                 worst = std::max(worst, e);
                 EXPECT_LE(e, 5e-16) << z << " nu " << nu;

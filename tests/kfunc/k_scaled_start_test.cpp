@@ -21,8 +21,7 @@ Start run(complex z, double order, std::vector<complex> carried, int count, comp
     Start s;
     s.values = carried;
     s.values.resize(count, complex(-7.0, -7.0));
-    k_scaled_start(z, order, count, s.values.data(), s.underflow_count, two_over_z,
-                   p.rescale_threshold, p.tolerance, p.exp_limit);
+    k_scaled_start(z, order, count, s.values.data(), s.underflow_count, two_over_z, p);
     return s;
 }
 

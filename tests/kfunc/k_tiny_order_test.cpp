@@ -17,14 +17,12 @@ TEST(KTinyOrder, SubnormalOrdersGiveTheOrderZeroValues) {
                             complex(5.0, 2.0)}) {
         complex at_zero[2];
         SequenceResult code_zero;
-        k_evaluate(z, 0.0, Scaling::plain, 2, at_zero, code_zero, p.tolerance, p.exp_limit,
-                   p.exp_limit_reduced);
+        k_evaluate(z, 0.0, Scaling::plain, 2, at_zero, code_zero, p);
         ASSERT_EQ(code_zero, SequenceResult{});
         for (const double order : {4.9406564584124654e-324, 1e-310, 2.2e-308, 1e-300, 1e-17}) {
             complex values[2];
             SequenceResult code;
-            k_evaluate(z, order, Scaling::plain, 2, values, code, p.tolerance, p.exp_limit,
-                       p.exp_limit_reduced);
+            k_evaluate(z, order, Scaling::plain, 2, values, code, p);
             EXPECT_EQ(code, SequenceResult{}) << order;
             for (int m = 0; m < 2; ++m) {
                 ASSERT_TRUE(std::isfinite(values[m].real()) && std::isfinite(values[m].imag()))

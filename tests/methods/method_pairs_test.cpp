@@ -35,53 +35,46 @@ struct Method {
 
 const Method series{"I series", [](complex z, double nu, Scaling s, int n, complex* v,
                                    SequenceResult& r) {
-    i_power_series(z, nu, s, n, v, r, pp().tolerance, pp().exp_limit, pp().exp_limit_reduced);
+    i_power_series(z, nu, s, n, v, r, pp());
 }};
 const Method asymptotic{"I large-|z| expansion", [](complex z, double nu, Scaling s, int n,
                                                     complex* v, SequenceResult& r) {
-    i_asymptotic(z, nu, s, n, v, r, pp().large_z_bound, pp().tolerance, pp().exp_limit,
-                 pp().exp_limit_reduced);
+    i_asymptotic(z, nu, s, n, v, r, pp());
 }};
 const Method miller{"I Miller", [](complex z, double nu, Scaling s, int n, complex* v,
                                    SequenceResult& r) {
-    i_miller(z, nu, s, n, v, r, pp().tolerance);
+    i_miller(z, nu, s, n, v, r, pp());
 }};
 const Method wronskian{"I Wronskian", [](complex z, double nu, Scaling s, int n, complex* v,
                                          SequenceResult& r) {
     complex k_pair[2];
-    i_wronskian(z, nu, s, n, v, r, k_pair, pp().tolerance, pp().exp_limit,
-                pp().exp_limit_reduced);
+    i_wronskian(z, nu, s, n, v, r, k_pair, pp());
 }};
 const Method i_debye{"I Debye form", [](complex z, double nu, Scaling s, int n, complex* v,
                                         SequenceResult& r) {
-    i_uniform_skeleton<IDebyeForm>(z, nu, s, n, v, r, pp().large_order_bound, pp().tolerance,
-                                   pp().exp_limit, pp().exp_limit_reduced);
+    i_uniform_skeleton<IDebyeForm>(z, nu, s, n, v, r, pp());
 }};
 const Method i_airy{"I Airy-type form", [](complex z, double nu, Scaling s, int n, complex* v,
                                            SequenceResult& r) {
-    i_uniform_skeleton<IAiryForm>(z, nu, s, n, v, r, pp().large_order_bound, pp().tolerance,
-                                  pp().exp_limit, pp().exp_limit_reduced);
+    i_uniform_skeleton<IAiryForm>(z, nu, s, n, v, r, pp());
 }};
 const Method k_recurrence{"K series / recurrence", [](complex z, double nu, Scaling s, int n,
                                                       complex* v, SequenceResult& r) {
-    k_evaluate(z, nu, s, n, v, r, pp().tolerance, pp().exp_limit, pp().exp_limit_reduced);
+    k_evaluate(z, nu, s, n, v, r, pp());
 }};
 const Method k_debye{"K Debye form", [](complex z, double nu, Scaling s, int n, complex* v,
                                         SequenceResult& r) {
-    k_uniform_skeleton<KDebyeForm>(z, nu, s, Rotation::none, n, v, r, pp().tolerance,
-                                   pp().exp_limit, pp().exp_limit_reduced);
+    k_uniform_skeleton<KDebyeForm>(z, nu, s, Rotation::none, n, v, r, pp());
 }};
 const Method k_airy{"K Airy-type form", [](complex z, double nu, Scaling s, int n, complex* v,
                                            SequenceResult& r) {
-    k_uniform_skeleton<KAiryForm>(z, nu, s, Rotation::none, n, v, r, pp().tolerance,
-                                  pp().exp_limit, pp().exp_limit_reduced);
+    k_uniform_skeleton<KAiryForm>(z, nu, s, Rotation::none, n, v, r, pp());
 }};
 
 const Method k_uniform_path{"K uniform (form by direction)", [](complex z, double nu, Scaling s,
                                                                int n, complex* v,
                                                                SequenceResult& r) {
-    k_uniform(z, nu, s, Rotation::none, n, v, r, pp().tolerance, pp().exp_limit,
-              pp().exp_limit_reduced);
+    k_uniform(z, nu, s, Rotation::none, n, v, r, pp());
 }};
 // The large-order path of I as i_evaluate takes it: form by direction, and the order raised to
 // large_order_bound for lower orders.
@@ -89,8 +82,7 @@ const Method i_uniform_path{"I uniform (with order shift)", [](complex z, double
                                                               int n, complex* v,
                                                               SequenceResult& r) {
     const double shift = std::trunc(pp().large_order_bound - (nu + n - 1)) + 1.0;
-    i_uniform(z, nu, s, n, v, r, shift > 0.0 ? static_cast<int>(shift) : 0,
-              pp().large_order_bound, pp().tolerance, pp().exp_limit, pp().exp_limit_reduced);
+    i_uniform(z, nu, s, n, v, r, shift > 0.0 ? static_cast<int>(shift) : 0, pp());
 }};
 
 // An overlap region as a polar grid: |z|, arg z (radians), lowest orders.

@@ -59,7 +59,10 @@ TEST(ComplexAbs, NonFiniteParts) {
 }
 
 TEST(UnderflowCheck, Cases) {
-    const double threshold = 1e-289, tolerance = std::ldexp(1.0, -52);
+    // The limits with a round threshold (the rescale threshold is 1.002e-289).
+    Limits limits = double_limits();
+    limits.rescale_threshold = 1e-289;
+    limits.tolerance = std::ldexp(1.0, -52);
     struct Case {
         complex value;
         int flag;
@@ -78,7 +81,7 @@ TEST(UnderflowCheck, Cases) {
     };
     for (const Case& c : cases) {
         int flag = -1;
-        underflow_check(c.value, flag, threshold, tolerance);
+        underflow_check(c.value, flag, limits);
         EXPECT_EQ(flag, c.flag) << c.value;
     }
 }

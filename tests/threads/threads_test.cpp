@@ -1,6 +1,6 @@
 // The module evaluated from several threads at once: every call is complete in itself, and
 // nothing is shared between calls but constants computed once (the machine constants and the
-// precision parameters, function-local statics). The same batch of calls, made by 8 threads
+// limits of double_limits(), function-local statics). The same batch of calls, made by 8 threads
 // at the same time, gives results bit-identical to one thread's, and the host's bookkeeping
 // (its counters of live arrays and blocks) ends where it started. The same holds for the public
 // C++ API.

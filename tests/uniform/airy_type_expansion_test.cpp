@@ -15,7 +15,8 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const double tol = double_limits().tolerance;
+const Limits& limits = double_limits();
+const double tol = limits.tolerance;
 
 struct Pieces {
     complex prefactor, airy_argument, log_term, root_term, term_sum, slope_sum;
@@ -23,7 +24,7 @@ struct Pieces {
 
 Pieces expand(complex zn, double nu, bool exponent_only = 0) {
     Pieces p;
-    airy_type_expansion(zn, nu, exponent_only, tol, p.prefactor, p.airy_argument, p.log_term,
+    airy_type_expansion(zn, nu, exponent_only, limits, p.prefactor, p.airy_argument, p.log_term,
                         p.root_term, p.term_sum, p.slope_sum);
     return p;
 }
@@ -143,7 +144,7 @@ TEST(AiryTypeExpansion, ExponentOnlyAndTinyArgument) {
     for (complex zn : {complex(95.0, -10.0), complex(300.0, -20.0)}) {
         Pieces p;
         p.term_sum = p.slope_sum = untouched;
-        airy_type_expansion(zn, 100.0, true, tol, p.prefactor, p.airy_argument, p.log_term,
+        airy_type_expansion(zn, 100.0, true, limits, p.prefactor, p.airy_argument, p.log_term,
                             p.root_term, p.term_sum, p.slope_sum);
         EXPECT_EQ(p.term_sum, untouched);
         EXPECT_EQ(p.slope_sum, untouched);
@@ -155,7 +156,7 @@ TEST(AiryTypeExpansion, ExponentOnlyAndTinyArgument) {
     }
     Pieces t;
     t.term_sum = t.slope_sum = untouched;
-    airy_type_expansion(complex(0.0, -0.0), 10.0, false, tol, t.prefactor, t.airy_argument,
+    airy_type_expansion(complex(0.0, -0.0), 10.0, false, limits, t.prefactor, t.airy_argument,
                         t.log_term, t.root_term, t.term_sum, t.slope_sum);
     EXPECT_EQ(t.term_sum, untouched);
     EXPECT_EQ(t.airy_argument, complex(1.0, 0.0));

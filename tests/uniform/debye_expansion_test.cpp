@@ -15,7 +15,8 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const double tol = double_limits().tolerance;
+const Limits& limits = double_limits();
+const double tol = limits.tolerance;
 
 double log_error(complex ours, double ref_re, double ref_im) {
     return uniform_test::log_relative_error(ours, complex(ref_re, ref_im));
@@ -42,7 +43,7 @@ TEST(DebyeExpansion, AssembledIAndKMatchReference) {
         const complex z(row["zre"], row["zim"]);
         const int which = nu < 100.0 ? 0 : nu < 500.0 ? 1 : 2;
         Pieces p;
-        debye_expansion(z, nu, Family::i, false, tol, p.term_count, p.prefactor, p.log_term,
+        debye_expansion(z, nu, Family::i, false, limits, p.term_count, p.prefactor, p.log_term,
                         p.root_term, p.series_sum, p.buffer);
         ASSERT_GE(p.term_count, 2);
         ASSERT_LE(p.term_count, 15);
@@ -64,7 +65,7 @@ TEST(DebyeExpansion, AssembledIAndKMatchReference) {
                         kappa, p.term_count, err_i);
 
         // K from the same buffer: only the sum and the prefactor are formed.
-        debye_expansion(z, nu, Family::k, false, tol, p.term_count, p.prefactor, p.log_term,
+        debye_expansion(z, nu, Family::k, false, limits, p.term_count, p.prefactor, p.log_term,
                         p.root_term, p.series_sum, p.buffer);
         if (std::isnan(row["log_k_re"])) continue;  // no stable mpmath value for this K
         const complex log_k = std::log(p.prefactor * p.series_sum) + (p.log_term - p.root_term);
@@ -86,7 +87,7 @@ TEST(DebyeExpansion, CacheGivesTheOtherSumWithoutTouchingTheExponent) {
     const complex z(70.5, 31.25);
     const double nu = 100.0;
     Pieces k;
-    debye_expansion(z, nu, Family::k, false, tol, k.term_count, k.prefactor, k.log_term,
+    debye_expansion(z, nu, Family::k, false, limits, k.term_count, k.prefactor, k.log_term,
                     k.root_term, k.series_sum, k.buffer);
     const int cached = k.term_count;
     ASSERT_GE(cached, 2);
@@ -95,14 +96,14 @@ TEST(DebyeExpansion, CacheGivesTheOtherSumWithoutTouchingTheExponent) {
     const complex sentinel(-7.0, 3.0);
     complex log_term = sentinel, root_term = sentinel;
     complex prefactor, series_sum;
-    debye_expansion(z, nu, Family::i, false, tol, k.term_count, prefactor, log_term, root_term,
+    debye_expansion(z, nu, Family::i, false, limits, k.term_count, prefactor, log_term, root_term,
                     series_sum, k.buffer);
     EXPECT_EQ(log_term, sentinel);
     EXPECT_EQ(root_term, sentinel);
     EXPECT_EQ(k.term_count, cached);
 
     Pieces i;
-    debye_expansion(z, nu, Family::i, false, tol, i.term_count, i.prefactor, i.log_term,
+    debye_expansion(z, nu, Family::i, false, limits, i.term_count, i.prefactor, i.log_term,
                     i.root_term, i.series_sum, i.buffer);
     EXPECT_EQ(series_sum, i.series_sum);
     EXPECT_EQ(prefactor, i.prefactor);
@@ -119,21 +120,21 @@ TEST(DebyeExpansion, CacheGivesTheOtherSumWithoutTouchingTheExponent) {
 TEST(DebyeExpansion, TermCountFollowsTheOrderBound) {
     // ν = 100, z = 50: ν^-(k-1) drops below 2.2e-16 only at k = 9, whatever the terms do.
     Pieces p;
-    debye_expansion(complex(50.0, 0.0), 100.0, Family::i, false, tol, p.term_count, p.prefactor,
+    debye_expansion(complex(50.0, 0.0), 100.0, Family::i, false, limits, p.term_count, p.prefactor,
                     p.log_term, p.root_term, p.series_sum, p.buffer);
     EXPECT_GE(p.term_count, 9);
     EXPECT_EQ(p.buffer[0], complex(1.0, 0.0));
 
     // Small order: the terms never fall below tolerance; the count stops at 15.
     Pieces small;
-    debye_expansion(complex(3.0, 1.0), 2.0, Family::i, false, tol, small.term_count,
+    debye_expansion(complex(3.0, 1.0), 2.0, Family::i, false, limits, small.term_count,
                     small.prefactor, small.log_term, small.root_term, small.series_sum,
                     small.buffer);
     EXPECT_EQ(small.term_count, 15);
 
     // Very large order: two terms suffice.
     Pieces large;
-    debye_expansion(complex(3.0e17, 1.0e17), 1.0e17, Family::i, false, tol, large.term_count,
+    debye_expansion(complex(3.0e17, 1.0e17), 1.0e17, Family::i, false, limits, large.term_count,
                     large.prefactor, large.log_term, large.root_term, large.series_sum,
                     large.buffer);
     EXPECT_EQ(large.term_count, 2);
@@ -143,12 +144,12 @@ TEST(DebyeExpansion, ExponentOnlyAndTinyArgument) {
     const complex untouched(123.0, -4.0);
     Pieces p;
     p.series_sum = untouched;
-    debye_expansion(complex(30.0, 10.0), 90.0, Family::i, true, tol, p.term_count, p.prefactor,
+    debye_expansion(complex(30.0, 10.0), 90.0, Family::i, true, limits, p.term_count, p.prefactor,
                     p.log_term, p.root_term, p.series_sum, p.buffer);
     EXPECT_EQ(p.term_count, 0);
     EXPECT_EQ(p.series_sum, untouched);
     Pieces full;
-    debye_expansion(complex(30.0, 10.0), 90.0, Family::i, false, tol, full.term_count,
+    debye_expansion(complex(30.0, 10.0), 90.0, Family::i, false, limits, full.term_count,
                     full.prefactor, full.log_term, full.root_term, full.series_sum, full.buffer);
     EXPECT_EQ(p.prefactor, full.prefactor);
     EXPECT_EQ(p.log_term, full.log_term);
@@ -160,7 +161,7 @@ TEST(DebyeExpansion, ExponentOnlyAndTinyArgument) {
     for (complex z : {complex(1e-305, 0.0), complex(0.0, 0.0), complex(-1e-305, 2e-305)}) {
         Pieces t;
         t.series_sum = untouched;
-        debye_expansion(z, 10.0, Family::k, false, tol, t.term_count, t.prefactor, t.log_term,
+        debye_expansion(z, 10.0, Family::k, false, limits, t.term_count, t.prefactor, t.log_term,
                         t.root_term, t.series_sum, t.buffer);
         EXPECT_EQ(t.term_count, 0);
         EXPECT_EQ(t.series_sum, untouched);
@@ -170,7 +171,7 @@ TEST(DebyeExpansion, ExponentOnlyAndTinyArgument) {
     }
     // Just above the bound the kernel computes normally.
     Pieces above;
-    debye_expansion(complex(1e-302, 0.0), 10.0, Family::i, false, tol, above.term_count,
+    debye_expansion(complex(1e-302, 0.0), 10.0, Family::i, false, limits, above.term_count,
                     above.prefactor, above.log_term, above.root_term, above.series_sum,
                     above.buffer);
     EXPECT_GE(above.term_count, 2);

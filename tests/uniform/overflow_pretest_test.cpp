@@ -25,7 +25,7 @@ SequenceResult run(complex z, double nu, Scaling scaling, int selector, int n, c
     for (int j = 0; j < n; ++j) values[j] = sentinel;
     SequenceResult result{Outcome::no_convergence, -1, -1};  // overwritten by the call
     overflow_pretest(z, nu, scaling, selector == 1 ? Family::i : Family::k, n, values, result,
-                     pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
+                     pp);
     return result;
 }
 
@@ -137,7 +137,7 @@ TEST(OverflowPretest, OrdinaryValuesAndEmptyRequests) {
     }
     SequenceResult count{Outcome::overflow, 99, 99};
     overflow_pretest(complex(1.0, 0.0), 1.0, Scaling::plain, Family::i, 0, values, count,
-                     pp.tolerance, pp.exp_limit, pp.exp_limit_reduced);
+                     pp);
     EXPECT_EQ(count, zeroed(0));
 }
 
@@ -185,12 +185,12 @@ TEST(OverflowPretest, ScreenBoundCoversTheLeadingExponent) {
                 if (airy_form) {
                     complex zn(zr.imag(), -zr.real());
                     if (zr.imag() <= 0.0) zn.real(-zn.real());
-                    airy_type_expansion(zn, g, true, pp.tolerance, prefactor, unused, log_term,
+                    airy_type_expansion(zn, g, true, pp, prefactor, unused, log_term,
                                         root_term, unused, unused);
                 } else {
                     complex buffer[16];
                     int terms = 0;
-                    debye_expansion(zr, g, Family::i, true, pp.tolerance, terms, prefactor,
+                    debye_expansion(zr, g, Family::i, true, pp, terms, prefactor,
                                     log_term, root_term, unused, buffer);
                 }
                 const double plain = (root_term - log_term).real();
@@ -204,7 +204,7 @@ TEST(OverflowPretest, ScreenBoundCoversTheLeadingExponent) {
                     << where;
                 for (Scaling s : {Scaling::plain, Scaling::scaled}) {
                     const bool sc = s == Scaling::scaled;
-                    if (!exponent_plainly_in_range(zr, g, sc, pp.exp_limit_reduced)) continue;
+                    if (!exponent_plainly_in_range(zr, g, sc, pp)) continue;
                     ++screened;
                     const double x = sc ? scaled : plain;
                     EXPECT_LT(std::fabs(x), pp.exp_limit_reduced - 60.0) << where;
@@ -228,15 +228,15 @@ TEST(OverflowPretest, ScreenBoundary) {
         const double mid = std::sqrt(lo * hi);
         (leading_exponent_bound(mid, g) > 0.9 * limit ? lo : hi) = mid;
     }
-    EXPECT_TRUE(exponent_plainly_in_range(complex(hi * 1.0000001, 0.0), g, false, limit));
-    EXPECT_FALSE(exponent_plainly_in_range(complex(lo / 1.0000001, 0.0), g, false, limit));
+    EXPECT_TRUE(exponent_plainly_in_range(complex(hi * 1.0000001, 0.0), g, false, pp));
+    EXPECT_FALSE(exponent_plainly_in_range(complex(lo / 1.0000001, 0.0), g, false, pp));
     const double nan_ = std::nan("");
     const double inf = INFINITY;
     for (complex z : {complex(nan_, 1.0), complex(0.0, 0.0), complex(inf, 0.0),
                       complex(1e300, 1e300), complex(1e-310, 0.0)})
-        EXPECT_FALSE(exponent_plainly_in_range(z, g, false, limit)) << z;
-    EXPECT_FALSE(exponent_plainly_in_range(complex(1.0, 1.0), nan_, false, limit));
+        EXPECT_FALSE(exponent_plainly_in_range(z, g, false, pp)) << z;
+    EXPECT_FALSE(exponent_plainly_in_range(complex(1.0, 1.0), nan_, false, pp));
     // Scaled: |Re z| counts against the limit.
-    EXPECT_TRUE(exponent_plainly_in_range(complex(0.0, 200.0), 1.0, true, limit));
-    EXPECT_FALSE(exponent_plainly_in_range(complex(400.0, 0.0), 1.0, true, limit));
+    EXPECT_TRUE(exponent_plainly_in_range(complex(0.0, 200.0), 1.0, true, pp));
+    EXPECT_FALSE(exponent_plainly_in_range(complex(400.0, 0.0), 1.0, true, pp));
 }

@@ -16,7 +16,8 @@ using namespace quorvane::detail;
 using uniform_test::Row;
 
 namespace {
-const double tol = double_limits().tolerance;
+const Limits& limits = double_limits();
+const double tol = limits.tolerance;
 
 // |(hi + lo) − (ref_hi + ref_lo)| for complex values split in two, without forming a sum of
 // large and small parts: the high parts agree to within rounding, so their difference is exact.
@@ -67,7 +68,7 @@ TEST(UniformExponent, CompanionsMatchReferenceToDoubleDouble) {
         }
         ++airy_rows;
         complex prefactor, argument, log_term, root_term, term_sum, slope_sum;
-        airy_type_expansion(z, nu, true, tol, prefactor, argument, log_term, root_term, term_sum,
+        airy_type_expansion(z, nu, true, limits, prefactor, argument, log_term, root_term, term_sum,
                             slope_sum);
         const complex a = column(row, "a");
         const complex a_lo = column_low(row, "a");
