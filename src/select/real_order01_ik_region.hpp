@@ -47,7 +47,7 @@ inline bool real_order01_k_region(complex z, double order, Scaling scaling, int 
 // x >= large_z_bound) refuses the values as overflowing (flag 2) without evaluating them;
 // answered here the same way, for flag 0 requests (x at most the partial-loss bound).
 // (exp_limit lies above the 700 where the computed region ends, a test checks it; so only
-// x > 700 needs the lookup of the precision parameters.)
+// x > 700 needs the lookup of the limits.)
 inline bool real_i_overflow_region(complex z, double order, Scaling scaling, int count, int flag) {
     return z.real() > 700.0 && flag == 0 && scaling == Scaling::plain && z.imag() == 0.0 &&
            order >= 0.0 && order + (count - 1) <= 1.0 &&
@@ -71,7 +71,7 @@ inline void real_order01_k_values(double x, double order, Scaling scaling, int c
 // further checks (a valid request, |z| above the underflow limit) hold in the region. Up to
 // flag_free_below both are below the partial-loss bound (32768 with IEEE doubles and a 32-bit
 // int; a test checks that it lies above), so the flag is 0 without the lookup of the
-// precision parameters, which costs a third of a call here.
+// limits (double_limits), which costs a third of a call here.
 inline constexpr double real_axis_flag_free_below = 16384.0;
 inline int real_axis_significance_flag(double x, double top_order) {
     if (x <= real_axis_flag_free_below && top_order <= real_axis_flag_free_below) return 0;

@@ -27,20 +27,14 @@ const char* name(Method m) {
 // A method's result when it computed every member (none zeroed, none open).
 constexpr SequenceResult done{};
 
+// The methods share one shape (sequence, limits, result), so they are looked up by Method.
+using Evaluation = void (*)(complex, double, Scaling, int, complex*, SequenceResult&,
+                            const Limits&);
+constexpr Evaluation evaluation[] = {i_power_series, i_asymptotic, i_miller};
+
 SequenceResult run(Method m, complex z, double nu, Scaling scaling, int count, complex* values) {
-    const Limits& p = double_limits();
     SequenceResult result{Outcome::overflow, -1, -1};  // overwritten by the call
-    switch (m) {
-        case Method::series:
-            i_power_series(z, nu, scaling, count, values, result, p);
-            break;
-        case Method::asymptotic:
-            i_asymptotic(z, nu, scaling, count, values, result, p);
-            break;
-        case Method::miller:
-            i_miller(z, nu, scaling, count, values, result, p);
-            break;
-    }
+    evaluation[static_cast<int>(m)](z, nu, scaling, count, values, result, double_limits());
     return result;
 }
 
