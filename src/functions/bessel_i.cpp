@@ -47,14 +47,12 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
         error_flag = 2;
         return;
     }
-    double real_value = 0.0;
     if (real_order01_i_region(zeta, order, scaling, count, error_flag)) {
         real_order01_i_values(zeta.real(), order, scaling, count, values);
     } else if (half_order_region(HalfFamily::i, zeta, order, scaling, count, error_flag)) {
         values[0] = complex(half_order_closed_form(HalfFamily::i, zeta.real(), scaling), 0.0);
     } else if (right_half && real_general_request(z, order, count, error_flag) &&
-               real_i_value(order, z.real(), scaling, real_value)) {
-        values[0] = complex(real_value, 0.0);
+               real_general_members(RealFamily::i, order, z.real(), scaling, count, values)) {
         return;
     } else if (!i_evaluate_for_driver(zeta, order, scaling, count, values, underflow_count,
                                       error_flag)) {

@@ -47,10 +47,8 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    double real_value = 0.0;
     if (real_general_request(z, order, count, error_flag) &&
-        real_j_value(order, z.real(), real_value)) {
-        values[0] = complex(real_value, 0.0);
+        real_general_members(RealFamily::j, order, z.real(), scaling, count, values)) {
         return;
     }
 

@@ -36,10 +36,8 @@ void bessel_k(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    double real_value = 0.0;
     if (real_general_request(z, nu, count, error_flag) &&
-        real_k_value(nu, z.real(), scaling, real_value)) {
-        values[0] = complex(real_value, 0.0);
+        real_general_members(RealFamily::k, nu, z.real(), scaling, count, values)) {
         return;
     }
 

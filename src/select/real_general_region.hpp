@@ -14,17 +14,21 @@
 namespace quorvane::detail {
 
 // The request as a whole: z on the positive real axis (Im z = +0 or −0: both are the same point
-// for these functions at x > 0, and the general path treats them alike), one member, an order
-// up to 150 (the recurrences take N = round(ν) steps of about 9 ns; above that the general
-// path's large-order forms are as fast, and the real-axis tables that measure these paths reach
-// order 100), x up to 1e6 (the phase reduction of the Hankel expansions), and a request flag
-// (significance) of 0 or 3, so that
-// the flag is already settled: the general path computes values with the same flag there.
-// Orders 0 and 1 have generated approximations of their own and are left out.
+// for these functions at x > 0, and the general path treats them alike), up to
+// real_general_members_max members whose orders reach at most 150 (the recurrences take
+// N = round(ν) steps of about 5 ns; above that the general path's large-order forms are as
+// fast, and the real-axis tables that measure these paths reach order 100), x up to 1e6 (the
+// phase reduction of the Hankel expansions), and a request flag (significance) of 0 or 3, so
+// that the flag is already settled: the general path computes values with the same flag there.
+// Requests from order 0 or 1 have generated approximations of their own (single values) or
+// stay with the general path (sequences). The Y driver asks for single values only: its
+// sequences on the real axis come from one Hankel evaluation.
+inline constexpr int real_general_members_max = 16;
 inline bool real_general_request(complex z, double order, int count, int request_flag) {
-    return (request_flag == 0 || request_flag == 3) && count == 1 && z.imag() == 0.0 &&
-           z.real() > 0.0 && z.real() <= 1e6 && order >= 0.0 && order <= 150.0 &&
-           order != 0.0 && order != 1.0;
+    return (request_flag == 0 || request_flag == 3) && count >= 1 &&
+           count <= real_general_members_max && z.imag() == 0.0 && z.real() > 0.0 &&
+           z.real() <= 1e6 && order >= 0.0 && order + (count - 1) <= 150.0 && order != 0.0 &&
+           order != 1.0;
 }
 
 // Values the compositions hand back: finite and inside [1e-280, 1e280], so that nothing near
@@ -113,5 +117,12 @@ bool real_j_value(double nu, double x, double& value);
 bool real_y_value(double nu, double x, double& value);
 bool real_i_value(double nu, double x, Scaling scaling, double& value);
 bool real_k_value(double nu, double x, Scaling scaling, double& value);
+
+// The members family(ν + j, x), j = 0..count−1 (count <= real_general_members_max), each from
+// the composition above, into values (imaginary parts 0); false, with values untouched, when
+// any member declines (the request then goes to the general path whole).
+enum class RealFamily { j, y, i, k };
+bool real_general_members(RealFamily family, double order, double x, Scaling scaling, int count,
+                          complex* values);
 
 }  // namespace quorvane::detail

@@ -1,7 +1,8 @@
 // The real-arithmetic paths of J, Y, I, K of general order at x > 0 (select/real_j_value …
 // real_k_value, taken by the drivers for one member on the real axis):
-//  * each against the general complex path, forced by asking for two members (the real paths
-//    take one), over orders and arguments across all of their regions, with the same flags;
+//  * each against the general complex path, forced by asking for more members than the real
+//    paths take, over orders and arguments across all of their regions, with the same flags;
+//  * a short sequence member by member against single values;
 //  * against mpmath at the orders of the real-axis benchmark in every band and at the edges of
 //    the regions (tests/data/real_general.csv, real_general_scaled.csv), to the real-axis goal;
 //  * the requests they leave to the general path: values near the ends of the double range, and
@@ -37,9 +38,11 @@ std::vector<double> arguments() {
     return xs;
 }
 
-// The general path's value of member 1 of a two-member request and its flag.
+// The general path's value of member 1 of a request longer than the real paths take, and its
+// flag.
 cplx general(const char* func, double nu, double x, Scaling s, int& flag) {
-    const auto d = dispatch(func, nu, cplx(x, 0.0), s, 2);
+    const auto d = dispatch(func, nu, cplx(x, 0.0), s,
+                            quorvane::detail::real_general_members_max + 1);
     flag = d.flags[0];
     return d.values[0];
 }
@@ -78,6 +81,45 @@ TEST(RealGeneral, AgreesWithTheGeneralPath) {
     EXPECT_GT(compared, 8000);
 }
 
+TEST(RealGeneral, SequencesAreTheirMembers) {
+    // A sequence on the real axis that the real paths take (every member in their region) is
+    // its members' single values, bit for bit, with the same flags.
+    using quorvane::detail::real_i_value;
+    using quorvane::detail::real_j_value;
+    using quorvane::detail::real_k_value;
+    using quorvane::detail::real_y_value;
+    // (Y: single values only; its sequences take the one-Hankel form.)
+    int taken = 0;
+    for (const char* func : {"J", "I", "K"}) {
+        // (Half-integer single values have closed forms of their own: not compared here.)
+        for (double nu : {0.3125, 2.75, 10.3, 48.7, 140.2}) {
+            for (double x : {0.05, 1.7, 3.5, 12.0, 27.5, 400.0}) {
+                bool all = true;
+                for (int j = 0; j < 5; ++j) {
+                    double v = 0.0;
+                    switch (func[0]) {
+                        case 'J': all = all && real_j_value(nu + j, x, v); break;
+                        case 'Y': all = all && real_y_value(nu + j, x, v); break;
+                        case 'I': all = all && real_i_value(nu + j, x, Scaling::plain, v); break;
+                        default: all = all && real_k_value(nu + j, x, Scaling::plain, v); break;
+                    }
+                }
+                const bool inside = all && nu + 4 <= 150.0;
+                const auto seq = dispatch(func, nu, cplx(x, 0.0), Scaling::plain, 5);
+                for (int j = 0; j < 5; ++j) {
+                    const auto one = dispatch(func, nu + j, cplx(x, 0.0), Scaling::plain);
+                    EXPECT_EQ(seq.flags[j], one.flag);
+                    if (inside) {
+                        EXPECT_EQ(seq.values[j], one.values[0]) << func << " " << nu + j << " " << x;
+                    }
+                }
+                taken += inside ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(taken, 45);
+}
+
 TEST(RealGeneral, MeetsTheRealAxisGoalAgainstMpmath) {
     // The goal is max 8 ε (relative, or of the envelope within the conditioning of a zero:
     // env > 8|f|) and mean 2 ε per function, at the benchmark's orders in every band and at the
@@ -114,7 +156,7 @@ TEST(RealGeneral, MeetsTheRealAxisGoalAgainstMpmath) {
     }
 }
 
-TEST(RealGeneral, LeavesTheRangeEdgesAndSequencesToTheGeneralPath) {
+TEST(RealGeneral, LeavesTheRangeEdgesToTheGeneralPath) {
     struct Case {
         const char* func;
         double nu;
