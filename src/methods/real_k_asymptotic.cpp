@@ -4,7 +4,9 @@
 // whose terms are positive until k passes λ + 1/2 and then alternate; at x >= 20 and
 // |λ| <= 3/2 the smallest term is below 1e-17, so the sums reach double precision (about
 // 15 terms at x = 20, 6 at x = 1000) with no cancellation. false when the terms stop falling
-// before that.
+// before that. real_k_asymptotic_order sums the expansion at the order ν itself, for
+// large orders at x large beside ν²: its terms grow while k < ν + 1/2, all positive, and fall
+// beyond.
 #include <cmath>
 
 #include "methods/real_methods.hpp"
@@ -15,10 +17,12 @@ namespace {
 
 constexpr double epsilon = 2.220446049250313e-16;
 constexpr double sqrt_half_pi = 1.2533141373155003;  // √(π/2)
-constexpr int term_limit = 100;
+constexpr int term_limit = 300;
 
+// The terms may grow while k < λ + 1/2 (all positive there); beyond, they must fall.
 bool k_sum(double lambda, double inv_eight_x, double& sum) {
     const double four_l2 = 4.0 * lambda * lambda;
+    const double growing = lambda + 0.5;
     double t = 1.0;
     sum = 1.0;
     double previous = 1.0;
@@ -27,7 +31,7 @@ bool k_sum(double lambda, double inv_eight_x, double& sum) {
         t *= (four_l2 - odd * odd) * (inv_eight_x / k);
         const double size = std::fabs(t);
         if (size < 0.5 * epsilon * sum) return true;
-        if (size > previous && k > 2) return false;
+        if (size > previous && k > 2 && k > growing) return false;
         previous = size;
         sum += t;
     }
@@ -44,6 +48,18 @@ bool real_k_asymptotic(double mu, double x, RealPair& k_pair) {
     const double amplitude = sqrt_half_pi / std::sqrt(x);
     k_pair.low = amplitude * s0;
     k_pair.high = amplitude * s1;
+    return true;
+}
+
+}  // namespace quorvane::detail
+
+namespace quorvane::detail {
+
+bool real_k_asymptotic_order(double nu, double x, double& scaled_value) {
+    if (!(x >= 20.0)) return false;
+    double s = 0.0;
+    if (!k_sum(nu, 0.125 / x, s)) return false;
+    scaled_value = sqrt_half_pi / std::sqrt(x) * s;
     return true;
 }
 

@@ -43,6 +43,8 @@ bool real_steed_k(double mu, double x, RealPair& k);
 
 // e^x·K_μ(x), e^x·K_μ+1(x) at x >= 20, |μ| <= 1/2, by the large-x expansion DLMF 10.40.2.
 bool real_k_asymptotic(double mu, double x, RealPair& k);
+// e^x·K_ν(x) by the same expansion at the order ν itself (x >= 20).
+bool real_k_asymptotic_order(double nu, double x, double& scaled_value);
 
 // J_μ, J_μ+1, Y_μ, Y_μ+1 at large x by the Hankel expansions (DLMF 10.17.3, 10.17.4), with
 // the phase x − (μ/2 + 1/4)π reduced in extra precision; |μ| <= 1/2, 20 <= x <= 1e6.

@@ -54,6 +54,13 @@ inline bool real_temme_k_region(double x) { return x <= 1.4; }
 // chain (Steed's fraction takes 13 steps at x = 30, 9 at 100, each with a division on it).
 inline bool real_k_asymptotic_region(double x) { return x >= 20.0; }
 
+// K of larger order at large x from the expansion at ν itself, without the N steps of the
+// forward recurrence: ν >= 8 and ν² <= 8x (the terms then peak at a modest size and number
+// about ν; measured K_50 at x 100 … 1000: the recurrence route 660 ns, the general path 500).
+inline bool real_k_order_asymptotic_region(double nu, double x) {
+    return x >= 20.0 && nu >= 8.0 && nu * nu <= 8.0 * x;
+}
+
 // The Hankel expansions for J and Y at the reduced orders μ, μ + 1 (|μ| <= 1/2): x >= 20, where
 // their smallest term is below 1e-17 (real_hankel_asymptotic).
 inline bool real_hankel_region(double x) { return x >= 20.0; }
