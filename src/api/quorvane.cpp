@@ -10,6 +10,8 @@
 #include "gateway/order_dispatch.hpp"
 #include "methods/real_airy.hpp"
 #include "select/real_airy_region.hpp"
+#include "select/real_general_region.hpp"
+#include "select/regions.hpp"
 #include "select/real_order01_jy_region.hpp"
 #include "select/half_integer_region.hpp"
 #include "select/real_order01_ik_region.hpp"
@@ -110,6 +112,35 @@ inline bool real_axis_ik_half(int code, double order, complex z, Scaling scaling
     return true;
 }
 
+// J, Y, I, K of general order at real x > 0 (one value), likewise straight from the real-axis
+// region of general order (select/real_general_region.hpp) with the flag the drivers give
+// there (that of |z| = x and the order: 0 or 3 in the region), asked after the regions above
+// as the drivers ask it; what it declines goes through the per-element dispatch. K takes the
+// order as its driver does (below 1e-150 it is 0, which the region leaves out).
+inline bool real_axis_general(int code, double order, complex z, Scaling scaling, Flag* flag,
+                              complex& value) {
+    const detail::Scaling s = scaling_selector(scaling);
+    // From x = 1e-300 up: below the underflow limit (about 2.2e-305) the K and Y drivers
+    // answer flag 2 before any evaluation.
+    if (!detail::is_valid(s) || !(z.imag() == 0.0 && z.real() >= 1e-300)) return false;
+    const double nu = (code == detail::code_bessel_k) ? detail::k_evaluation_order(order) : order;
+    const int f = detail::real_axis_significance_flag(z.real(), nu);
+    if (!detail::real_general_request(z, nu, 1, f)) return false;
+    double v = 0.0;
+    bool taken = false;
+    switch (code) {
+        case detail::code_bessel_j: taken = detail::real_j_value(nu, z.real(), v); break;
+        case detail::code_bessel_y: taken = detail::real_y_value(nu, z.real(), v); break;
+        case detail::code_bessel_i: taken = detail::real_i_value(nu, z.real(), s, v); break;
+        case detail::code_bessel_k: taken = detail::real_k_value(nu, z.real(), s, v); break;
+        default: break;
+    }
+    if (!taken) return false;
+    value = complex(v, 0.0);
+    if (flag != nullptr) *flag = static_cast<Flag>(f);
+    return true;
+}
+
 // Work storage of one sequence: on the stack for short sequences, else allocated once per call
 // (never inside the evaluation).
 class SequenceStore {
@@ -175,6 +206,7 @@ Flag sequence(int code, double order, complex z, std::span<complex> out, Scaling
         complex value;                                                                         \
         if (real_axis_order01(code, nu, z, scaling, flag, value)) return value;                \
         if (real_axis_ik_half(code, nu, z, scaling, flag, value)) return value;                \
+        if (real_axis_general(code, nu, z, scaling, flag, value)) return value;                \
         return single_value(code, nu, z, scaling, flag);                                       \
     }                                                                                          \
     Flag name(double nu, std::complex<double> z, std::span<std::complex<double>> out,          \
