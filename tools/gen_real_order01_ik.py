@@ -3,8 +3,9 @@
 
 Usage (Debian's python3-mpmath, run with /usr/bin/python3; about two minutes):
 
-    /usr/bin/python3 tools/gen_real_order01_ik.py > src/methods/real_order01_ik_tables.cpp
-    /usr/bin/python3 tools/gen_real_order01_ik.py --check 20000   # accuracy of the evaluation
+    /usr/bin/python3 tools/gen_real_order01_ik.py [--jobs N] > src/methods/real_order01_ik_tables.cpp
+    /usr/bin/python3 tools/gen_real_order01_ik.py --jobs 2 --check src/methods/real_order01_ik_tables.cpp
+    /usr/bin/python3 tools/gen_real_order01_ik.py --measure 20000   # accuracy of the evaluation
 
 The pieces (what src/methods/real_order01_ik.cpp evaluates; t = x·x):
   * I, 0 <= x <= 1:    I0(x) = P(t);  I1(x) = x·P(t)                  (DLMF 10.25.2)
@@ -22,7 +23,8 @@ whose short dependency chains suit a caller evaluating many points.
 Every polynomial is a minimax fit (Remez exchange on a dense grid at 40 digits) of the relative
 error (for R: of the error relative to K), rounded to double; its fitted error is printed in the
 generated file and must stay below 0.2 ε, so that the evaluation's rounding (a few half-ulps)
-is what remains. --check evaluates the pieces in double (Python floats: the same IEEE operations
+is what remains. --check regenerates the tables and compares them with the committed file;
+--measure evaluates the pieces in double (Python floats: the same IEEE operations
 as the C++ with -ffp-contract=off, and the same libm exp, log, sqrt) at random points against
 mpmath and prints max and mean error in ε per piece.
 """
@@ -30,7 +32,11 @@ import math
 import random
 import sys
 
-import mpmath as mp
+try:
+    import mpmath as mp
+except ImportError:  # the regeneration check is skipped without mpmath
+    sys.stderr.write("gen_real_order01_ik: mpmath is not installed\n")
+    sys.exit(77)
 
 mp.mp.dps = 40
 EPS = 2.0 ** -52
@@ -166,36 +172,58 @@ def quarter_center(j):
     return 1.125 + 0.25 * j
 
 
-def fit_all():
-    pieces = {}
-    # Small x.
-    pieces["i0_small"] = smallest_degree(lambda t: mp.besseli(0, mp.sqrt(t)), 0, 1)
-    pieces["i1_small"] = smallest_degree(
-        lambda t: mp.besseli(1, mp.sqrt(t)) / mp.sqrt(t) if t > 0 else mp.mpf(1) / 2, 0, 1)
+def table_function(fam, order, x, k):
+    if fam == "k":
+        return mp.besselk(order, x) * mp.exp(x)
+    if k < I_PLAIN_OCTAVES:
+        return mp.besseli(order, x)
+    return mp.besseli(order, x) * mp.exp(-x)
+
+
+def fit_task(task):
+    """One fit, by name: a small-x piece, a table row (fam, order, k, j) or a tail."""
+    kind = task[0]
+    if kind == "i0_small":
+        return smallest_degree(lambda t: mp.besseli(0, mp.sqrt(t)), 0, 1)
+    if kind == "i1_small":
+        return smallest_degree(
+            lambda t: mp.besseli(1, mp.sqrt(t)) / mp.sqrt(t) if t > 0 else mp.mpf(1) / 2, 0, 1)
     tiny = mp.mpf(10) ** -30
-    pieces["k0_small"] = smallest_degree(series_r0, tiny, 1,
-                                         weight=lambda t: 1 / mp.besselk(0, mp.sqrt(t)))
-    pieces["k1_small"] = smallest_degree(series_r1, tiny, 1,
-                                         weight=lambda t: mp.sqrt(t) / mp.besselk(1, mp.sqrt(t)))
-    # Quarter octaves and the tail.
+    if kind == "k0_small":
+        return smallest_degree(series_r0, tiny, 1, weight=lambda t: 1 / mp.besselk(0, mp.sqrt(t)))
+    if kind == "k1_small":
+        return smallest_degree(series_r1, tiny, 1,
+                               weight=lambda t: mp.sqrt(t) / mp.besselk(1, mp.sqrt(t)))
+    if kind == "row":
+        _, fam, order, k, j = task
+        c = mp.mpf(quarter_center(j))
+        return remez(lambda s: table_function(fam, order, (c + s) * 2 ** k, k), -0.125, 0.125,
+                     TABLE_DEGREE[fam])
+    _, fam, order = task  # tail
+    scaled = i_scaled if fam == "i" else k_scaled
+    return smallest_degree(lambda v: scaled(order, TAIL_START / v), mp.mpf(10) ** -12, 1)
+
+
+def fit_all(jobs=1):
+    tasks = [("i0_small",), ("i1_small",), ("k0_small",), ("k1_small",)]
     for fam in ("i", "k"):
-        scaled = i_scaled if fam == "i" else k_scaled
         for order in (0, 1):
-            def table_function(x, k, order=order, fam=fam):
-                if fam == "k":
-                    return mp.besselk(order, x) * mp.exp(x)
-                if k < I_PLAIN_OCTAVES:
-                    return mp.besseli(order, x)
-                return mp.besseli(order, x) * mp.exp(-x)
-            rows = []
-            for k in range(OCTAVES):
-                for j in range(4):
-                    c = mp.mpf(quarter_center(j))
-                    f = (lambda s, k=k, c=c: table_function((c + s) * 2 ** k, k))
-                    rows.append(remez(f, -0.125, 0.125, TABLE_DEGREE[fam]))
-            pieces[f"{fam}{order}_table"] = rows
-            pieces[f"{fam}{order}_tail"] = smallest_degree(
-                lambda v, order=order: scaled(order, TAIL_START / v), mp.mpf(10) ** -12, 1)
+            tasks += [("row", fam, order, k, j) for k in range(OCTAVES) for j in range(4)]
+            tasks.append(("tail", fam, order))
+    if jobs > 1:
+        import multiprocessing
+        with multiprocessing.Pool(jobs) as pool:
+            results = pool.map(fit_task, tasks)
+    else:
+        results = [fit_task(t) for t in tasks]
+    pieces = {}
+    for task, result in zip(tasks, results):
+        if task[0] == "row":
+            pieces.setdefault(f"{task[1]}{task[2]}_table", []).append(result)
+        elif task[0] == "tail":
+            pieces[f"{task[1]}{task[2]}_tail"] = result
+        else:
+            pieces[task[0]] = result
     return pieces
 
 
@@ -325,13 +353,27 @@ def check(pieces, n):
 
 
 def main():
-    pieces = fit_all()
+    import argparse
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--jobs", type=int, default=1, help="worker processes for the fits")
+    ap.add_argument("--check", metavar="FILE",
+                    help="regenerate in memory and compare with FILE (exit 1 when they differ)")
+    ap.add_argument("--measure", type=int, metavar="N",
+                    help="measure the evaluation at N random points against mpmath instead")
+    args = ap.parse_args()
+    pieces = fit_all(args.jobs)
     if worst_fit(pieces) > FIT_LIMIT:
         raise SystemExit(f"a piece's fitted error {worst_fit(pieces) / EPS:.3g} ε exceeds the limit")
-    if len(sys.argv) >= 3 and sys.argv[1] == "--check":
-        check(pieces, int(sys.argv[2]))
+    if args.measure:
+        check(pieces, args.measure)
         return
-    sys.stdout.write(write_cpp(pieces))
+    text = write_cpp(pieces)
+    if args.check:
+        with open(args.check, encoding="utf-8") as f:
+            same = f.read() == text
+        print("tables regenerate identically" if same else f"{args.check} differs from the regenerated tables")
+        sys.exit(0 if same else 1)
+    sys.stdout.write(text)
 
 
 if __name__ == "__main__":
