@@ -14,7 +14,7 @@
 //  * x >= 1e-300: below, I1 ~ x/2 and 1/x of K1 would leave the normal range; the general path
 //    answers there (K: flag 2 below the underflow limit 2.2e-305 anyway).
 // Measured accuracy of the region, max relative error against mpmath: 2.4 eps (generator's
-// --check, 500 points per band and function, plain and scaled), 2.3 eps on the accuracy test's
+// --measure, 500 points per band and function, plain and scaled), 2.3 eps on the accuracy test's
 // real-axis tables (orders 0 and 1: I 1.6, K 2.3; the tables of the region's bands: plain I 1.6,
 // K 1.6, scaled I 1.4, K 1.7); the general path: 3.0 and 5.7 eps on the same tables.
 #pragma once
