@@ -9,6 +9,7 @@
 #include "gateway/function_table.hpp"
 #include "gateway/gateway.hpp"
 #include "gateway/order_dispatch.hpp"
+#include "gateway/real_axis_entry.hpp"
 
 namespace quorvane::detail {
 
@@ -32,6 +33,9 @@ int dispatch_element(const ElementRequest& request, const ElementMembers& member
         error_flag = 1;
     } else if (nan_argument) {
         // Not evaluated; finish_member answers it with NaN and flag 5.
+    } else if (count == 1 && real_axis_entry(code, order, z, scaling, result[0],
+                                             member_flags[0])) {
+        return member_flags[0];  // one value from a real-axis region, finished already
     } else if (function.any_order != nullptr) {
         return order_dispatch(code, z, order, scaling, count, members);  // sets every member's flag
     } else {

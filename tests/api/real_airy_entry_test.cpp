@@ -1,7 +1,7 @@
 // The single-value entries airyai and airybi answer Ai, Ai', Bi, Bi' of real x inside the
-// real-axis Airy region straight from the real method (src/api/quorvane.cpp, real_axis_airy):
-// the answers must be those of the per-element dispatch and member finishing that the module
-// runs, bit for bit and flag for flag, at the region's ends, for Im z = -0, scaled (complex
+// real-axis Airy region straight from the real method (the real-axis entry,
+// gateway/real_axis_entry.hpp, which the per-element dispatch asks too): the answers must be
+// those of the drivers and member finishing (driver_path.hpp), bit for bit and flag for flag, at the region's ends, for Im z = -0, scaled (complex
 // for Ai on x < 0), and for the inputs the entry must leave alone (bad derivatives and
 // scalings, off the axis, NaN, infinities).
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "gateway/gateway.hpp"
+#include "api/driver_path.hpp"
 #include "gateway/order_dispatch.hpp"
 #include "quorvane/quorvane.hpp"
 
@@ -23,18 +24,13 @@ using cplx = std::complex<double>;
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b); }
 
-// One element through the dispatch and finishing, as the module evaluates it.
+// One element as the drivers evaluate it (driver_path.hpp: without the real-axis entry, which
+// the dispatch asks first too).
 cplx dispatched(int code, int derivative, cplx z, Scaling scaling, int& flag) {
-    namespace d = quorvane::detail;
-    const d::Scaling s = scaling == Scaling::plain    ? d::Scaling::plain
-                         : scaling == Scaling::scaled ? d::Scaling::scaled
-                                                      : d::invalid_scaling;
-    cplx result[1] = {}, first[1] = {}, second[1] = {}, scratch[1] = {};
-    int member_flag[1] = {0};
-    d::dispatch_element({code, z, static_cast<double>(derivative), s},
-                        {result, member_flag, {first, second, scratch}});
-    flag = member_flag[0];
-    return d::finish_member(code, derivative, s, z, result[0], flag);
+    Flag f = Flag::normal;
+    const cplx v = quorvane::test::driver_path(code, static_cast<double>(derivative), z, scaling, f);
+    flag = static_cast<int>(f);
+    return v;
 }
 
 TEST(RealAiryEntry, SingleValuesAreTheDispatchsAnswers) {

@@ -1,7 +1,8 @@
 // The single-value entries answer I and K of orders 0 and 1, and the half-integer orders of J,
-// Y, I, K, on the real axis straight from their regions (src/api/quorvane.cpp,
-// real_axis_ik_half): the answers must be those of the per-element dispatch and the drivers,
-// which a sequence of one member still goes through, bit for bit and flag for flag, at the ends
+// Y, I, K, on the real axis straight from their regions (the real-axis entry,
+// gateway/real_axis_entry.hpp, which the per-element dispatch asks too): the answers must be
+// those of the drivers (driver_path.hpp) and of a sequence of one member, bit for bit and flag
+// for flag, at the ends
 // of the regions (the plain-I overflow refusal, plain K near underflow, the flag-free bound, the
 // partial-loss bound, x = n for K(n + 1/2)) and for the inputs the entry must leave alone.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <span>
 
+#include "api/driver_path.hpp"
 #include "quorvane/quorvane.hpp"
 
 namespace {
@@ -37,10 +39,14 @@ TEST(RealAxisIKEntry, SingleValuesAreTheDispatchsAnswers) {
         const char* name;
         Single single;
         Sequence sequence;
+        int code;
     };
+    namespace d = quorvane::detail;
     const Function functions[] = {
-        {"I", quorvane::besseli, quorvane::besseli}, {"K", quorvane::besselk, quorvane::besselk},
-        {"J", quorvane::besselj, quorvane::besselj}, {"Y", quorvane::bessely, quorvane::bessely}};
+        {"I", quorvane::besseli, quorvane::besseli, d::code_bessel_i},
+        {"K", quorvane::besselk, quorvane::besselk, d::code_bessel_k},
+        {"J", quorvane::besselj, quorvane::besselj, d::code_bessel_j},
+        {"Y", quorvane::bessely, quorvane::bessely, d::code_bessel_y}};
     for (const Function& fn : functions) {
         for (double x : xs) {
             for (double nu : orders) {
@@ -52,6 +58,11 @@ TEST(RealAxisIKEntry, SingleValuesAreTheDispatchsAnswers) {
                         cplx v2[1];
                         Flag f2[1];
                         fn.sequence(nu, z, std::span<cplx>(v2), s, std::span<Flag>(f2));
+                        Flag f3 = Flag::normal;
+                        const cplx v3 = quorvane::test::driver_path(fn.code, nu, z, s, f3);
+                        ASSERT_EQ(f1, f3) << fn.name << "(" << nu << ", " << z << ")";
+                        ASSERT_TRUE(same_bits(v1.real(), v3.real()) && same_bits(v1.imag(), v3.imag()))
+                            << fn.name << "(" << nu << ", " << z << "): " << v1 << " against the drivers' " << v3;
                         ASSERT_EQ(f1, f2[0]) << fn.name << "(" << nu << ", " << z << ")";
                         ASSERT_TRUE(same_bits(v1.real(), v2[0].real()) && same_bits(v1.imag(), v2[0].imag()))
                             << fn.name << "(" << nu << ", " << z << "): " << v1 << " against " << v2[0];

@@ -1,8 +1,8 @@
 // The single-value entries besselj and bessely answer J and Y of order 0 and 1 on the real axis
-// straight from the real-axis forms (src/api/quorvane.cpp, real_axis_order01): the answers must
-// be those of the per-element dispatch, which a sequence of one member still goes through,
+// straight from the real-axis forms (the real-axis entry, gateway/real_axis_entry.hpp, which
+// the per-element dispatch asks too): the answers must be those of the drivers (driver_path.hpp),
 // bit for bit and flag for flag, at the ends of the region and of the flag rule's shortcut,
-// and for the inputs the entry must leave alone.
+// and for the inputs the entry must leave alone; a sequence of one member gives the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "api/driver_path.hpp"
 #include "quorvane/quorvane.hpp"
 
 namespace {
@@ -46,6 +47,13 @@ TEST(RealOrder01Entry, SingleValuesAreTheDispatchsAnswers) {
                         } else {
                             quorvane::besselj(nu, z, v2, s, f2);
                         }
+                        Flag f3 = Flag::normal;
+                        const cplx v3 = quorvane::test::driver_path(
+                            y ? quorvane::detail::code_bessel_y : quorvane::detail::code_bessel_j,
+                            nu, z, s, f3);
+                        ASSERT_EQ(f1, f3) << (y ? "Y" : "J") << "(" << nu << ", " << z << ")";
+                        ASSERT_TRUE(same_bits(v1.real(), v3.real()) && same_bits(v1.imag(), v3.imag()))
+                            << (y ? "Y" : "J") << "(" << nu << ", " << z << "): " << v1 << " against the drivers' " << v3;
                         ASSERT_EQ(f1, f2[0]) << (y ? "Y" : "J") << "(" << nu << ", " << z << ")";
                         ASSERT_TRUE(same_bits(v1.real(), v2[0].real()) && same_bits(v1.imag(), v2[0].imag()))
                             << (y ? "Y" : "J") << "(" << nu << ", " << z << "): " << v1 << " against " << v2[0];
