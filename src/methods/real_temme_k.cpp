@@ -15,34 +15,18 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double epsilon = 2.220446049250313e-16;
-constexpr double pi = 3.141592653589793;
+using machine::epsilon;
+using math::pi;
 constexpr int term_limit = 60;
-
-double sinhc(double s) { return (s == 0.0) ? 1.0 : std::sinh(s) / s; }
-double pi_mu_over_sin(double mu) {
-    const double t = pi * mu;
-    return (t == 0.0) ? 1.0 : t / std::sin(t);
-}
 
 }  // namespace
 
 bool real_temme_k(double mu, double x, bool scaled, RealPair& k_pair) {
     const TemmeGammas g = temme_gammas(mu);
     const double half_x = 0.5 * x;
-    const double d = -std::log(half_x);  // ln(2/x)
-    const double sigma = mu * d;
-    // e^σ = (x/2)^(−μ) from pow with the exact base x/2: through exp(μ·ln(2/x)) the rounding
-    // of the logarithm would be amplified by σ (345 ε at x = 1e-300, μ = 1/2). Beyond |σ| = 1
-    // cosh σ and ln(2/x)·sinh(σ)/σ = sinh(σ)/μ come from e^σ too.
-    const double e = std::pow(half_x, -mu);
-    double f = 0.0;
-    if (std::fabs(sigma) < 1.0) {
-        f = pi_mu_over_sin(mu) * (g.g1 * std::cosh(sigma) + g.g2 * sinhc(sigma) * d);
-    } else {
-        const double inv = 1.0 / e;
-        f = pi_mu_over_sin(mu) * (g.g1 * 0.5 * (e + inv) + g.g2 * (e - inv) / (2.0 * mu));
-    }
+    const TemmeStart t = temme_start(g, mu, half_x);
+    const double e = t.e;
+    double f = t.factor * t.bracket;
     double p = 0.5 * e / g.g_plus;
     double q = 0.5 / (e * g.g_minus);
     const double mu2 = mu * mu;

@@ -16,17 +16,10 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double epsilon = 2.220446049250313e-16;
-constexpr double pi = 3.141592653589793;
+using machine::epsilon;
+using math::pi;
 constexpr int term_limit = 60;
 
-// sinh(s)/s, 1 at s = 0 (|s| <= 0.35 here: μ·ln(2/x) with x not too small; larger s uses sinh).
-double sinhc(double s) { return (s == 0.0) ? 1.0 : std::sinh(s) / s; }
-// μπ/sin(μπ), 1 at μ = 0.
-double pi_mu_over_sin(double mu) {
-    const double t = pi * mu;
-    return (t == 0.0) ? 1.0 : t / std::sin(t);
-}
 // sin(t)/t, 1 at t = 0.
 double sinc(double t) { return (t == 0.0) ? 1.0 : std::sin(t) / t; }
 
@@ -35,19 +28,9 @@ double sinc(double t) { return (t == 0.0) ? 1.0 : std::sin(t) / t; }
 bool real_temme_y(double mu, double x, RealPair& y) {
     const TemmeGammas g = temme_gammas(mu);
     const double half_x = 0.5 * x;
-    const double d = -std::log(half_x);  // ln(2/x)
-    const double sigma = mu * d;
-    // e^σ = (x/2)^(−μ) from pow with the exact base x/2: through exp(μ·ln(2/x)) the rounding
-    // of the logarithm would be amplified by σ (345 ε at x = 1e-300, μ = 1/2). Beyond |σ| = 1
-    // cosh σ and ln(2/x)·sinh(σ)/σ = sinh(σ)/μ come from e^σ too.
-    const double e = std::pow(half_x, -mu);
-    double f = 0.0;
-    if (std::fabs(sigma) < 1.0) {
-        f = (2.0 / pi) * pi_mu_over_sin(mu) * (g.g1 * std::cosh(sigma) + g.g2 * sinhc(sigma) * d);
-    } else {
-        const double inv = 1.0 / e;
-        f = (2.0 / pi) * pi_mu_over_sin(mu) * (g.g1 * 0.5 * (e + inv) + g.g2 * (e - inv) / (2.0 * mu));
-    }
+    const TemmeStart t = temme_start(g, mu, half_x);
+    const double e = t.e;
+    double f = (2.0 / pi) * t.factor * t.bracket;
     double p = e / (g.g_plus * pi);
     double q = 1.0 / (e * pi * g.g_minus);
     const double half_pi_mu = 0.5 * pi * mu;
