@@ -42,7 +42,10 @@ complex single_value(int code, double order, complex z, Scaling scaling, Flag* f
 
 // One value: the real-axis regions first (gateway/real_axis_entry.hpp), then the per-element
 // dispatch and member finishing.
-complex one_value(int code, double order, complex z, Scaling scaling, Flag* flag) {
+// Inlined into each public function, so that its constant code selects its regions at compile
+// time.
+[[gnu::always_inline]] inline complex one_value(int code, double order, complex z, Scaling scaling,
+                                                Flag* flag) {
     complex value;
     int f = 0;
     if (detail::real_axis_entry(code, order, z, scaling_selector(scaling), value, f)) {
