@@ -81,13 +81,16 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
             value = complex(0.0, 0.0);
             return;
         }
+        // The scaled value from the K form itself, not from the real-axis method: on the real
+        // axis (x in (100, 104], where plain Ai nears underflow) the product below is more
+        // accurate with it (near-underflow table: max 0.75 ε for Ai, 1.02 ε for Ai′, against
+        // 1.13 and 1.52 ε from the real method's scaled value).
         complex scaled;
-        int count = 0;
-        int flag = 0;
-        airy_ai(z, derivative, Scaling::scaled, scaled, count, flag);
-        if (flag == 2 || flag == 5) {
-            error_flag = flag;
-            value = failure_value(flag);
+        SequenceResult ws;
+        airy_ai_k_form(z, derivative, Scaling::scaled, c, zeta, delta, scaled, ws);
+        if (!ws.ok()) {
+            error_flag = evaluation_failure_flag(ws.outcome);
+            value = failure_value(error_flag);
             return;
         }
         const double half = std::exp(-0.5 * r);
