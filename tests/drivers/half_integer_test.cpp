@@ -10,6 +10,7 @@
 #include <complex>
 #include <cstdio>
 
+#include "drivers/general_ik.hpp"
 #include "functions/functions.hpp"
 #include "methods/half_integer_closed_form.hpp"
 #include "methods/k_methods.hpp"
@@ -21,16 +22,7 @@ using namespace quorvane::detail;
 constexpr double eps = 0x1p-52;
 
 double general(bool is_k, double order, double x, Scaling scaling) {
-    const Limits& p = double_limits();
-    complex v[1];
-    SequenceResult r;
-    if (is_k) {
-        k_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p);
-    } else {
-        i_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p);
-    }
-    EXPECT_TRUE(r.ok() && r.zeroed == 0);
-    return v[0].real();
+    return quorvane::test::general_ik(is_k, order, x, scaling);
 }
 
 TEST(HalfInteger, AgreesWithTheGeneralPath) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "drivers/general_ik.hpp"
 #include "functions/functions.hpp"
 #include "methods/k_methods.hpp"
 #include "methods/real_order01_ik.hpp"
@@ -20,18 +21,8 @@ namespace {
 using namespace quorvane::detail;
 constexpr double eps = 0x1p-52;
 
-// The general path's value: i_evaluate / k_evaluate on one member, as the drivers call them.
-double general(bool is_k, int order, double x, Scaling scaling) {
-    const Limits& p = double_limits();
-    complex v[1];
-    SequenceResult r;
-    if (is_k) {
-        k_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p);
-    } else {
-        i_evaluate(complex(x, 0.0), order, scaling, 1, v, r, p);
-    }
-    EXPECT_TRUE(r.ok() && r.zeroed == 0) << (is_k ? "K" : "I") << order << "(" << x << ")";
-    return v[0].real();
+double general(bool is_k, double order, double x, Scaling scaling) {
+    return quorvane::test::general_ik(is_k, order, x, scaling);
 }
 
 // Points: a log sweep over 1e-300 … 3e4 and both sides of every join (x = 1, the quarter
