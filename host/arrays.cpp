@@ -49,7 +49,13 @@ std::atomic<long> block_counter{0};
 constexpr const char* out_of_memory = "Out of memory.";
 constexpr const char* too_large = "Requested array exceeds the maximum size (2^31-1 elements).";
 
-// Allocates the array; null when the size is too large or memory runs out.
+// Room for the array's record ahead of its real block, so that the block starts 16-byte aligned.
+constexpr std::size_t record_room = (sizeof(vq_array) + 15) / 16 * 16;
+
+// Allocates the array: its record and its real block in one zero-filled allocation, the
+// imaginary block of a complex array in a second one (kept apart so that a module reading past
+// the end of either block is still caught by the sanitizers). Null when the size is too large
+// or memory runs out.
 vq_array* allocate_array(std::int32_t rows, std::int32_t columns, bool is_complex,
                          const char*& reason) {
     rows = std::max<std::int32_t>(rows, 0);
@@ -60,20 +66,22 @@ vq_array* allocate_array(std::int32_t rows, std::int32_t columns, bool is_comple
         return nullptr;
     }
     const std::size_t doubles = static_cast<std::size_t>(std::max<std::int64_t>(elements, 1));
-    auto* array = static_cast<vq_array*>(std::calloc(1, sizeof(vq_array)));
-    double* real = static_cast<double*>(std::calloc(doubles, sizeof(double)));
+    // Where size_t has 32 bits, 2^31 - 1 doubles and the record do not fit in one allocation.
+    void* memory = doubles <= (std::numeric_limits<std::size_t>::max() - record_room) / sizeof(double)
+                       ? std::calloc(1, record_room + doubles * sizeof(double))
+                       : nullptr;
     double* imag = is_complex ? static_cast<double*>(std::calloc(doubles, sizeof(double)))
                               : nullptr;
-    if (array == nullptr || real == nullptr || (is_complex && imag == nullptr)) {
-        std::free(array);
-        std::free(real);
+    if (memory == nullptr || (is_complex && imag == nullptr)) {
+        std::free(memory);
         std::free(imag);
         reason = out_of_memory;
         return nullptr;
     }
+    auto* array = static_cast<vq_array*>(memory);
     array->rows = rows;
     array->columns = columns;
-    array->real = real;
+    array->real = reinterpret_cast<double*>(static_cast<char*>(memory) + record_room);
     array->imag = imag;
     array_counter.fetch_add(1, std::memory_order_relaxed);
     return array;
@@ -88,9 +96,8 @@ CallContext*& active_call() {
 
 void free_array(vq_array* array) {
     if (array == nullptr) return;
-    std::free(array->real);
     std::free(array->imag);
-    std::free(array);
+    std::free(array);  // the record and the real block
     array_counter.fetch_sub(1, std::memory_order_relaxed);
 }
 

@@ -111,27 +111,42 @@ Module::~Module() {
 CallOutcome Module::call(std::int32_t output_count, const std::vector<vq_handle>& inputs) const {
     CallOutcome outcome;
     const std::int32_t asked = std::max<std::int32_t>(output_count, 0);
-    // The output slots, and a copy of the input handles the module may write over. A count of
-    // slots the process cannot hold fails the call as a failed allocation inside it would.
-    std::vector<vq_handle> slots;
-    std::vector<vq_handle> arguments;
+    const std::size_t slot_count = static_cast<std::size_t>(std::max<std::int32_t>(asked, 1));
+    // The output slots, and a copy of the input handles the module may write over: on the
+    // stack for the usual few, else allocated. A count of slots the process cannot hold fails
+    // the call as a failed allocation inside it would. The call's records of its arrays and
+    // blocks get room for a usual call's few, so that recording them allocates nothing more.
+    constexpr std::size_t inline_handles = 8;
+    vq_handle inline_slots[inline_handles] = {};
+    vq_handle inline_arguments[inline_handles] = {};
+    std::vector<vq_handle> slot_storage;
+    std::vector<vq_handle> argument_storage;
+    CallContext call;
     try {
-        slots.assign(static_cast<std::size_t>(std::max<std::int32_t>(asked, 1)), nullptr);
-        arguments = inputs;
+        if (slot_count > inline_handles) slot_storage.assign(slot_count, nullptr);
+        if (inputs.size() > inline_handles) argument_storage = inputs;
+        call.arrays.reserve(slot_count + 2);
+        call.blocks.reserve(8);
+        outcome.outputs.reserve(slot_count);
     } catch (const std::bad_alloc&) {
         outcome.failed = true;
         outcome.message = "Out of memory.";
         return outcome;
     }
+    vq_handle* const slots = slot_count > inline_handles ? slot_storage.data() : inline_slots;
+    vq_handle* arguments = inline_arguments;
+    if (inputs.size() > inline_handles)
+        arguments = argument_storage.data();
+    else
+        std::copy(inputs.begin(), inputs.end(), inline_arguments);
     std::int32_t output_count_arg = asked;
-    std::int32_t input_count_arg = static_cast<std::int32_t>(arguments.size());
+    std::int32_t input_count_arg = static_cast<std::int32_t>(inputs.size());
 
-    CallContext call;
     bool completed;
     {
         ActiveCall active(call);
-        completed = run_entry(&call, entry_, &output_count_arg, slots.data(), &input_count_arg,
-                              arguments.empty() ? nullptr : arguments.data());
+        completed = run_entry(&call, entry_, &output_count_arg, slots, &input_count_arg,
+                              inputs.empty() ? nullptr : arguments);
     }
 
     if (!completed) {
@@ -139,20 +154,21 @@ CallOutcome Module::call(std::int32_t output_count, const std::vector<vq_handle>
         outcome.message = call.message.empty() ? std::string("Out of memory.") : call.message;
         outcome.arrays_left = static_cast<int>(call.arrays.size());
         outcome.blocks_left = static_cast<int>(call.blocks.size());
+        outcome.outputs.clear();
         release_call_resources(call);
         return outcome;
     }
 
-    // Hand over the output arrays; each must be one the call created, stored once.
-    std::vector<vq_array*> handed;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
+    // Hand over the output arrays; each must be one the call created, stored once (room for
+    // every slot was reserved above, so this allocates nothing).
+    for (std::size_t i = 0; i < slot_count; ++i) {
         vq_array* array = slots[i];
         if (array == nullptr) {
             if (static_cast<std::int32_t>(i) < asked && !outcome.failed) {
                 outcome.failed = true;
                 outcome.message = "Output " + std::to_string(i + 1) + " not assigned by the call.";
             }
-            handed.push_back(nullptr);
+            outcome.outputs.emplace_back();
             continue;
         }
         auto owned = std::find(call.arrays.begin(), call.arrays.end(), array);
@@ -161,20 +177,16 @@ CallOutcome Module::call(std::int32_t output_count, const std::vector<vq_handle>
                 outcome.failed = true;
                 outcome.message = "Output " + std::to_string(i + 1) + " is not an array of the call.";
             }
-            handed.push_back(nullptr);
+            outcome.outputs.emplace_back();
             continue;
         }
         call.arrays.erase(owned);
-        handed.push_back(array);
+        outcome.outputs.emplace_back(array);
     }
     outcome.arrays_left = static_cast<int>(call.arrays.size());
     outcome.blocks_left = static_cast<int>(call.blocks.size());
     release_call_resources(call);
-    if (outcome.failed) {
-        for (vq_array* array : handed) free_array(array);
-        return outcome;
-    }
-    for (vq_array* array : handed) outcome.outputs.emplace_back(array);
+    if (outcome.failed) outcome.outputs.clear();  // frees the arrays handed over
     return outcome;
 }
 

@@ -177,12 +177,16 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     const vq_address z_real = VQGETPR(&z);
     const vq_address z_imag = z_complex ? VQGETPI(&z) : nullptr;
 
-    // The four work sequences, reused for every element, and the per-member flags.
-    auto* result_sequence = static_cast<complex*>(allocate(count, 16));
-    auto* first_term_sequence = static_cast<complex*>(allocate(count, 16));
-    auto* second_term_sequence = static_cast<complex*>(allocate(count, 16));
-    auto* scratch_sequence = static_cast<complex*>(allocate(count, 16));
-    auto* member_flags = static_cast<int*>(allocate(count, static_cast<std::int32_t>(sizeof(int))));
+    // The four work sequences, reused for every element, and the per-member flags: one block
+    // of count members of 4 complex values and an int each (one allocation per call).
+    static_assert(sizeof(complex) == 16 && alignof(int) <= alignof(complex));
+    constexpr std::int32_t member_bytes = 4 * 16 + static_cast<std::int32_t>(sizeof(int));
+    void* const work_block = allocate(count, member_bytes);
+    auto* result_sequence = static_cast<complex*>(work_block);
+    complex* const first_term_sequence = result_sequence + count;
+    complex* const second_term_sequence = first_term_sequence + count;
+    complex* const scratch_sequence = second_term_sequence + count;
+    auto* member_flags = reinterpret_cast<int*>(scratch_sequence + count);
 
     const ElementMembers members{result_sequence, member_flags,
                                  {first_term_sequence, second_term_sequence, scratch_sequence}};
@@ -214,9 +218,5 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     }
     leave_evaluation_environment(host_environment);
 
-    release(member_flags);
-    release(scratch_sequence);
-    release(second_term_sequence);
-    release(first_term_sequence);
-    release(result_sequence);
+    release(work_block);
 }
