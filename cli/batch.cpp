@@ -1,6 +1,7 @@
 // The line reader of `quorvane --batch` (see batch.hpp).
 #include "batch.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -25,6 +26,15 @@ bool groups_well(double code) {
 bool same_bits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
+
+// The bytes that separate the fields of a line: blank, tab, carriage return (one table lookup
+// per byte instead of three comparisons).
+constexpr auto separator_table = [] {
+    std::array<bool, 256> table{};
+    table[' '] = table['\t'] = table['\r'] = true;
+    return table;
+}();
+inline bool is_separator(char c) { return separator_table[static_cast<unsigned char>(c)]; }
 
 // Most groups a block is split into; a block with more distinct codes and scalings calls
 // the module once per line for the rest.
@@ -131,11 +141,10 @@ void BatchReader::read_line(std::string_view text, std::int64_t line_number) {
     int count = 0;
     std::size_t p = 0;
     while (p < text.size()) {
-        while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r')) ++p;
+        while (p < text.size() && is_separator(text[p])) ++p;
         if (p == text.size()) break;
         std::size_t end = p;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\t' && text[end] != '\r')
-            ++end;
+        while (end < text.size() && !is_separator(text[end])) ++end;
         if (count < 5) fields[count] = text.substr(p, end - p);
         ++count;
         p = end;

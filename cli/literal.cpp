@@ -214,15 +214,35 @@ bool parse_real(std::string_view text, double& value) {
         digits.remove_prefix(1);
     }
     if (digits.empty() || digits.front() == '+' || digits.front() == '-') return false;
-    // A whole number of at most 15 digits is exact as a double: the common codes, orders and
-    // scalings (74, 0, 1) skip the general conversion.
-    if (digits.size() <= 15) {
-        std::int64_t whole = 0;
+    // A plain decimal (digits with at most one point, no exponent) whose digits form an integer
+    // m <= 2^53 with k <= 22 of them after the point is m / 10^k, and m and 10^k are exact
+    // doubles: the one correctly rounded division gives the correctly rounded value, which is
+    // what the general conversion gives. Whole numbers (74, 0, 1) and short decimals (0.5,
+    // -2.75) skip the general conversion; a longer text (17 digits and a point at the most
+    // here) goes to it directly.
+    if (digits.size() <= 17) {
+        static constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t whole = 0;  // at most 17 digits: no overflow
         std::size_t k = 0;
-        while (k < digits.size() && digits[k] >= '0' && digits[k] <= '9')
-            whole = whole * 10 + (digits[k++] - '0');
-        if (k == digits.size()) {
-            const double magnitude = static_cast<double>(whole);
+        std::size_t point = digits.size();  // position of the point, if any
+        std::size_t digit_count = 0;
+        for (; k < digits.size(); ++k) {
+            const char c = digits[k];
+            if (c >= '0' && c <= '9') {
+                whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+                ++digit_count;
+            } else if (c == '.' && point == digits.size()) {
+                point = k;
+            } else {
+                break;
+            }
+        }
+        const std::size_t after_point = point == digits.size() ? 0 : digits.size() - point - 1;
+        if (k == digits.size() && digit_count > 0 && whole <= (std::uint64_t{1} << 53) &&
+            after_point <= 22) {
+            const double magnitude = static_cast<double>(whole) / powers_of_ten[after_point];
             value = negative ? -magnitude : magnitude;
             return true;
         }

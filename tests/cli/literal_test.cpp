@@ -103,25 +103,31 @@ TEST(Literal, ElementLimitCoversTheWholeLiteral) {
     EXPECT_FALSE(parse_literal("3:023300400", l, reason, 100000));
 }
 
-TEST(Literal, WholeNumbersReadAsTheGeneralConversion) {
-    // Whole numbers of up to 15 digits take a shortcut; it must give the general conversion's
-    // double, sign of zero included, and leave longer or other forms to it.
+TEST(Literal, ShortNumbersReadAsTheGeneralConversion) {
+    // Whole numbers and plain decimals of up to 17 characters take a shortcut; it must give the
+    // general conversion's double, sign of zero included, accept exactly what it accepts (a
+    // point anywhere, leading zeros, at most one point) and leave longer or other forms to it.
     std::mt19937_64 random(7);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         const int digits = 1 + static_cast<int>(random() % 18);
         std::string text = random() % 3 == 0 ? "-" : random() % 2 == 0 ? "+" : "";
+        const std::size_t sign = text.size();
         for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
-        if (random() % 7 == 0) text.insert(text.size() - 1, 1, '.');
-        const std::size_t sign = text[0] == '-' || text[0] == '+';
+        if (random() % 4 == 0) text.insert(sign, random() % 8, '0');
+        for (int points = random() % 2 == 0 ? 1 : random() % 8 == 0 ? 2 : 0; points > 0; --points)
+            text.insert(sign + random() % (text.size() - sign + 1), 1, '.');
         double expected = 0.0;
-        std::from_chars(text.data() + sign, text.data() + text.size(), expected);
+        const auto [end, error] = std::from_chars(text.data() + sign, text.data() + text.size(), expected);
+        const bool accepted = end == text.data() + text.size() && error == std::errc();
         if (text[0] == '-') expected = -expected;
         double value = 1.0;
-        ASSERT_TRUE(quorvane::cli::parse_real(text, value)) << text;
-        EXPECT_TRUE(same(value, expected)) << text;
+        ASSERT_EQ(quorvane::cli::parse_real(text, value), accepted) << text;
+        if (accepted) {
+            EXPECT_TRUE(same(value, expected)) << text;
+        }
     }
     double value = 1.0;
-    for (const char* bad : {"", "-", "+-1", "1-", "12a", "0x10", "--0", " 1"})
+    for (const char* bad : {"", "-", "+-1", "1-", "12a", "0x10", "--0", " 1", ".", "-.", "1..", "1.2.3"})
         EXPECT_FALSE(quorvane::cli::parse_real(bad, value)) << bad;
 }
 
