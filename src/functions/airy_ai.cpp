@@ -3,7 +3,9 @@
 //
 // The values come from the Airy kernel (methods/airy_kernel.cpp): for |z| <= 1 the ascending
 // series, for |z| > 1 Ai(z) = (1/(π√3))·√z·K(1/3, ζ), Ai'(z) = −(1/(π√3))·z·K(2/3, ζ)
-// (DLMF 9.6.1, 9.6.2). The driver adds the input check, the loss-of-significance flags, the
+// (DLMF 9.6.1, 9.6.2); off the real axis at |ζ| >= 20 (|z|³ >= 900) the large-|ζ| expansions
+// instead (methods/airy_asymptotic.cpp, region select/complex_airy_region.hpp), asked after the
+// flags and the plain values near the range limits, which stay those of the K form. The driver adds the input check, the loss-of-significance flags, the
 // flags of a failed K evaluation and the plain values near the range limits: a plain value whose exponent Re ζ lies beyond exp_limit_reduced is formed from
 // the scaled one and the factor e^(−ζ) (halved, so that no factor leaves the range before the
 // product does); the size estimate e^(−Re ζ)·|z|^(1/4) refuses at once a value far beyond
@@ -22,6 +24,8 @@
 #include "methods/airy_methods.hpp"
 #include "methods/real_airy.hpp"
 #include "select/real_airy_region.hpp"
+#include "select/complex_airy_region.hpp"
+#include "methods/airy_asymptotic.hpp"
 
 namespace quorvane::detail {
 
@@ -103,6 +107,12 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
         } else if (value == complex(0.0, 0.0)) {
             underflow_count = 1;
         }
+        return;
+    }
+
+    if (in_airy_asymptotic_region(z, a, p)) {
+        value = airy_asymptotic(z, c, zeta, delta, complex_abs(zeta), AiryFunction::ai,
+                                derivative, scaling);
         return;
     }
 

@@ -12,6 +12,10 @@
 // factor e^|Re ζ|; the size estimate e^|Re ζ|·|z|^(1/4) refuses at once a value far beyond
 // the overflow limit (flag 2).
 //
+// Off the real axis at |ζ| >= 20 (|z|³ >= 900) the large-|ζ| expansions take the place of the I
+// form (methods/airy_asymptotic.cpp, region select/complex_airy_region.hpp), asked after the
+// flags and the plain values near the overflow limit (whose scaled value they then give).
+//
 // ζ is carried in double-double form (airy_zeta). Where |ζ| >= large_z_bound, I(ν + 1) is
 // evaluated as well, so that Bi and Bi' are both at hand, and the remainder δ of ζ is applied
 // through the derivatives dBi/dζ = Bi'/√z − Bi/(2z√z) and dBi'/dζ = √z·Bi − Bi'/(z√z).
@@ -30,6 +34,8 @@
 #include "methods/airy_methods.hpp"
 #include "methods/real_airy.hpp"
 #include "select/real_airy_region.hpp"
+#include "select/complex_airy_region.hpp"
+#include "methods/airy_asymptotic.hpp"
 
 namespace quorvane::detail {
 
@@ -113,6 +119,12 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
             error_flag = 2;
             value = complex(inf, 0.0);
         }
+        return;
+    }
+
+    if (in_airy_asymptotic_region(z, a, p)) {
+        value = airy_asymptotic(z, c, zeta, delta, complex_abs(zeta), AiryFunction::bi,
+                                derivative, scaling);
         return;
     }
 

@@ -1,4 +1,4 @@
-// Ai, Ai', Bi, Bi' from the drivers against the mpmath table tests/data/airy.csv (whole plane,
+// Ai, Ai', Bi, Bi' from the drivers against the mpmath tables tests/data/airy.csv (whole plane,
 // plain to |z| = 200 and scaled to |z| = 2000, the zeros on the negative axis, the edges of
 // the double range). The error is measured relative to the envelope of tools/refgen.py.
 //
@@ -41,15 +41,25 @@ void evaluate(const ReferenceValue& r, complex& value, int& flag) {
     }
 }
 
+// Where the drivers take the large-|zeta| expansions: |z|^3 >= 900 off the real axis, up to
+// the total-loss bound.
+bool in_expansion_region(const ReferenceValue& r) {
+    const double a = std::abs(r.z);
+    return a * a * a >= 900.0 && a <= 1e6 && r.z.imag() != 0.0;
+}
+
 std::string region(const ReferenceValue& r) {
     const double a = std::abs(r.z);
+    if (in_expansion_region(r)) return r.func + (r.scaled ? " scaled" : " plain") + " expansions";
     const char* size = a <= 1.0 ? "|z|<=1" : a <= 20.0 ? "|z|<=20" : a <= 200.0 ? "|z|<=200"
                                                                                : "|z|>200";
     return r.func + (r.scaled ? " scaled " : " plain ") + size;
 }
 
 
-void check_table(const char* name, std::size_t minimum_rows) {
+// At most 0.1 % of the flag-0 errors above 1e-13, none above 1e-10, and in the region of the
+// large-|zeta| expansions none above expansion_max.
+void check_table(const char* name, std::size_t minimum_rows, double expansion_max = 1e-10) {
     const std::vector<ReferenceValue> table = load_reference(name);
     ASSERT_GT(table.size(), minimum_rows);
     const double log10_max = std::log10(std::numeric_limits<double>::max());
@@ -67,13 +77,14 @@ void check_table(const char* name, std::size_t minimum_rows) {
             if (!check_representable(r, value, flag, error)) continue;
             by_region.try_emplace(region(r), region(r)).first->second.add(error, r);
             if (flag == 0) {
+                if (in_expansion_region(r)) EXPECT_LE(error, expansion_max) << describe(r);
                 flag0_errors.push_back(error);
                 if (error > 1e-13) ++above_target;
             }
         } else if (r.log10abs >= log10_max) {
             EXPECT_EQ(flag, 2) << describe(r) << " log10|value| " << r.log10abs;
         } else if (r.log10abs <= log10_min) {
-            EXPECT_EQ(flag, 0) << describe(r);
+            EXPECT_EQ(flag, std::abs(r.z) > 1024.0 ? 3 : 0) << describe(r);
             EXPECT_LT(std::abs(value), std::numeric_limits<double>::min()) << describe(r);
         } else {
             ADD_FAILURE() << "unexpected reference row " << describe(r);
@@ -99,3 +110,8 @@ TEST(AiryReference, WholePlane) { check_table("airy.csv", 9000); }
 
 // Points scattered at random, many of them next to the cut and the Stokes rays.
 TEST(AiryReference, ScatteredPoints) { check_table("airy_scatter.csv", 5000); }
+
+// Where the drivers take the large-|zeta| expansions (|z|^3 >= 900 off the real axis) and
+// across that edge: every phase, the Stokes and anti-Stokes lines and both sides of them, the
+// negative real axis from either side, out to |z| = 1e6 (flag 3 beyond 1024).
+TEST(AiryReference, LargeZetaExpansions) { check_table("airy_asymptotic.csv", 10000, 2e-15); }

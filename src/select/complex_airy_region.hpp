@@ -1,0 +1,32 @@
+// complex_airy_region: where the Airy drivers take the large-|ζ| expansions
+// (methods/airy_asymptotic.hpp) instead of the K and I forms, for a complex z (the real axis up
+// to |x| = 1000 goes to the real method first). Asked after the input check, the loss-of-
+// significance flag and the plain values near the range limits, so every flag stays that of
+// the general path.
+//  * |ζ| = (2/3)|z|^(3/2) >= 20, i.e. |z|³ >= 900 (|z| >= 9.655): there the expansions are
+//    within 1e-17 of the value at every phase with at most 29 terms
+//    (tools/airy_asymptotic_terms.py); below it the Stokes lines ph z = ±2π/3 cost
+//    e^(−2|ζ|)/2 > 2e-18 and the term count grows fast (37 terms reach only 1.2e-16 at |ζ| = 18);
+//  * off the real axis: real x up to 1000 goes to the real method before this test, and
+//    beyond it (flag 3) the real axis keeps the K and I forms, so that no real-axis value
+//    changes;
+//  * |z| <= airy_total_loss_bound (about 1.05e6, the end of the flag-3 band): plain values
+//    there have |Re ζ| below exp_limit_reduced (the drivers form the others from the scaled
+//    value) and e^|Re ζ|·|z|^(1/4) stays far inside the range; beyond it, with flag 4, the
+//    general path as before.
+// Measured: within 3.4 ε of mpmath (relative to the envelope) over the region, all four
+// functions plain and scaled (tests/data/airy_asymptotic.csv, 8364 points); bench/complex,
+// ratio to the floor, two alternated runs of 5: Ai at |z| 5-30 9.3, 8.9 -> 4.6, 4.8, at 30-100
+// 7.1, 5.8 -> 3.0, 3.1; Bi at 5-30 13.2, 12.2 -> 6.1, 6.1, at 30-100 8.9, 9.7 -> 3.1, 3.1.
+#pragma once
+
+#include "core/core.hpp"
+
+namespace quorvane::detail {
+
+inline bool in_airy_asymptotic_region(complex z, double abs_z, const Limits& limits) {
+    return abs_z * abs_z * abs_z >= 900.0 && abs_z <= limits.airy_total_loss_bound &&
+           z.imag() != 0.0;
+}
+
+}  // namespace quorvane::detail
