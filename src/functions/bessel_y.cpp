@@ -75,10 +75,11 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         return;
     }
 
-    // Real axis, general order, one member (sequences take the one-Hankel form below): the
-    // request flag is the one the Hankel evaluations give there.
+    // Real axis, general order, single values and sequences (member by member; a request one of
+    // whose members the real paths decline takes the one-Hankel form below whole): the request
+    // flag is the one the Hankel evaluations give there.
     const int request_flag = k_h_request_flag(z, nu, scaling, n);
-    if (n == 1 && real_general_request(z, nu, n, request_flag) &&
+    if (real_general_request(z, nu, n, request_flag) &&
         real_general_members(RealFamily::y, nu, z.real(), scaling, n, values)) {
         error_flag = request_flag;
         return;

@@ -21,8 +21,10 @@ namespace quorvane::detail {
 // phase reduction of the Hankel expansions), and a request flag (significance) of 0 or 3, so
 // that the flag is already settled: the general path computes values with the same flag there.
 // Requests from order 0 or 1 have generated approximations of their own (single values) or
-// stay with the general path (sequences). The Y driver asks for single values only: its
-// sequences on the real axis come from one Hankel evaluation.
+// stay with the general path (sequences). Sequences of Y are taken as those of J, I and K:
+// measured by tools/y_sequence_accuracy.py (150 random sequences of 5 members, orders 0 … 44,
+// x 0.1 … 316, against mpmath) max 4.9 ε / mean 0.70 ε member by member, against 20.8 ε /
+// 2.67 ε from one Hankel evaluation.
 inline constexpr int real_general_members_max = 16;
 inline bool real_general_request(complex z, double order, int count, int request_flag) {
     return (request_flag == 0 || request_flag == 3) && count >= 1 &&

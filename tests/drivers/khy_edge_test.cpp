@@ -12,6 +12,7 @@
 
 #include "common/reference.hpp"
 #include "functions/functions.hpp"
+#include "select/real_general_region.hpp"
 #include "khy_eval.hpp"
 
 namespace quorvane::test {
@@ -275,7 +276,9 @@ TEST(KHYEdges, RealAxisYIsOneHankelBitForBit) {
     struct Case { double nu; double x; int n; };
     const Case cases[] = {{0.0, 1e-300, 2}, {0.3, 1e-5, 3},  {2.5, 0.7, 4},   {10.3, 8.0, 5},
                           {49.5, 50.0, 2},  {90.0, 3.0, 6},  {151.0, 140.0, 2}, {400.0, 1e3, 3},
-                          {0.0, 1e7, 4},    {7.0, 1e8, 1},   {170.0, 0.5, 3},  {1e4, 10.0, 2}};
+                          {0.0, 1e7, 4},    {7.0, 1e8, 1},   {170.0, 0.5, 3},  {1e4, 10.0, 2},
+                          {200.5, 150.0, 3}, {3.3, 2e6, 4},  {0.3, 5e6, 2},    {155.5, 30.0, 4},
+                          {1.7, 3e6, 3},    {300.0, 250.0, 4}};
     int checked = 0;
     for (const Case& c : cases) {
         for (double im : {0.0, -0.0}) {
@@ -307,6 +310,15 @@ TEST(KHYEdges, RealAxisYIsOneHankelBitForBit) {
                     EXPECT_EQ(g2[k].real(), g1[k].real()) << where << " member " << k;
                     EXPECT_EQ(g2[k].imag(), -g1[k].imag()) << where << " member " << k;
                 }
+            }
+            // Where the real-arithmetic paths take the whole request (select/real_general_region.hpp),
+            // Y is their members instead (tests/real_general compares them with the general path).
+            cplx members[8];
+            if (detail::real_general_request(z, c.nu, c.n, fy) &&
+                detail::real_general_members(detail::RealFamily::y, c.nu, c.x, Scaling::plain, c.n,
+                                             members)) {
+                for (int k = 0; k < c.n; ++k) EXPECT_EQ(y[k], members[k]) << where << " member " << k;
+                continue;
             }
             for (int k = 0; k < c.n; ++k) {
                 const cplx w = h2[k] - h1[k];

@@ -88,9 +88,8 @@ TEST(RealGeneral, SequencesAreTheirMembers) {
     using quorvane::detail::real_j_value;
     using quorvane::detail::real_k_value;
     using quorvane::detail::real_y_value;
-    // (Y: single values only; its sequences take the one-Hankel form.)
     int taken = 0;
-    for (const char* func : {"J", "I", "K"}) {
+    for (const char* func : {"J", "Y", "I", "K"}) {
         // (Half-integer single values have closed forms of their own: not compared here.)
         for (double nu : {0.3125, 2.75, 10.3, 48.7, 140.2}) {
             for (double x : {0.05, 1.7, 3.5, 12.0, 27.5, 400.0}) {
@@ -117,7 +116,7 @@ TEST(RealGeneral, SequencesAreTheirMembers) {
             }
         }
     }
-    EXPECT_GT(taken, 45);
+    EXPECT_GT(taken, 60);
 }
 
 TEST(RealGeneral, MeetsTheRealAxisGoalAgainstMpmath) {
