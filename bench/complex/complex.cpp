@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
         {Fn::k, 1.0 / 3, "K 1/3"}, {Fn::k, 50.0, "K 50"},  {Fn::i, 0.5, "I 0.5"},
         {Fn::i, 10.3, "I 10.3"}, {Fn::h1, 0.5, "H1 0.5"}, {Fn::h1, 10.3, "H1 10.3"},
         {Fn::ai, 0.0, "Ai"},     {Fn::bi, 0.0, "Bi"},
+        // Large orders: the uniform expansions' region and the orders just below it.
+        {Fn::y, 50.0, "Y 50"},   {Fn::i, 50.0, "I 50"},   {Fn::h1, 50.0, "H1 50"},
+        {Fn::k, 200.0, "K 200"}, {Fn::y, 200.0, "Y 200"}, {Fn::i, 200.0, "I 200"},
+        {Fn::h1, 200.0, "H1 200"},
     };
     struct Band {
         const char* name;

@@ -8,7 +8,9 @@
 // special values: the callers keep to finite arguments away from 0.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/core.hpp"
 
@@ -79,42 +81,77 @@ inline real operator/(real a, double b) {
     const real p = two_prod(q1, b);
     return quick_two_sum(q1, (((a.hi - p.hi) - p.lo) + a.lo) / b);
 }
-// 2^k·a, exact barring underflow of lo.
-inline real scale(real a, int k) { return {std::ldexp(a.hi, k), std::ldexp(a.lo, k)}; }
+// 2^k as a double for k in [−1022, 1023], from its bits.
+inline double power_of_two(int k) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+}
+// 2^k·a, exact barring underflow of lo. Inside the normal range of 2^k one multiplication per
+// part, which rounds as ldexp does (once, and only where the part underflows).
+inline real scale(real a, int k) {
+    if (k >= -1022 && k <= 1023) {
+        const double f = power_of_two(k);
+        return {a.hi * f, a.lo * f};
+    }
+    return {std::ldexp(a.hi, k), std::ldexp(a.lo, k)};
+}
 
 // e^x for a double x: x = k·ln 2 + r, e^r − 1 by its Taylor series at r/2^10, squared back as
 // (1 + u)² − 1 = u·(2 + u). Full accuracy for |x| up to about 600; nearer the ends of the
 // double range the low part becomes subnormal, and from |x| = 700 on the double e^x is returned.
+// |r/2^10| <= 3.4e-4: the series is taken through r^8/8! (the first neglected term is below
+// 2e-37), the terms through r^4/4! in double-double and the rest, below 4e-20, in double: its
+// rounding (below 1e-35) stays below 1e-32 after the ten squarings, which multiply the error of
+// 1 + u by 2^10.
 inline real exp(double x) {
     if (!(std::fabs(x) < 700.0)) return {std::exp(x), 0.0};
     constexpr real ln2{0.6931471805599453, 2.3190468138462996e-17};
+    constexpr real sixth{0.16666666666666666, 9.25185853854297e-18};
+    constexpr real one_24th{0.041666666666666664, 2.3129646346357427e-18};
     const double k = std::nearbyint(x / ln2.hi);
     const real r = scale(real{x, 0.0} - ln2 * k, -10);
-    real u{0.0, 0.0};
-    // |r| <= 3.4e-4: the first neglected term, r^9/9!, is below 1e-36.
-    for (int n = 8; n >= 1; --n) u = (r / static_cast<double>(n)) * (real{1.0, 0.0} + u);
+    const double t = r.hi;
+    const double tail = t * (1.0 / 120.0 + t * (1.0 / 720.0 + t * (1.0 / 5040.0 + t * (1.0 / 40320.0))));
+    real u = r * (one_24th + real{tail, 0.0}) + sixth;
+    u = r * u + real{0.5, 0.0};
+    u = r * u + real{1.0, 0.0};
+    u = r * u;
     for (int i = 0; i < 10; ++i) u = u * (real{2.0, 0.0} + u);
     return scale(real{1.0, 0.0} + u, static_cast<int>(k));  // |k| <= 1010
 }
 
+// 2·a, exact.
+inline real twice(real a) { return {2.0 * a.hi, 2.0 * a.lo}; }
+
 // cos θ and sin θ for a double |θ| <= 4: Taylor series at θ/2^8, then the double-angle formulas
 // in the forms sin 2x = 2·s·(1 + c1), cos 2x − 1 = 2·c1·(2 + c1), c1 = cos x − 1.
+// |x| <= 0.016: the series are taken through x^11/11! and x^10/10! (the first neglected terms
+// are below 1e-30·|x|), the terms through x^6 in double-double and the two last ones, below
+// 1e-20, in double (their rounding, below 1e-36, stays below 1e-33 after the eight doublings).
 inline void cos_sin(double theta, real& c, real& s) {
-    const real x{std::ldexp(theta, -8), 0.0};
-    const real x2 = x * x;
-    real sp{0.0, 0.0};  // sin x / x − 1
-    real cp{0.0, 0.0};  // (cos x − 1)
-    // sin x = x·(1 − x²/(2·3)·(1 − x²/(4·5)·(…))), cos x = 1 − x²/2·(1 − x²/(3·4)·(…)).
-    // |x| <= 0.016: the first neglected terms, x^13/13! and x^12/12!, are below 1e-30·|x|.
-    for (int n = 10; n >= 2; n -= 2) {
-        sp = -(x2 / static_cast<double>(n * (n + 1))) * (real{1.0, 0.0} + sp);
-        cp = -(x2 / static_cast<double>(n * (n - 1))) * (real{1.0, 0.0} + cp);
-    }
+    constexpr real sixth{0.16666666666666666, 9.25185853854297e-18};
+    constexpr real one_24th{0.041666666666666664, 2.3129646346357427e-18};
+    constexpr real one_120th{0.008333333333333333, 1.1564823173178714e-19};
+    constexpr real one_720th{0.001388888888888889, -5.300543954373577e-20};
+    constexpr real one_5040th{0.0001984126984126984, 1.7209558293420705e-22};
+    const double xd = theta * (1.0 / 256.0);
+    const real x{xd, 0.0};
+    const real x2 = two_prod(xd, xd);
+    const double y = x2.hi;
+    // sin x / x − 1 = −x²/3!·(1 − x²/(4·5)·(1 − x²/(6·7)·(1 − …))) as a polynomial in x².
+    const real sp_tail{y * (1.0 / 362880.0 - y * (1.0 / 39916800.0)), 0.0};
+    real sp = x2 * (sp_tail - one_5040th) + one_120th;
+    sp = x2 * sp - sixth;
+    sp = x2 * sp;
+    // cos x − 1 = −x²/2 + x⁴/4! − x⁶/6! + x⁸/8! − x^10/10!.
+    const real cp_tail{y * (1.0 / 40320.0 - y * (1.0 / 3628800.0)), 0.0};
+    real cp = x2 * (cp_tail - one_720th) + one_24th;
+    cp = x2 * cp - real{0.5, 0.0};
+    cp = x2 * cp;
     s = x * (real{1.0, 0.0} + sp);
     real c1 = cp;
     for (int i = 0; i < 8; ++i) {
-        s = (s * (real{1.0, 0.0} + c1)) * 2.0;
-        c1 = (c1 * (real{2.0, 0.0} + c1)) * 2.0;
+        s = twice(s * (real{1.0, 0.0} + c1));
+        c1 = twice(c1 * (real{2.0, 0.0} + c1));
     }
     c = real{1.0, 0.0} + c1;
 }
