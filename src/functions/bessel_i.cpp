@@ -40,9 +40,9 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
         }
     }
 
-    // The real-axis regions of orders 0, 1 and 1/2 at ζ (x > 0, also for z = −x, so that
-    // I(n, −x) = (−1)^n·I(n, x) holds exactly), then the real path of general order at x > 0,
-    // else i_evaluate.
+    // The real-axis regions of orders 0, 1 and 1/2 and the real path of general order at ζ
+    // (x > 0, also for z = −x, so that I(n, −x) = (−1)^n·I(n, x) holds exactly and I(ν, −x) is
+    // e^(±iνπ)·I(ν, x) with the factor of every other ζ), else i_evaluate.
     if (real_i_overflow_region(zeta, order, scaling, count, error_flag)) {
         error_flag = 2;
         return;
@@ -51,9 +51,9 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
         real_order01_i_values(zeta.real(), order, scaling, count, values);
     } else if (half_order_region(HalfFamily::i, zeta, order, scaling, count, error_flag)) {
         values[0] = complex(half_order_closed_form(HalfFamily::i, zeta.real(), scaling), 0.0);
-    } else if (right_half && real_general_request(z, order, count, error_flag) &&
-               real_general_members(RealFamily::i, order, z.real(), scaling, count, values)) {
-        return;
+    } else if (real_general_request(zeta, order, count, error_flag) &&
+               real_general_members(RealFamily::i, order, zeta.real(), scaling, count, values)) {
+        // the members at ζ, turned below for Re z < 0
     } else if (!i_evaluate_for_driver(zeta, order, scaling, count, values, underflow_count,
                                       error_flag)) {
         return;

@@ -10,6 +10,7 @@
 #include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
 #include "select/real_order01_jy_region.hpp"
+#include "select/real_reflection_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -49,6 +50,13 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
 
     if (real_general_request(z, order, count, error_flag) &&
         real_general_members(RealFamily::j, order, z.real(), scaling, count, values)) {
+        return;
+    }
+    // x < 0: the members at |x| times e^(iνπ)·(−1)^k, the factor of the general path.
+    if (real_negative_axis_request(z, order, count, error_flag) &&
+        real_general_members(RealFamily::j, order, -z.real(), scaling, count, values)) {
+        apply_unit_factors(values, count, half_turn_factor(order), complex(-1.0, 0.0),
+                           double_limits());
         return;
     }
 

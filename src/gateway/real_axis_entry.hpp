@@ -18,6 +18,7 @@
 #include "select/real_general_region.hpp"
 #include "select/real_order01_ik_region.hpp"
 #include "select/real_order01_jy_region.hpp"
+#include "select/real_reflection_region.hpp"
 #include "select/regions.hpp"
 
 namespace quorvane::detail {
@@ -35,13 +36,27 @@ inline bool order01_jy(int code, double order, complex z, Scaling scaling, compl
     return true;
 }
 
-// I and K of orders 0 and 1 and the half-integer orders at real x > 0: their regions answer
-// only where the drivers' flag is 0, or for plain I (orders 0, 1/2, 1) past exp_limit with the
+// I and K of orders 0 and 1 and the half-integer orders at real x > 0, and I of orders 0 and 1
+// at x < 0 as (−1)^n·I_n(|x|) (the I driver takes them at −z alike): their regions answer only
+// where the drivers' flag is 0, or for plain I (orders 0, 1/2, 1) past exp_limit with the
 // drivers' overflow (flag 2, finished as every member is). None of the per-element dispatch's
 // special cases (z = 0 or NaN, negative orders, input errors) arises there.
 inline bool order01_ik_half(int code, double order, complex z, Scaling scaling, complex& value,
                      int& flag) {
-    if (!(z.imag() == 0.0 && z.real() > 0.0)) return false;
+    if (z.imag() != 0.0) return false;
+    if (!(z.real() > 0.0)) {
+        if (code != code_bessel_i || !(z.real() < 0.0) || !(order == 0.0 || order == 1.0)) {
+            return false;
+        }
+        int f = 0;
+        if (!real_order01_ik_entry(Family::i, order, complex(-z.real(), 0.0), scaling, value, f)) {
+            return false;
+        }
+        value = f != 0 ? finish_member(code, order, scaling, z, value, f)
+                       : complex(integer_reflection_sign(order) * value.real(), 0.0);
+        flag = f;
+        return true;
+    }
     int f = 0;
     bool taken = false;
     switch (code) {
@@ -68,27 +83,37 @@ inline bool order01_ik_half(int code, double order, complex z, Scaling scaling, 
 }
 
 // J, Y, I, K of general order at real x > 0 with the flag the drivers give there (that of
-// |z| = x and the order: 0 or 3 in the region); what it declines goes through the dispatch.
-// K takes the order as its driver does (below 1e-150 it is 0, which the region leaves out).
+// |z| = x and the order: 0 or 3 in the region), and J, I of integer order n at x < 0 as
+// (−1)^n times the value at |x| (real_reflection_region.hpp, as the drivers take them); what it
+// declines goes through the dispatch. K takes the order as its driver does (below 1e-150 it is
+// 0, which the region leaves out).
 inline bool general_order(int code, double order, complex z, Scaling scaling, complex& value,
                    int& flag) {
+    if (z.imag() != 0.0) return false;
+    double x = z.real();
+    double sign = 1.0;
+    if (x < 0.0 && (code == code_bessel_j || code == code_bessel_i) &&
+        std::trunc(order) == order) {
+        x = -x;
+        sign = integer_reflection_sign(order);
+    }
     // From x = 1e-300 up: below the underflow limit (about 2.2e-305) the K and Y drivers
     // answer flag 2 before any evaluation.
-    if (!(z.imag() == 0.0 && z.real() >= 1e-300)) return false;
+    if (!(x >= 1e-300)) return false;
     const double nu = (code == code_bessel_k) ? k_evaluation_order(order) : order;
-    const int f = real_axis_significance_flag(z.real(), nu);
-    if (!real_general_request(z, nu, 1, f)) return false;
+    const int f = real_axis_significance_flag(x, nu);
+    if (!real_general_request(complex(x, 0.0), nu, 1, f)) return false;
     double v = 0.0;
     bool taken = false;
     switch (code) {
-        case code_bessel_j: taken = real_j_value(nu, z.real(), v); break;
-        case code_bessel_y: taken = real_y_value(nu, z.real(), v); break;
-        case code_bessel_i: taken = real_i_value(nu, z.real(), scaling, v); break;
-        case code_bessel_k: taken = real_k_value(nu, z.real(), scaling, v); break;
+        case code_bessel_j: taken = real_j_value(nu, x, v); break;
+        case code_bessel_y: taken = real_y_value(nu, x, v); break;
+        case code_bessel_i: taken = real_i_value(nu, x, scaling, v); break;
+        case code_bessel_k: taken = real_k_value(nu, x, scaling, v); break;
         default: break;
     }
     if (!taken) return false;
-    value = complex(v, 0.0);
+    value = complex(sign * v, 0.0);
     flag = f;
     return true;
 }

@@ -212,8 +212,9 @@ TEST_F(AccuracyTest, EveryFunctionMeetsItsTargets) {
 // J, Y (orders 0, 1 and four non-integer orders) and of Ai, Ai', Bi, Bi' with their neighbours a
 // few units in the last place away, the Airy functions on both half-axes, scaled I, K and Airy
 // values, and values near the bottom of the double range. x > 0, and x < 0 for J and I of
-// integer order (real there). One elementwise module call per table and function, the
-// arguments passed as a real array.
+// integer order (real there) and, in a table of the negative half-axis, J and I of integer and
+// random orders (complex at non-integer orders), I also scaled. One elementwise module call per
+// table and function, the arguments passed as a real array.
 //
 // Error measure, in units of eps = 2^-52:
 //  * the relative error |got - f| / |f|, except within the conditioning of a zero;
@@ -263,6 +264,8 @@ constexpr RealTable real_tables[] = {
     {"real_half_integer.csv", "half-integer"},
     {"real_general.csv", "general orders by band"},
     {"real_general_scaled.csv", "general orders by band scaled"},
+    {"real_negative.csv", "negative axis"},
+    {"real_negative_scaled.csv", "negative axis scaled"},
 };
 constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
 
@@ -340,6 +343,9 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_general.csv", "Y", 12, 1.1, 0, 0},
     {"real_general_scaled.csv", "I", 10, 1.2, 0, 0},
     {"real_general_scaled.csv", "K", 10, 1.4, 0, 0},
+    {"real_negative.csv", "J", 6.3, 0.93, 0, 0},
+    {"real_negative.csv", "I", 6, 1.1, 0, 0},
+    {"real_negative_scaled.csv", "I", 27, 1.3, 0, 0},
 };
 
 // The true value's place in the double range.

@@ -4,7 +4,8 @@
 // those of the drivers (driver_path.hpp) and of a sequence of one member, bit for bit and flag
 // for flag, at the ends
 // of the regions (the plain-I overflow refusal, plain K near underflow, the flag-free bound, the
-// partial-loss bound, x = n for K(n + 1/2)) and for the inputs the entry must leave alone.
+// partial-loss bound, x = n for K(n + 1/2)), at x < 0 (J and I of integer order reflected, the
+// rest left to the drivers) and for the inputs the entry must leave alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,8 +32,10 @@ TEST(RealAxisIKEntry, SingleValuesAreTheDispatchsAnswers) {
     const double xs[] = {1e-300, std::nextafter(1e-300, 0.0), 1e-306, 0.3, 1.0, std::nextafter(1.0, 2.0),
                          2.0, 7.99, 8.0, 12.0, 12.5, 31.9, 32.0, 690.0, 700.0, 700.9, 700.92,
                          701.0, 705.0, 746.0, 16384.0, std::nextafter(16384.0, 1e9), 32768.0,
-                         40000.0, 1e6, -2.5, 0.0};
-    const double orders[] = {0.0, 1.0, -0.0, -1.0, 0.5, 1.5, 12.5, 13.5, 1e-200, 2.0, nan};
+                         40000.0, 1e6, -2.5, 0.0, -1e-300, -0.3, -12.5, -700.92, -701.0,
+                         -16384.5, -40000.0};
+    const double orders[] = {0.0, 1.0, -0.0, -1.0, 0.5, 1.5, 12.5, 13.5, 1e-200, 2.0, 3.0, 41.0,
+                             10.3, nan};
     const double imags[] = {0.0, -0.0, 1e-300};
     const Scaling scalings[] = {Scaling::plain, Scaling::scaled, static_cast<Scaling>(5)};
     struct Function {

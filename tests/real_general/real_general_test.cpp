@@ -6,7 +6,9 @@
 //  * against mpmath at the orders of the real-axis benchmark in every band and at the edges of
 //    the regions (tests/data/real_general.csv, real_general_scaled.csv), to the real-axis goal;
 //  * the requests they leave to the general path: values near the ends of the double range, and
-//    Im z = −0, which is the same point as +0.
+//    Im z = −0, which is the same point as +0;
+//  * J and I at x < 0 from the values at |x| (select/real_reflection_region.hpp): e^(iνπ) times
+//    them, bit for bit (−1)^n times them at integer orders, with the flags of x > 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "common/reference.hpp"
 #include "drivers/khy_eval.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_reflection_region.hpp"
 
 namespace {
 
@@ -192,6 +195,69 @@ TEST(RealGeneral, LeavesTheRangeEdgesToTheGeneralPath) {
             EXPECT_EQ(up.flag, down.flag);
         }
     }
+}
+
+TEST(RealGeneral, NegativeAxisIsTheReflection) {
+    // At z = −x ± 0i the members are e^(iνπ)·(−1)^k times those at x, for single values and
+    // sequences: at integer orders exactly (−1)^(n+k) times them, real (Im +0 once finished);
+    // the flags are those at x. Against the general path (more members than the real paths
+    // take) to 1e-12 of the value where the functions do not oscillate, of √(J² + Y²) at |x|
+    // where J does.
+    using quorvane::detail::RealFamily;
+    int exact = 0;
+    for (const char* func : {"J", "I"}) {
+        for (const Scaling s : {Scaling::plain, Scaling::scaled}) {
+            for (double nu : {2.0, 3.0, 12.0, 41.0, 85.0, 150.0, 1.0 / 3.0, 10.3, 40.63, 99.6}) {
+                for (double x : {1e-3, 0.378839, 0.588961, 2.0, 24.27, 103.164, 640.0, 4e4}) {
+                    for (double zero : {0.0, -0.0}) {
+                        for (int count : {1, 3}) {
+                            const auto at = dispatch(func, nu, cplx(x, 0.0), s, count);
+                            const auto minus = dispatch(func, nu, cplx(-x, zero), s, count);
+                            const auto slow = dispatch(func, nu, cplx(-x, zero), s,
+                                                       quorvane::detail::real_general_members_max + 1);
+                            // Whether the real paths take the members (else the general
+                            // path answers at both points).
+                            cplx direct[3];
+                            const bool real = at.flag == 0 || at.flag == 3
+                                ? quorvane::detail::real_general_members(
+                                      func[0] == 'J' ? RealFamily::j : RealFamily::i, nu, x, s,
+                                      count, direct) && nu + count - 1 <= 150.0 && nu != 0.0
+                                : false;
+                            cplx c = quorvane::detail::half_turn_factor(nu);
+                            for (int k = 0; k < count; ++k, c = -c) {
+                                const std::string where = std::string(func) + "(" +
+                                    std::to_string(nu + k) + ", -" + std::to_string(x) + ") " +
+                                    std::to_string(static_cast<int>(s));
+                                ASSERT_EQ(minus.flags[k], at.flags[k]) << where;
+                                ASSERT_EQ(slow.flags[k], at.flags[k]) << where;
+                                if (at.flags[k] != 0 && at.flags[k] != 3) continue;
+                                const cplx v = at.values[k];
+                                if (real && std::trunc(nu) == nu) {
+                                    const double sign = quorvane::detail::integer_reflection_sign(nu + k);
+                                    EXPECT_EQ(minus.values[k].real(), sign * v.real()) << where;
+                                    EXPECT_EQ(minus.values[k].imag(), 0.0) << where;
+                                    ++exact;
+                                } else if (real) {
+                                    EXPECT_LE(std::abs(minus.values[k] - c * v), 4 * eps * std::abs(v))
+                                        << where;
+                                }
+                                double size = std::max(std::abs(v), std::abs(slow.values[k]));
+                                if (func[0] == 'J' && x > nu) {
+                                    int f2 = 0;
+                                    size = std::max(size, std::hypot(general("J", nu + k, x, s, f2).real(),
+                                                                     general("Y", nu + k, x, s, f2).real()));
+                                }
+                                if (!(size > 1e-280 && size < 1e280)) continue;
+                                EXPECT_LE(std::abs(minus.values[k] - slow.values[k]), 1e-12 * size)
+                                    << where << ": " << minus.values[k] << " vs " << slow.values[k];
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(exact, 300);
 }
 
 }  // namespace
