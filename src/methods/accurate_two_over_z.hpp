@@ -12,12 +12,17 @@ namespace quorvane::detail {
 
 // 2·conj(z)/|z|² with |z|² = s + lo in double-double (exact squares by fma) and each quotient
 // corrected by its exact residual. Outside 1e-150 < max(|Re z|, |Im z|) < 1e150, where the
-// squares could overflow or lose bits to underflow, the plain quotient.
-inline complex accurate_two_over_z(complex z) {
+// squares could overflow or lose bits to underflow, the plain quotient. With low given, also
+// the remainder 2/z − result to a few percent (the corrected quotients' residuals once more),
+// zero outside that range.
+inline complex accurate_two_over_z(complex z, complex* low = nullptr) {
     const double x = z.real();
     const double y = z.imag();
     const double m = max_ignoring_nan(std::fabs(x), std::fabs(y));
-    if (!(m > 1e-150 && m < 1e150)) return complex(2.0, 0.0) / z;
+    if (!(m > 1e-150 && m < 1e150)) {
+        if (low != nullptr) *low = complex(0.0, 0.0);
+        return complex(2.0, 0.0) / z;
+    }
     const double xx = x * x;
     const double xx_err = std::fma(x, x, -xx);
     const double yy = y * y;
@@ -32,6 +37,10 @@ inline complex accurate_two_over_z(complex z) {
     double qim = nim / s;
     qre += (std::fma(-qre, s, nre) - qre * lo) / s;
     qim += (std::fma(-qim, s, nim) - qim * lo) / s;
+    if (low != nullptr) {
+        *low = complex((std::fma(-qre, s, nre) - qre * lo) / s,
+                       (std::fma(-qim, s, nim) - qim * lo) / s);
+    }
     return complex(qre, qim);
 }
 
