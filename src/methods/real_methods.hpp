@@ -34,7 +34,8 @@ bool real_temme_y(double mu, double x, RealPair& y);
 // K_μ(x), K_μ+1(x) by Temme's series, |μ| <= 1/2, 0 < x <= 2 (used to 1.4); times e^x when scaled.
 bool real_temme_k(double mu, double x, bool scaled, RealPair& k);
 
-// p + iq = (J_μ' + iY_μ')/(J_μ + iY_μ) at x >= 2 (used above 3), |μ| <= 1/2, by Steed's continued fraction.
+// p + iq = (J_μ' + iY_μ')/(J_μ + iY_μ) at x >= 2, |μ| <= 1/2, by Steed's continued
+// fraction, evaluated by the recurrences of its numerators and denominators.
 bool real_steed_jy(double mu, double x, double& p, double& q);
 
 // e^x·K_μ(x), e^x·K_μ+1(x) at x >= 2, |μ| <= 1/2, by the continued fraction of Steed and
@@ -66,6 +67,14 @@ void real_hankel_phase(double mu, double x, double& cos_phase, double& sin_phase
 // that (the ratio of the ends underflows).
 bool real_backward_recurrence(double base, int top, double x, int steps, bool modified,
                               RealPair& pair, double& carried);
+
+// Miller's backward recurrence for J (DLMF 10.6.1) from C_L = 1, C_L+1 = 0 at L = μ + n + m,
+// |μ| <= 1/2 (or any ν >= −1/2 as μ with n = 0), down to ν = μ + n and μ: top = C_ν and
+// pair = (C_μ, C_μ+1), proportional to J with one positive factor when L is far enough past
+// the turning point (the caller's choice of m); cbrt_x = x^(1/3). false when the top falls
+// below 1e-290 by the rescaling of the values (the ratio of the ends underflows).
+bool real_j_miller(double mu, int n, int m, double x, double cbrt_x, RealPair& pair,
+                   double& top);
 
 // The three-term recurrences run forward: J and Y (C_λ+1 = (2λ/x)·C_λ − C_λ−1), K
 // (C_λ+1 = (2λ/x)·C_λ + C_λ−1) and I (C_λ+1 = C_λ−1 − (2λ/x)·C_λ), DLMF 10.6.1, 10.29.1.

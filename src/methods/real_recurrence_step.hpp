@@ -2,7 +2,8 @@
 // order λ = base + offset (the sum carried exactly as a double-double: rounding it would shift
 // the order by up to an ulp, which near a zero of the values costs tens of ε) and with the
 // quotient 2λ/x carried as a double-double too (its rounding, one unit per step, would add up
-// along the recurrence). Shared by real_forward_recurrence and real_backward_recurrence.
+// along the recurrence). Shared by real_forward_recurrence, real_backward_recurrence and
+// real_j_miller.
 #pragma once
 
 #include "core/double_double.hpp"
@@ -32,13 +33,19 @@ struct CompensatedValue {
     double e = 0.0;  // the rounding errors carried along
 };
 
+// The step with the factor t + t_low given (a caller that steps the factor itself).
+inline CompensatedValue compensated_step(double t, double t_low, CompensatedValue current,
+                                         CompensatedValue other) {
+    const dd::real p = dd::two_prod(t, current.c);
+    const dd::real s = dd::two_sum(p.hi, other.c);
+    return {s.hi, (t * current.e + other.e) + (s.lo + (p.lo + t_low * current.c))};
+}
+
 inline CompensatedValue compensated_step(double base, double offset, double x,
                                          CompensatedValue current, CompensatedValue other) {
     double t, t_low;
     recurrence_factor(base, offset, x, t, t_low);
-    const dd::real p = dd::two_prod(t, current.c);
-    const dd::real s = dd::two_sum(p.hi, other.c);
-    return {s.hi, (t * current.e + other.e) + (s.lo + (p.lo + t_low * current.c))};
+    return compensated_step(t, t_low, current, other);
 }
 
 // The plain step where the terms do not cancel and few steps are taken: the product and the

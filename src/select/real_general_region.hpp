@@ -43,12 +43,15 @@ inline bool real_value_in_range(double v) {
 // Temme's series against Steed's fractions for the pair at the reduced order (|μ| <= 1/2),
 // measured over μ = −1/2 … 1/2 in steps of 1/16 (max error in ε, for Y of the envelope
 // √(J² + Y²), for K relative, scaled):
-//   Y_μ, Y_μ+1, Temme / Steed: x = 1.5: 2.3 / 16; 2: 2.0 / 12.7; 2.5: 4.1 / 6.9; 3: 4.5 / 6.2;
-//     3.25: 7.6 / 5.9; 4: 9.9 / 4.5; 5: 27 / 2.3 (the alternating series cancels as x grows,
-//     the fraction converges faster);
+//   Y_μ, Y_μ+1, Temme / Steed (the fraction by its numerators and denominators, with Miller's
+//     pair for J): x = 0.75: 1.9 / 6.7; 1: 2.1 / 2.6; 1.25: 1.4 / 3.0; 1.5: 2.3 / 1.4;
+//     1.75: 1.5 / 1.3; 2: 2.0 / 1.8; 2.25: 2.5 / 0.9; 2.5: 4.1 / 1.0; 3: 4.6 / 0.8;
+//     3.5: 4.8 / 1.3; 4: 9.9 / 0.9; 5: 27 / 0.6 (the alternating series cancels as x grows,
+//     the fraction converges faster; below x = 2 it takes over 45 steps). The fraction in its
+//     Lentz form, before: 1.5: 16; 2: 12.7; 2.5: 6.9; 3: 6.2; 4: 4.5; 5: 2.3.
 //   K_μ, K_μ+1: x = 1: 2.9 / 10; 1.25: 4.5 / 6.6; 1.5: 7.6 / 5.5; 2: 12 / 5.7; 3: 168 / 6.0
 //     (the series' f_k change sign once ln(2/x) does).
-inline bool real_temme_y_region(double x) { return x <= 3.0; }
+inline bool real_temme_y_region(double x) { return x <= 2.0; }
 inline bool real_temme_k_region(double x) { return x <= 1.4; }
 
 // The large-x expansion of K at μ, μ + 1 (real_k_asymptotic) instead of Steed's fraction:
@@ -103,25 +106,23 @@ inline bool real_i_forward_region(double nu, double x) { return x >= 20.0 && nu 
 // declines when its terms grow or cancel (orders above about √x).
 inline bool real_i_asymptotic_region(double x) { return x >= 20.0; }
 
+// The start L = ν + M of Miller's recurrence for J (real_j_miller), M = real_j_miller_steps:
+// L >= max(ν, x) + 8·x^(1/3) + 2. The pair it yields at an order s carries a part
+// (J_L+1/Y_L+1)·Y_s of Y beside J_s; measured with mpmath over x = 0.2 … 150 and ν = 0 … 150
+// (tools/j_miller_start.py), the smallest L with
+// |J_L+1/Y_L+1| <= 2^−57·|J_s/Y_s|, s = max(ν, x), lies at max(ν, x) + d with d <= 7.8·x^(1/3)
+// for x >= 1 (6.5 at x = 0.5; less where ν > x), so this start keeps that part below 2^−57 of
+// J, with a margin of at least one order. (The ratio fraction at an order past x + 2·x^(1/3) + 2,
+// carried down, served before: the fraction's Lentz steps cost two divisions each, and it was
+// 1-3 ε off where Miller's start is within 0.6 ε, J_11.3/J_10.3 at x = 1.5 … 4.5.)
+inline int real_j_miller_steps(double nu, double x, double cbrt_x) {
+    const double start = (nu > x ? nu : x) + 8.0 * cbrt_x + 2.0;
+    return static_cast<int>(std::ceil(start - nu));
+}
+
 // The compositions (select/real_general_evaluate.cpp): J_ν(x), Y_ν(x), I_ν(x), K_ν(x) for
 // ν >= 0, x > 0, K and I plain or scaled (J and Y are the same scaled on the real axis). false:
 // the request is left to the general path.
-// The order ν + M at which real_j_backward_pair takes the ratio fraction before carrying the
-// pair down to ν: past the turning band, ν + M >= x + 2·x^(1/3) + 2. Measured: the fraction at
-// an order below x, evaluated forward through the oscillating part of its denominators, lost
-// up to 55 ε (J_100/J_99 at x = 107.487) and 17 ε (J_0.82/J_−0.18 at 19.95); taken at x and
-// carried down it still lost 16 ε at J_0.49(18.964) (the fraction is right to 4 ε at the
-// turning point, and the recurrence below it passes that on amplified); from x + 5: 2.7 ε,
-// from x + 10: 0.5 ε.
-inline int real_j_fraction_steps(double nu, double x) {
-    const double start = x + 2.0 * std::cbrt(x) + 2.0;
-    return (nu >= start) ? 0 : static_cast<int>(std::ceil(start - nu));
-}
-
-// (C_ν, C_ν+1) proportional to (J_ν, J_ν+1) with a positive factor, from the ratio fraction
-// at an order >= x and backward recurrence (select/real_j_backward_pair.cpp).
-bool real_j_backward_pair(double nu, double x, RealPair& pair);
-
 bool real_j_value(double nu, double x, double& value);
 bool real_y_value(double nu, double x, double& value);
 bool real_i_value(double nu, double x, Scaling scaling, double& value);

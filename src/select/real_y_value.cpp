@@ -1,11 +1,12 @@
 // real_y_value: Y_ν(x), ν >= 0, x > 0, in real arithmetic: Y_μ, Y_μ+1 at the reduced order
 // μ = ν − round(ν), |μ| <= 1/2, then forward recurrence to ν (stable for Y at every order).
 // The pair comes from (predicates in real_general_region.hpp)
-//  * x <= 3: Temme's series;
+//  * x <= 2: Temme's series;
 //  * x >= 20: the Hankel expansions;
-//  * between: Steed's p + iq with the pair (C_μ, C_μ+1) of real_j_backward_pair: J_μ = s·a, J_μ' = s·d,
+//  * between: Steed's p + iq with the pair (C_μ, C_μ+1) of Miller's recurrence for J
+//    (real_j_miller): J_μ = s·a, J_μ' = s·d,
 //    Y_μ = s·(p·a − d)/q, Y_μ' = p·Y_μ + q·J_μ, |s|² from the Wronskian q·(J_μ² + Y_μ²) = 2/(πx),
-//    the sign from the ratio fraction; Y_μ+1 = (μ/x)·Y_μ − Y_μ'.
+//    the sign from Miller's pair; Y_μ+1 = (μ/x)·Y_μ − Y_μ'.
 // false when a method declines or the value leaves [1e-280, 1e280].
 #include <cmath>
 
@@ -31,8 +32,11 @@ bool real_y_value(double nu, double x, double& value) {
         RealPair j;
         if (!real_hankel_asymptotic(mu, x, j, y)) return false;
     } else {
+        const double cbrt_x = std::cbrt(x);
         RealPair c;
-        if (!real_j_backward_pair(mu, x, c)) return false;
+        double top = 0.0;
+        if (!real_j_miller(mu, 0, real_j_miller_steps(mu, x, cbrt_x), x, cbrt_x, c, top))
+            return false;
         double p = 0.0, q = 0.0;
         if (!real_steed_jy(mu, x, p, q)) return false;
         const double a = c.low;

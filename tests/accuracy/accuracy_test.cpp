@@ -266,7 +266,7 @@ constexpr RealTable real_tables[] = {
     {"real_general_scaled.csv", "general orders by band scaled"},
     {"real_negative.csv", "negative axis"},
     {"real_negative_scaled.csv", "negative axis scaled"},
-    {"real_moderate_jy.csv", "J, Y moderate orders"},
+    {"real_moderate_jy.csv", "J and Y moderate orders"},
 };
 constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
 
@@ -347,8 +347,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_negative.csv", "J", 6.3, 0.93, 0, 0},
     {"real_negative.csv", "I", 6, 1.1, 0, 0},
     {"real_negative_scaled.csv", "I", 27, 1.3, 0, 0},
-    {"real_moderate_jy.csv", "J", 9, 1.2, 0, 0},
-    {"real_moderate_jy.csv", "Y", 20, 1.5, 0, 0},
+    {"real_moderate_jy.csv", "J", 6, 1.0, 0, 0},
+    {"real_moderate_jy.csv", "Y", 7, 1.0, 0, 0},
 };
 
 // The true value's place in the double range.
