@@ -29,6 +29,20 @@ bool real_forward_recurrence(double mu, double x, int steps, RealPair pair, Real
     const double other_sign = (kind == RealRecurrence::bessel) ? -1.0 : 1.0;
     CompensatedValue lower{pair.low, 0.0};
     CompensatedValue current{pair.high, 0.0};
+    if (kind == RealRecurrence::bessel) {
+        // J and Y: the factor stepped up by 2/x instead of divided out at each order.
+        SteppedFactor f(mu, 1.0, x);
+        for (int k = 1; k < steps; ++k) {
+            const CompensatedValue upper =
+                compensated_step(f.t, f.t_low, current, {-lower.c, -lower.e});
+            lower = current;
+            current = upper;
+            f.up();
+            if (!(std::fabs(current.c) <= largest_value)) return false;
+        }
+        value = current.c + current.e;
+        return true;
+    }
     for (int k = 1; k < steps; ++k) {
         const CompensatedValue c{product_sign * current.c, product_sign * current.e};
         const CompensatedValue other{other_sign * lower.c, other_sign * lower.e};

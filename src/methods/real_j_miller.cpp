@@ -11,9 +11,8 @@
 //    (measured: 16 ε at J_0.49(18.964) with plain steps from x up, 2.7 with compensated ones),
 //    and between ν and μ each plain step's rounding stays in the ratio C_ν/C_μ (measured at
 //    J_93.171(27.405): up to 5 ε with plain steps from ν down to x + 3·x^(1/3) + 3).
-//  * The factor 2λ/x is carried as a double-double and stepped down by 2/x (a double-double
-//    too) instead of being divided out at each order: no division on any step, and the
-//    factor stays right to about 2^−100 over the few dozen steps taken.
+//  * The factor 2λ/x is carried as a double-double and stepped down by 2/x (SteppedFactor)
+//    instead of being divided out at each order: no division on any step.
 //  * Past 2^830 the values are rescaled by 2^−830 (exact), and the top read so far with them.
 // false when the top falls below 1e-290 by that (the ratio of the ends underflows).
 #include <cmath>
@@ -30,25 +29,12 @@ constexpr double rescale_bound = 0x1p830;
 constexpr double rescale_factor = 0x1p-830;
 constexpr double smallest_top = 1e-290;
 
-// 2λ/x → 2(λ − 1)/x: t − w in double-double, renormalised.
-inline void step_factor(double& t, double& t_low, double w, double w_low) {
-    const dd::real s = dd::two_sum(t, -w);
-    const dd::real r = dd::quick_two_sum(s.hi, (t_low - w_low) + s.lo);
-    t = r.hi;
-    t_low = r.lo;
-}
-
 }  // namespace
 
 bool real_j_miller(double mu, int n, int m, double x, double cbrt_x, RealPair& pair,
                    double& top) {
     const int steps = n + m;
-    // w + w_low = 2/x, and t + t_low = 2L/x at the start.
-    const double w = 2.0 / x;
-    const dd::real wx = dd::two_prod(w, x);
-    const double w_low = ((2.0 - wx.hi) - wx.lo) / x;
-    double t, t_low;
-    recurrence_factor(mu, static_cast<double>(steps), x, t, t_low);
+    SteppedFactor f(mu, static_cast<double>(steps), x);  // 2L/x at the start
     const double compensated_below = x + 3.0 * cbrt_x + 3.0;
 
     // C_λ+1 and C_λ, from λ = L down; k steps taken, λ = μ + steps − k.
@@ -57,10 +43,10 @@ bool real_j_miller(double mu, int n, int m, double x, double cbrt_x, RealPair& p
     double carried = 1.0;  // the top once read; rescaled with the values
     int k = 0;
     for (; k < m && mu + static_cast<double>(steps - k) >= compensated_below; ++k) {
-        const double lower = t * current + (t_low * current - upper);
+        const double lower = f.t * current + (f.t_low * current - upper);
         upper = current;
         current = lower;
-        step_factor(t, t_low, w, w_low);
+        f.down();
         if (std::fabs(current) > rescale_bound) {
             current *= rescale_factor;
             upper *= rescale_factor;
@@ -70,10 +56,10 @@ bool real_j_miller(double mu, int n, int m, double x, double cbrt_x, RealPair& p
     CompensatedValue lo{current, 0.0};
     for (; k < steps; ++k) {
         if (k == m) carried = lo.c + lo.e;
-        const CompensatedValue next = compensated_step(t, t_low, lo, {-hi.c, -hi.e});
+        const CompensatedValue next = compensated_step(f.t, f.t_low, lo, {-hi.c, -hi.e});
         hi = lo;
         lo = next;
-        step_factor(t, t_low, w, w_low);
+        f.down();
         if (std::fabs(lo.c) > rescale_bound) {
             lo = {lo.c * rescale_factor, lo.e * rescale_factor};
             hi = {hi.c * rescale_factor, hi.e * rescale_factor};

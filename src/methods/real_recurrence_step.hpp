@@ -19,6 +19,35 @@ inline void recurrence_factor(double base, double offset, double x, double& t, d
     t_low = (((two_hi - tx.hi) - tx.lo) + (lambda.lo + lambda.lo)) / x;
 }
 
+// The factor 2λ/x = t + t_low as a double-double carried from one order to the next by
+// ∓2/x (w + w_low, a double-double too), for recurrences that take many steps: no division
+// per step, and the factor stays right to about 2^−100 over a few hundred steps.
+struct SteppedFactor {
+    double t = 0.0;
+    double t_low = 0.0;
+    double w = 0.0;
+    double w_low = 0.0;
+
+    SteppedFactor(double base, double offset, double x) {
+        recurrence_factor(base, offset, x, t, t_low);
+        w = 2.0 / x;
+        const dd::real wx = dd::two_prod(w, x);
+        w_low = ((2.0 - wx.hi) - wx.lo) / x;
+    }
+    // λ → λ − 1.
+    void down() { add(-w, -w_low); }
+    // λ → λ + 1.
+    void up() { add(w, w_low); }
+
+private:
+    void add(double v, double v_low) {
+        const dd::real s = dd::two_sum(t, v);
+        const dd::real r = dd::quick_two_sum(s.hi, (t_low + v_low) + s.lo);
+        t = r.hi;
+        t_low = r.lo;
+    }
+};
+
 // A compensated recurrence: the values C in double and beside them E, the rounding errors of
 // their steps carried through the same recurrence, so that C + E follows the recurrence to
 // about twice double precision. Each step forms t·c + other in double and hands the parts it

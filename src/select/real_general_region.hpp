@@ -77,9 +77,12 @@ inline bool real_hankel_region(double x) { return x >= 20.0; }
 // Forward up to the turning point, ν <= x.
 inline bool real_j_forward_region(double nu, double x) { return nu <= x; }
 
-// The ascending series of J: for x²/4 <= 4(ν + 1) its terms fall from the first on or peak low;
-// the series checks its cancellation itself (sum of moduli at most 4 times the sum).
-inline bool real_j_series_region(double nu, double x) { return 0.25 * x * x <= 4.0 * (nu + 1.0); }
+// The ascending series of J where its cancellation check (sum of moduli at most 4 times the
+// sum, which the series makes itself) can pass: measured over ν = 0 … 150 in steps of 1/16 and
+// x in steps of 0.0005 up to 4·√(ν + 1), the check passes only up to x = 1.6651·√(ν + 1)
+// (x²/4 = 0.693·(ν + 1): the moduli sum to about e^(x²/(2(ν+1))) times the sum), so the
+// series is not tried beyond x²/4 = 0.7·(ν + 1), where it ran all its terms only to decline.
+inline bool real_j_series_region(double nu, double x) { return 0.25 * x * x <= 0.7 * (nu + 1.0); }
 inline constexpr double real_j_series_cancellation = 4.0;
 
 // The ascending series of I (positive terms, no cancellation): where it needs few terms,
