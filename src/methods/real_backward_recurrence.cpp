@@ -24,11 +24,17 @@ bool real_backward_recurrence(double base, int top, double x, int steps, bool mo
     const double sign = modified ? 1.0 : -1.0;
     CompensatedValue upper{pair.high, 0.0};   // C_λ+1
     CompensatedValue current{pair.low, 0.0};  // C_λ
-    // Plain steps for I and for J well above x (no cancellation), compensated ones below
+    // Plain steps for J well above x (no cancellation), compensated ones below
     // x + 3·x^(1/3) + 3: near the turning point the terms of J's step cancel by up to a factor
     // 2, and what the plain step loses there is passed on amplified below x (measured: 16 ε at
-    // J_0.49(18.964) with plain steps from x up, 2.7 with exact ones).
-    const double compensated_below = modified ? 0.0 : x + 3.0 * std::cbrt(x) + 3.0;
+    // J_0.49(18.964) with plain steps from x up, 2.7 with exact ones). For I nothing cancels,
+    // but the roundings of the steps add up in the pair's relative error, about √steps units:
+    // plain steps up to compensated_i_steps, compensated ones on longer runs (measured on the
+    // real-axis tables: turning point I 3.7 -> 3.1 eps max, 1.06 -> 0.87 mean; random orders
+    // mean 1.13 -> 1.01).
+    constexpr int compensated_i_steps = 16;
+    const double compensated_below = modified ? (steps > compensated_i_steps ? INFINITY : 0.0)
+                                              : x + 3.0 * std::cbrt(x) + 3.0;
     for (int k = 0; k < steps; ++k) {
         const double offset = top - k;
         CompensatedValue lower;
