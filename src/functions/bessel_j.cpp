@@ -9,6 +9,7 @@
 #include "functions/functions.hpp"
 #include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_large_order_jy_region.hpp"
 #include "select/real_order01_jy_region.hpp"
 #include "select/real_reflection_region.hpp"
 #include "select/select.hpp"
@@ -78,6 +79,15 @@ void bessel_j(complex z, double order, Scaling scaling, int count, complex* valu
 
     const Limits& p = double_limits();
     apply_unit_factors(values, count - underflow_count, c, s, p);
+
+    // Real axis, large order, J below the real paths' range: where this path gave flag 0 and a
+    // nonzero value, the Debye form's value instead (real_large_order_jy_region.hpp).
+    double v = 0.0;
+    if (count == 1 && error_flag == 0 && underflow_count == 0 && z.imag() == 0.0 &&
+        values[0] != complex(0.0, 0.0) && std::isfinite(values[0].real()) &&
+        real_large_order_jy_beyond_range(false, order, z.real(), v)) {
+        values[0] = complex(v, 0.0);
+    }
 }
 
 }  // namespace quorvane::detail

@@ -22,6 +22,7 @@
 #include "select/real_order01_jy_region.hpp"
 #include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_large_order_jy_region.hpp"
 
 namespace quorvane::detail {
 
@@ -140,8 +141,20 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     }
     underflow_count = std::min(w1, w2);
 
+    // Real axis, large order, Y above the real paths' range: where this path gave flag 0 and a
+    // finite value, the Debye form's value instead (real_large_order_jy_region.hpp).
+    auto large_order_value = [&]() {
+        double v = 0.0;
+        if (n == 1 && error_flag == 0 && y == 0.0 && std::isfinite(values[0].real()) &&
+            std::isfinite(values[0].imag()) && values[0] != complex(0.0, 0.0) &&
+            real_large_order_jy_beyond_range(true, nu, x, v)) {
+            values[0] = complex(v, 0.0);
+        }
+    };
+
     if (scaling == Scaling::plain) {
         for (int k = 0; k < n; ++k) values[k] = half_i_times(scratch[k] - values[k]);
+        large_order_value();
         return;
     }
 
@@ -204,6 +217,7 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
         values[k] = g2 * half_i_times(s) - g1 * half_i_times(r);
         if (ey == 0.0 && values[k].real() == 0.0 && values[k].imag() == 0.0) ++underflow_count;
     }
+    large_order_value();
 }
 
 }  // namespace quorvane::detail

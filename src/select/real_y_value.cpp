@@ -1,5 +1,6 @@
 // real_y_value: Y_ν(x), ν >= 0, x > 0, in real arithmetic: Y_μ, Y_μ+1 at the reduced order
-// μ = ν − round(ν), |μ| <= 1/2, then forward recurrence to ν (stable for Y at every order).
+// μ = ν − round(ν), |μ| <= 1/2, then forward recurrence to ν (stable for Y at every order);
+// before that, ν >= 20 away from the turning point: the Debye forms (real_large_order_jy_region.hpp).
 // The pair comes from (predicates in real_general_region.hpp)
 //  * x <= 2: Temme's series;
 //  * x >= 20: the Hankel expansions;
@@ -12,6 +13,7 @@
 
 #include "methods/real_methods.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_large_order_jy_region.hpp"
 
 namespace quorvane::detail {
 
@@ -22,6 +24,14 @@ constexpr double two_over_pi = 0.6366197723675814;
 }  // namespace
 
 bool real_y_value(double nu, double x, double& value) {
+    // Large orders away from the turning point: the Debye forms (real_large_order_jy_region.hpp).
+    if (real_large_order_jy_region(nu, x)) {
+        double v = 0.0;
+        if (real_debye_jy(nu, x, true, v) && real_value_in_range(v)) {
+            value = v;
+            return true;
+        }
+    }
     const double n = std::nearbyint(nu);
     const double mu = nu - n;
     const int steps = static_cast<int>(n);

@@ -267,6 +267,7 @@ constexpr RealTable real_tables[] = {
     {"real_negative.csv", "negative axis"},
     {"real_negative_scaled.csv", "negative axis scaled"},
     {"real_moderate_jy.csv", "J and Y moderate orders"},
+    {"real_large_order_jy.csv", "J Y large orders"},
 };
 constexpr const char* real_funcs[] = {"J", "Y", "I", "K", "Ai", "Aip", "Bi", "Bip"};
 
@@ -349,6 +350,8 @@ constexpr RealAxisLevel real_axis_levels[] = {
     {"real_negative_scaled.csv", "I", 27, 1.3, 0, 0},
     {"real_moderate_jy.csv", "J", 6, 1.0, 0, 0},
     {"real_moderate_jy.csv", "Y", 7, 1.0, 0, 0},
+    {"real_large_order_jy.csv", "J", 8, 1.2, 0, 2.7},
+    {"real_large_order_jy.csv", "Y", 8, 1.2, 0, 0},
 };
 
 // The true value's place in the double range.
