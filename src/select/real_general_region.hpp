@@ -20,17 +20,18 @@ namespace quorvane::detail {
 // fast, and the real-axis tables that measure these paths reach order 100), x up to 1e6 (the
 // phase reduction of the Hankel expansions), and a request flag (significance) of 0 or 3, so
 // that the flag is already settled: the general path computes values with the same flag there.
-// Requests from order 0 or 1 have generated approximations of their own (single values) or
-// stay with the general path (sequences). Sequences of Y are taken as those of J, I and K:
-// measured by tools/y_sequence_accuracy.py (150 random sequences of 5 members, orders 0 … 44,
+// Single values of order 0 or 1 have generated approximations of their own (their regions,
+// asked first); sequences from order 0 or 1 take those for their first members (see
+// real_general_members). Sequences of Y are taken as those of J, I and K:
+// measured by tools/real_sequence_accuracy.py (150 random sequences of 5 members, orders 0 … 44,
 // x 0.1 … 316, against mpmath) max 4.9 ε / mean 0.70 ε member by member, against 20.8 ε /
 // 2.67 ε from one Hankel evaluation.
 inline constexpr int real_general_members_max = 16;
 inline bool real_general_request(complex z, double order, int count, int request_flag) {
     return (request_flag == 0 || request_flag == 3) && count >= 1 &&
            count <= real_general_members_max && z.imag() == 0.0 && z.real() > 0.0 &&
-           z.real() <= 1e6 && order >= 0.0 && order + (count - 1) <= 150.0 && order != 0.0 &&
-           order != 1.0;
+           z.real() <= 1e6 && order >= 0.0 && order + (count - 1) <= 150.0 &&
+           (count > 1 || (order != 0.0 && order != 1.0));
 }
 
 // Values the compositions hand back: finite and inside [1e-280, 1e280], so that nothing near
@@ -132,7 +133,8 @@ bool real_i_value(double nu, double x, Scaling scaling, double& value);
 bool real_k_value(double nu, double x, Scaling scaling, double& value);
 
 // The members family(ν + j, x), j = 0..count−1 (count <= real_general_members_max), each from
-// the composition above, into values (imaginary parts 0); false, with values untouched, when
+// the composition above (members of order 0 and 1 from the generated approximations of those
+// orders, as their single values), into values (imaginary parts 0); false, with values untouched, when
 // any member declines (the request then goes to the general path whole).
 enum class RealFamily { j, y, i, k };
 bool real_general_members(RealFamily family, double order, double x, Scaling scaling, int count,

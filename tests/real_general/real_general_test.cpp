@@ -94,7 +94,9 @@ TEST(RealGeneral, SequencesAreTheirMembers) {
     int taken = 0;
     for (const char* func : {"J", "Y", "I", "K"}) {
         // (Half-integer single values have closed forms of their own: not compared here.)
-        for (double nu : {0.3125, 2.75, 10.3, 48.7, 140.2}) {
+        // (Orders 0 and 1: the first members come from the generated approximations of
+        // those orders, as their single values do.)
+        for (double nu : {0.0, 1.0, 0.3125, 2.75, 10.3, 48.7, 140.2}) {
             for (double x : {0.05, 1.7, 3.5, 12.0, 27.5, 400.0}) {
                 bool all = true;
                 for (int j = 0; j < 5; ++j) {
