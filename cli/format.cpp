@@ -1,6 +1,8 @@
 // Output formats of the quorvane command (see format.hpp).
 #include "format.hpp"
 
+#include "shortest.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,7 +20,7 @@ char* write_real(char* p, double x) {
         return p + length;
     }
     // The longest shortest form of a double, -2.2250738585072014e-308, has 24 characters.
-    return std::to_chars(p, p + real_text_room, x).ptr;
+    return write_shortest(p, x);
 }
 
 void append_real(std::string& out, double x) {

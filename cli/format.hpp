@@ -7,7 +7,8 @@
 
 namespace quorvane::cli {
 
-// Shortest text that reads back to the same double (std::to_chars); nan, inf and -inf for the
+// Shortest text that reads back to the same double, as std::to_chars writes it (shortest.hpp);
+// nan, inf and -inf for the
 // non-finite values (a NaN's sign is not shown).
 void append_real(std::string& out, double x);
 

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "format.hpp"
 #include "literal.hpp"
+#include "shortest.hpp"
 
 namespace {
 
@@ -166,6 +169,50 @@ TEST(Format, ShortestRoundTrip) {
     quorvane::cli::append_json_real(j, nan);
     quorvane::cli::append_json_real(j, -1.5e-7);
     EXPECT_EQ(j, "\"inf\"\"-inf\"\"nan\"-1.5e-07");
+}
+
+TEST(Format, ShortestIsTheStandardLibrarysText) {
+    // write_shortest must give std::to_chars's characters for every finite double: random bit
+    // patterns (every exponent), ordinary magnitudes, powers of 2 and 10 and their neighbours
+    // (the uneven rounding interval below a power of two), whole numbers around 2^53, and the
+    // layouts' edges (plain up to 5 zeros after the digits or 3 + digits zeros after the point,
+    // scientific beyond, a 3-digit exponent).
+    std::vector<double> cases;
+    std::mt19937_64 random(2024);
+    for (int i = 0; i < 100000; ++i) cases.push_back(std::bit_cast<double>(random()));
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 100000; ++i)
+        cases.push_back(std::ldexp(unit(random), static_cast<int>(random() % 120) - 60));
+    for (int e = -1074; e <= 1023; ++e) {
+        const double x = std::ldexp(1.0, e);
+        cases.insert(cases.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, inf), -x});
+    }
+    for (int k = -325; k <= 308; ++k) {
+        const double x = std::pow(10.0, k);
+        cases.insert(cases.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, inf), 1.5 * x,
+                                   123456789.0 * x, 0.1 + x});
+    }
+    for (std::int64_t i = -3000; i <= 3000; ++i) {
+        const double near = std::ldexp(1.0, 53) + static_cast<double>(i) * 2.0;
+        cases.insert(cases.end(), {near, static_cast<double>(i), static_cast<double>(i) / 1000.0,
+                                   static_cast<double>(i) * 1e17, static_cast<double>(i) * 1e-7});
+    }
+    for (const double x : {0.0, -0.0, 5e-324, 1e-323, 2.2250738585072014e-308, 1.7976931348623157e308,
+                           1e15, 1e16, 1e21, 1e22, 1e23, 123456.0, 1234567.0, 0.001, 0.0001,
+                           1.5e-7, 0.000123, 9007199254740993.0, 1152921504606846976.0})
+        cases.push_back(x);
+    int mismatches = 0;
+    for (const double x : cases) {
+        if (!std::isfinite(x)) continue;
+        char expected[40];
+        char written[40];
+        const char* expected_end = std::to_chars(expected, expected + 32, x).ptr;
+        const char* written_end = quorvane::cli::write_shortest(written, x);
+        const std::string_view e(expected, static_cast<std::size_t>(expected_end - expected));
+        const std::string_view w(written, static_cast<std::size_t>(written_end - written));
+        if (e != w && ++mismatches <= 10) ADD_FAILURE() << std::hexfloat << x << ": " << w << ", expected " << e;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Format, FlagSummaryCountsEveryNonZeroFlag) {
