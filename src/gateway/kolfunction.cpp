@@ -2,13 +2,15 @@
 // code, NU, Z and the optional scaling argument), checks them, pairs orders with arguments
 // (elementwise, or a table of consecutive orders when NU is a row and Z a column or the
 // reverse), creates the outputs, allocates the work sequences through the host, evaluates
-// every element of Z in column order and writes values and flags into the outputs.
+// every element of Z in column order and writes values and flags into the outputs (in chunks
+// of elements, copied in and out through the host's copy operations).
 //
 // Argument errors end the call through KOLERRMSGTXT, which does not return: the host jumps
 // back past this frame without running anything in it. So this function holds no object with
 // a destructor, and every error is raised before anything is created or allocated.
 //
 // On Linux this unit also carries the module's string table (see below); nothing reads it.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -59,11 +61,21 @@ double read_element(vq_address block, std::int64_t index) {
     return value;
 }
 
-void write_element(vq_address block, std::int64_t index, double value) {
-    const vq_address address = block + index;
-    const std::int32_t one = 1;
-    VQCOPYREAL8TOPTR(&value, &address, &one);
+// Elements first .. first + count - 1 of a block of host memory into `destination`, and back.
+void copy_in(vq_address block, std::int64_t first, double* destination, std::int32_t count) {
+    if (count <= 0) return;
+    const vq_address address = block + first;
+    VQCOPYPTRTOREAL8(&address, destination, &count);
 }
+
+void copy_out(const double* source, vq_address block, std::int64_t first, std::int32_t count) {
+    if (count <= 0) return;
+    const vq_address address = block + first;
+    VQCOPYREAL8TOPTR(source, &address, &count);
+}
+
+// Member values staged per chunk of elements (see the evaluation loop).
+constexpr std::int32_t staged_members = 256;
 
 vq_handle create(std::int32_t rows, std::int32_t columns, std::int32_t complexity) {
     return VQCREATEFULL(&rows, &columns, &complexity);
@@ -177,16 +189,31 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     const vq_address z_real = VQGETPR(&z);
     const vq_address z_imag = z_complex ? VQGETPI(&z) : nullptr;
 
-    // The four work sequences, reused for every element, and the per-member flags: one block
-    // of count members of 4 complex values and an int each (one allocation per call).
-    static_assert(sizeof(complex) == 16 && alignof(int) <= alignof(complex));
-    constexpr std::int32_t member_bytes = 4 * 16 + static_cast<std::int32_t>(sizeof(int));
+    // Elements are taken in chunks of `chunk` (about 256 member values a chunk): the chunk's
+    // arguments and orders are copied in, and its values and flags out, one host copy per
+    // column and member instead of one per element (they are staged in the work block).
+    const std::int32_t chunk =
+        std::max<std::int32_t>(1, std::min<std::int32_t>(argument_count, staged_members / count));
+
+    // One block (one allocation per call) of count members: the four work sequences of 4
+    // complex values, the staging of up to 6 doubles per chunk element and member (arguments,
+    // orders, values, flags: 3 chunk + 3 chunk count doubles), and the per-member flags.
+    static_assert(sizeof(complex) == 16 && alignof(int) <= alignof(double));
+    const std::int32_t member_bytes =
+        4 * 16 + chunk * 6 * static_cast<std::int32_t>(sizeof(double)) +
+        static_cast<std::int32_t>(sizeof(int));
     void* const work_block = allocate(count, member_bytes);
     auto* result_sequence = static_cast<complex*>(work_block);
     complex* const first_term_sequence = result_sequence + count;
     complex* const second_term_sequence = first_term_sequence + count;
     complex* const scratch_sequence = second_term_sequence + count;
-    auto* member_flags = reinterpret_cast<int*>(scratch_sequence + count);
+    auto* const staged_z_real = reinterpret_cast<double*>(scratch_sequence + count);
+    double* const staged_z_imag = staged_z_real + chunk;
+    double* const staged_orders = staged_z_imag + chunk;
+    double* const staged_real = staged_orders + chunk;  // member i of chunk element j at i chunk + j
+    double* const staged_imag = staged_real + static_cast<std::int64_t>(chunk) * count;
+    double* const staged_flags = staged_imag + static_cast<std::int64_t>(chunk) * count;
+    auto* member_flags = reinterpret_cast<int*>(staged_flags + static_cast<std::int64_t>(chunk) * count);
 
     const ElementMembers members{result_sequence, member_flags,
                                  {first_term_sequence, second_term_sequence, scratch_sequence}};
@@ -196,24 +223,40 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     const bool order_per_element = !table && order_count > 1;
     // From here to the end of the loop no host operation can fail (and jump past the restore).
     const FloatingPointState host_environment = enter_evaluation_environment();
-    for (std::int32_t k = 0; k < argument_count; ++k) {
-        double order = first_order;
-        bool order_available = true;
-        if (order_per_element) {
-            order_available = k < order_count;
-            order = order_available ? read_element(nu_values, k) : 0.0;
+    for (std::int32_t first = 0; first < argument_count; first += chunk) {
+        const std::int32_t elements = std::min(chunk, argument_count - first);
+        copy_in(z_real, first, staged_z_real, elements);
+        if (z_complex) copy_in(z_imag, first, staged_z_imag, elements);
+        const std::int32_t orders_here =
+            order_per_element ? std::max(0, std::min(elements, order_count - first)) : 0;
+        copy_in(nu_values, first, staged_orders, orders_here);
+        for (std::int32_t j = 0; j < elements; ++j) {
+            const std::int32_t k = first + j;
+            double order = first_order;
+            bool order_available = true;
+            if (order_per_element) {
+                order_available = j < orders_here;
+                order = order_available ? staged_orders[j] : 0.0;
+            }
+            const complex zk(staged_z_real[j], z_complex ? staged_z_imag[j] : 0.0);
+            const ElementRequest request{code, zk, order, scaling, count, order_available, k + 1,
+                                         argument_count};
+            dispatch_element(request, members);
+            for (std::int32_t i = 0; i < count; ++i) {
+                int flag = member_flags[i];
+                const complex v = finish_member(code, order + i, scaling, zk, result_sequence[i], flag);
+                const std::int64_t slot = static_cast<std::int64_t>(i) * chunk + j;
+                staged_real[slot] = v.real();
+                staged_imag[slot] = v.imag();
+                staged_flags[slot] = static_cast<double>(flag);
+            }
         }
-        const complex zk(read_element(z_real, k), z_complex ? read_element(z_imag, k) : 0.0);
-        const ElementRequest request{code, zk, order, scaling, count, order_available, k + 1,
-                                     argument_count};
-        dispatch_element(request, members);
         for (std::int32_t i = 0; i < count; ++i) {
-            int flag = member_flags[i];
-            const complex v = finish_member(code, order + i, scaling, zk, result_sequence[i], flag);
-            const std::int64_t position = k + static_cast<std::int64_t>(i) * argument_count;
-            write_element(values_real, position, v.real());
-            write_element(values_imag, position, v.imag());
-            if (two_outputs) write_element(flags_out, position, static_cast<double>(flag));
+            const std::int64_t slot = static_cast<std::int64_t>(i) * chunk;
+            const std::int64_t position = first + static_cast<std::int64_t>(i) * argument_count;
+            copy_out(staged_real + slot, values_real, position, elements);
+            copy_out(staged_imag + slot, values_imag, position, elements);
+            if (two_outputs) copy_out(staged_flags + slot, flags_out, position, elements);
         }
     }
     leave_evaluation_environment(host_environment);
