@@ -11,8 +11,11 @@
 //    below the smallest subnormal at x = 745, and the method forms e^(−x) in two halves above
 //    x = 690, so that values come back down to the subnormal range and 0 only below it (the
 //    general path, with k_real_underflow_region, answers the same way);
-//  * x >= 1e-300: below, I1 ~ x/2 and 1/x of K1 would leave the normal range; the general path
-//    answers there (K: flag 2 below the underflow limit 2.2e-305 anyway).
+//  * K: x >= 1e-300 (1/x of K1 stays far below the largest double; below the underflow
+//    limit 2.2e-305 the driver answers flag 2 anyway, and the points between go to the general
+//    path). I: every x > 0: I0 = 1 and I1 = x·(1/2 + …) rounded once, into the subnormal range
+//    below x = 4.45e-308, where the general path's series lost up to 1.4 eps at
+//    x = 1e-308 … 1e-300 (I1(1.0656e-303)) and came back a few units off in the subnormal range.
 // Measured accuracy of the region, max relative error against mpmath: 2.4 eps (generator's
 // --measure, 500 points per band and function, plain and scaled), 2.3 eps on the accuracy test's
 // real-axis tables (orders 0 and 1: I 1.6, K 2.3; the tables of the region's bands: plain I 1.6,
@@ -27,19 +30,21 @@
 namespace quorvane::detail {
 
 inline bool real_order01_ik_region(complex z, double order, Scaling scaling, int count, int flag,
-                                   double plain_limit) {
+                                   double lowest, double plain_limit) {
     const double x = z.real();
-    if (flag != 0 || z.imag() != 0.0 || !(x >= 1e-300) || !is_valid(scaling)) return false;
+    if (flag != 0 || z.imag() != 0.0 || !(x >= lowest) || !is_valid(scaling)) return false;
     const bool orders = (count == 1 && (order == 0.0 || order == 1.0)) || (count == 2 && order == 0.0);
     return orders && (scaling == Scaling::scaled || x <= plain_limit);
 }
 
-// Plain I up to 700 (see above), plain K without a bound.
+// I from the smallest positive double on, plain up to 700; K from 1e-300 on, plain without a
+// bound (see above).
+inline constexpr double real_order01_k_lowest = 1e-300;
 inline bool real_order01_i_region(complex z, double order, Scaling scaling, int count, int flag) {
-    return real_order01_ik_region(z, order, scaling, count, flag, 700.0);
+    return real_order01_ik_region(z, order, scaling, count, flag, 0x1p-1074, 700.0);
 }
 inline bool real_order01_k_region(complex z, double order, Scaling scaling, int count, int flag) {
-    return real_order01_ik_region(z, order, scaling, count, flag, INFINITY);
+    return real_order01_ik_region(z, order, scaling, count, flag, real_order01_k_lowest, INFINITY);
 }
 
 // Plain I of real x > exp_limit (700.92) with top order at most 1: the general path's method
@@ -85,7 +90,7 @@ inline int real_axis_significance_flag(double x, double top_order) {
 // false outside the region.
 inline bool real_order01_ik_entry(Family family, double order, complex z, Scaling scaling,
                                   complex& value, int& flag) {
-    if (z.imag() != 0.0 || !(z.real() >= 1e-300) || !(order == 0.0 || order == 1.0)) return false;
+    if (z.imag() != 0.0 || !(z.real() > 0.0) || !(order == 0.0 || order == 1.0)) return false;
     flag = real_axis_significance_flag(z.real(), order);
     if (family == Family::i) {
         if (real_i_overflow_region(z, order, scaling, 1, flag)) {

@@ -152,3 +152,29 @@ TEST(RealOrder01IK, PlainKNearUnderflow) {
 }
 
 }  // namespace
+
+namespace {
+
+// I0 and I1 below x = 1e-300, through the driver at both signs of x: I0 = 1 and I1 = x/2
+// rounded once (subnormal below 4.45e-308), the terms in x² being far below a unit there; the
+// general path's series had lost up to 1.4 eps at x ≈ 1e-303 and rounded subnormal values a
+// few units off.
+TEST(RealOrder01IK, TinyArgumentsOfI) {
+    for (double x : {std::nextafter(1e-300, 0.0), 1.0655847974638360e-303, 1e-306, 3e-308,
+                     1e-310, 0x1p-1073}) {
+        for (double sign : {1.0, -1.0}) {
+            for (Scaling s : {Scaling::plain, Scaling::scaled}) {
+                complex v[2];
+                int underflow = 0;
+                int flag = -1;
+                bessel_i(complex(sign * x, 0.0), 0.0, s, 2, v, underflow, flag);
+                EXPECT_EQ(flag, 0);
+                EXPECT_EQ(v[0], complex(1.0, 0.0)) << x;
+                EXPECT_EQ(v[1].real(), sign * (0.5 * x)) << sign * x;
+                EXPECT_EQ(v[1].imag(), 0.0);
+            }
+        }
+    }
+}
+
+}  // namespace
