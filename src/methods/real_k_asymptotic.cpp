@@ -9,6 +9,7 @@
 // beyond.
 #include <cmath>
 
+#include "core/double_double.hpp"
 #include "methods/real_methods.hpp"
 
 namespace quorvane::detail {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double epsilon = 2.220446049250313e-16;
 constexpr double sqrt_half_pi = 1.2533141373155003;  // √(π/2)
+constexpr double half_pi_low = 6.123233995736766e-17;  // π/2 − math::half_pi
 constexpr int term_limit = 300;
 
 // The terms may grow while k < λ + 1/2 (all positive there); beyond, they must fall.
@@ -40,12 +42,25 @@ bool k_sum(double lambda, double inv_eight_x, double& sum) {
 
 }  // namespace
 
+double real_k_asymptotic_amplitude(double x) { return sqrt_half_pi / std::sqrt(x); }
+
+// a = real_k_asymptotic_amplitude(x) against √(π/(2x)): with π/(2x) and a² in double-double,
+// √(π/(2x)) = a·√(1 + d/a²) ≈ a·(1 + d/(2a²)), d = π/(2x) − a² (|d/a²| about 1e-16, so the
+// neglected terms are below 1e-32).
+double real_k_asymptotic_amplitude_error(double x) {
+    const double a = real_k_asymptotic_amplitude(x);
+    const dd::real target = dd::real{math::half_pi, half_pi_low} / x;
+    const dd::real square = dd::two_prod(a, a);
+    const dd::real d = target - square;
+    return d.hi / (2.0 * square.hi);
+}
+
 bool real_k_asymptotic(double mu, double x, RealPair& k_pair) {
     if (!(x >= 20.0)) return false;
     const double inv_eight_x = 0.125 / x;
     double s0, s1;
     if (!k_sum(mu, inv_eight_x, s0) || !k_sum(mu + 1.0, inv_eight_x, s1)) return false;
-    const double amplitude = sqrt_half_pi / std::sqrt(x);
+    const double amplitude = real_k_asymptotic_amplitude(x);
     k_pair.low = amplitude * s0;
     k_pair.high = amplitude * s1;
     return true;
@@ -59,7 +74,7 @@ bool real_k_asymptotic_order(double nu, double x, double& scaled_value) {
     if (!(x >= 20.0)) return false;
     double s = 0.0;
     if (!k_sum(nu, 0.125 / x, s)) return false;
-    scaled_value = sqrt_half_pi / std::sqrt(x) * s;
+    scaled_value = real_k_asymptotic_amplitude(x) * s;
     return true;
 }
 

@@ -46,6 +46,10 @@ bool real_steed_k(double mu, double x, RealPair& k);
 bool real_k_asymptotic(double mu, double x, RealPair& k);
 // e^x·K_ν(x) by the same expansion at the order ν itself (x >= 20).
 bool real_k_asymptotic_order(double nu, double x, double& scaled_value);
+// The factor √(π/(2x)) both take (rounded: a few units off) and its relative error δ,
+// √(π/(2x)) = a·(1 + δ), for callers that carry the values further than a double.
+double real_k_asymptotic_amplitude(double x);
+double real_k_asymptotic_amplitude_error(double x);
 
 // J_μ, J_μ+1, Y_μ, Y_μ+1 at large x by the Hankel expansions (DLMF 10.17.3, 10.17.4), with
 // the phase x − (μ/2 + 1/4)π reduced in extra precision; |μ| <= 1/2, 20 <= x <= 1e6.

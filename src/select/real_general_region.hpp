@@ -36,10 +36,34 @@ inline bool real_general_request(complex z, double order, int count, int request
 
 // Values the compositions hand back: finite and inside [1e-280, 1e280], so that nothing near
 // underflow or overflow (where the general path zeroes members or flags them) is answered here.
+// Plain K in real_k_plain_from_scaled_region is the exception: its scaled value is checked
+// instead, and the plain one goes down into the subnormal range (and to 0) with flag 0, as the
+// general path answers there (its members zeroed as underflowing are formed again from the
+// scaled values, k_real_underflow_region); e^(−x) is applied in two halves in double-double
+// above real_k_split_exponent_above (where plain K reaches 1e-280: the general path's range
+// until now), since e^(−x) alone leaves the normal range at x > 708.4.
 inline bool real_value_in_range(double v) {
     const double a = v < 0.0 ? -v : v;
     return a >= 1e-280 && a <= 1e280;
 }
+inline constexpr double real_k_split_exponent_above = 640.0;
+
+// Where plain K is formed from the scaled value without a bound of its own: x >= 20 (the
+// large-x expansions) and ν < 20. Plain K falls below 1e-280 from x ≈ 640 on, and the
+// general path was taken there (bench/real_axis K 1/3 and K 10.3 at 100–1000: about 40 % of
+// the points, 320–410 ns against 110–120 at 30–100). Measured on the real-axis table near
+// underflow (K at x ≈ 640 … 705, orders 4 … 99): at ν < 20 the errors are 0–2.5 ε either way;
+// at larger orders the scaled real path moves them both ways (K 52.84 (684.47) 0.95 -> 2.9 ε),
+// and those orders are left to the general path and the large-order forms.
+inline constexpr double real_k_plain_from_scaled_order_below = 20.0;
+inline bool real_k_plain_from_scaled_region(double nu, double x) {
+    return x >= 20.0 && nu < real_k_plain_from_scaled_order_below;
+}
+// Inside that region plain K is 0 from x = 750 on: K_ν(x) <= √(π/(2x))·e^(−√(ν² + x²) +
+// ν·asinh(ν/x)) (the uniform expansion's leading term, DLMF 10.41.4, which bounds K from above
+// at ν >= 1/2; below, K_ν <= K_1/2 = √(π/(2x))·e^(−x)) is at most about 7e-328 at ν < 20 and
+// x >= 750, below half the smallest subnormal (2.5e-324), so the value rounds to 0 there.
+inline constexpr double real_k_plain_zero_from = 750.0;
 
 // Temme's series against Steed's fractions for the pair at the reduced order (|μ| <= 1/2),
 // measured over μ = −1/2 … 1/2 in steps of 1/16 (max error in ε, for Y of the envelope

@@ -5,8 +5,9 @@
 //  * a short sequence member by member against single values;
 //  * against mpmath at the orders of the real-axis benchmark in every band and at the edges of
 //    the regions (tests/data/real_general.csv, real_general_scaled.csv), to the real-axis goal;
-//  * the requests they leave to the general path: values near the ends of the double range, and
-//    Im z = −0, which is the same point as +0;
+//  * the requests they leave to the general path: values near the ends of the double range
+//    (but plain K of order below 20, taken down to the subnormal range), and Im z = −0, which
+//    is the same point as +0;
 //  * J and I at x < 0 from the values at |x| (select/real_reflection_region.hpp): e^(iνπ) times
 //    them, bit for bit (−1)^n times them at integer orders, with the flags of x > 0.
 #include <gtest/gtest.h>
@@ -168,10 +169,11 @@ TEST(RealGeneral, LeavesTheRangeEdgesToTheGeneralPath) {
         Scaling s;
     };
     // Near or beyond the ends of the range the real paths decline; the answer (value, flag) is
-    // then the general path's: I overflowing at x = 720, K underflowing at 705, J and I of large
-    // order at small x near underflow, Y and K of large order at small x overflowing.
+    // then the general path's: I overflowing at x = 720, K of order 30.5 underflowing at 705, J
+    // and I of large order at small x near underflow, Y and K of large order at small x
+    // overflowing.
     const Case cases[] = {
-        {"I", 2.5, 720.0, Scaling::plain},   {"K", 2.5, 705.0, Scaling::plain},
+        {"I", 2.5, 720.0, Scaling::plain},   {"K", 30.5, 705.0, Scaling::plain},
         {"J", 99.6, 1e-3, Scaling::plain},   {"I", 99.6, 0.0615, Scaling::plain},
         {"Y", 150.2, 1e-2, Scaling::plain},  {"K", 150.2, 1e-2, Scaling::plain},
         {"K", 333.3, 1.0, Scaling::scaled},
@@ -187,6 +189,21 @@ TEST(RealGeneral, LeavesTheRangeEdgesToTheGeneralPath) {
             default: taken = quorvane::detail::real_k_value(c.nu, x, c.s, v); break;
         }
         EXPECT_FALSE(taken) << c.func << " " << c.nu << " " << x;
+    }
+    // Plain K below order 20 is formed from the scaled value down into the subnormal range and
+    // to 0 (the general path forms its underflowing members the same way): taken, with the
+    // general path's value (to rounding: 1e-12 of it, or a few units of the subnormal grid)
+    // and flag 0.
+    for (double nu : {1.0 / 3.0, 0.75, 2.5, 10.3, 19.5}) {
+        for (double x : {640.0, 690.0, 700.0, 705.5, 708.0, 712.0, 740.0, 800.0, 1e4}) {
+            double v = -1.0;
+            ASSERT_TRUE(quorvane::detail::real_k_value(nu, x, Scaling::plain, v)) << nu << " " << x;
+            int flag = -1;
+            const cplx slow = general("K", nu, x, Scaling::plain, flag);
+            EXPECT_EQ(flag, 0);
+            EXPECT_LE(std::fabs(v - slow.real()), 1e-12 * std::fabs(slow.real()) + 0x1p-1072)
+                << "K(" << nu << ", " << x << "): " << v << " vs " << slow;
+        }
     }
     // Im z = −0 is the point x itself: the same value and flag as +0.
     for (const char* func : {"J", "Y", "I", "K"}) {
