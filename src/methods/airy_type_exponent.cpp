@@ -29,21 +29,14 @@
 
 namespace quorvane::detail {
 
-void airy_type_exponent(complex z, double order, Family family, complex shift,
-                        complex airy_argument, complex& exponent, complex& exponent_low,
-                        complex& point, complex& point_low) {
-    const bool k_form = family == Family::k;
-    const complex omega(-0.5, -math::half_sqrt3);
-    point = k_form ? airy_argument * omega : airy_argument;
-    point_low = complex(0.0, 0.0);
-    exponent_low = complex(0.0, 0.0);
-
+AiryTypeExponent airy_type_exponent_parts(complex z, double order, complex airy_argument) {
+    AiryTypeExponent e;
     const double test = 1000.0 * machine::smallest_normal;
     const double a = test * order;
     if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
-        const double e = -2.0 * std::fabs(std::log(test));
-        exponent = complex(k_form ? -e : e, 0.0) + shift;
-        return;
+        e.kind = AiryTypeExponent::Kind::tiny;
+        e.tiny = -2.0 * std::fabs(std::log(test));
+        return e;
     }
     const double nu = order;
     if (!(std::fabs(z.real()) < 1e100 && std::fabs(z.imag()) < 1e100 && nu < 1e100)) {
@@ -52,41 +45,73 @@ void airy_type_exponent(complex z, double order, Family family, complex shift,
         const double m = max_ignoring_nan(larger_magnitude(z), nu);
         const double f = m > 1e150 ? m : 1.0;
         complex q2 = (nu / f) * (nu / f) - (z / f) * (z / f);
-        const complex root = f * std::sqrt(complex(q2.real(), q2.imag() + 0.0));
-        const complex log_part = nu * std::log((nu + root) / z);
-        exponent = (k_form ? log_part - root : root - log_part) + shift;
-        return;
+        e.kind = AiryTypeExponent::Kind::plain;
+        e.plain_root = f * std::sqrt(complex(q2.real(), q2.imag() + 0.0));
+        e.plain_log = nu * std::log((nu + e.plain_root) / z);
+        return e;
     }
 
     const dd::real nu2 = dd::two_prod(nu, nu);
     const dd::cplx w = dd::make(z);
     // √(ν² − z²) in the first quadrant (an imaginary part −0 of the square is taken as +0).
-    const dd::cplx root = dd::sqrt(dd::cplx{nu2, {}} - w * w);
-    const dd::cplx log_part =
-        dd::log((dd::cplx{{nu, 0.0}, {}} + root) / w) * dd::real{nu, 0.0};
-    const dd::cplx difference = k_form ? log_part - root : root - log_part;
+    e.root = dd::sqrt(dd::cplx{nu2, {}} - w * w);
+    e.log_part = dd::log((dd::cplx{{nu, 0.0}, {}} + e.root) / w) * dd::real{nu, 0.0};
+
+    const complex ah(airy_argument.real(), airy_argument.imag() + 0.0);
+    if (ah != complex(0.0, 0.0)) {
+        const dd::cplx accurate = (e.log_part - e.root) * dd::real{1.5, 0.0};
+        const dd::cplx rounded = dd::make(ah) * dd::sqrt(dd::make(ah));
+        e.ratio_minus_one = dd::high(accurate - rounded) / dd::high(rounded);
+        e.has_point_low = std::abs(e.ratio_minus_one) <= 1e-8;
+    }
+    return e;
+}
+
+void airy_type_exponent_finish(const AiryTypeExponent& parts, Family family, complex shift,
+                               complex airy_argument, complex& exponent, complex& exponent_low,
+                               complex& point, complex& point_low) {
+    const bool k_form = family == Family::k;
+    const complex omega(-0.5, -math::half_sqrt3);
+    point = k_form ? airy_argument * omega : airy_argument;
+    point_low = complex(0.0, 0.0);
+    exponent_low = complex(0.0, 0.0);
+
+    if (parts.kind == AiryTypeExponent::Kind::tiny) {
+        const double e = parts.tiny;
+        exponent = complex(k_form ? -e : e, 0.0) + shift;
+        return;
+    }
+    if (parts.kind == AiryTypeExponent::Kind::plain) {
+        exponent = (k_form ? parts.plain_log - parts.plain_root : parts.plain_root - parts.plain_log) +
+                   shift;
+        return;
+    }
+
+    const dd::cplx difference = k_form ? parts.log_part - parts.root : parts.root - parts.log_part;
     const dd::cplx x = difference + dd::make(shift);
     exponent = dd::high(x);
     complex low = dd::low(x);
 
-    const complex ah(airy_argument.real(), airy_argument.imag() + 0.0);
-    if (ah != complex(0.0, 0.0)) {
-        const dd::cplx accurate = (log_part - root) * dd::real{1.5, 0.0};
-        const dd::cplx rounded = dd::make(ah) * dd::sqrt(dd::make(ah));
-        const complex ratio_minus_one = dd::high(accurate - rounded) / dd::high(rounded);
-        if (std::abs(ratio_minus_one) <= 1e-8) {
-            const complex a_low = ah * ((2.0 / 3.0) * ratio_minus_one);
-            point_low = a_low;
-            if (k_form) {
-                // a·ω with ω = e^(−2πi/3) in double-double, less the rounded point.
-                const dd::cplx om{{-0.5, 0.0}, {-0.8660254037844386, -5.0175421109034514e-17}};
-                point_low = dd::high(dd::make(ah) * om - dd::make(point)) + a_low * omega;
-            }
-            // e^(−ζ(point)) = e^(−ζ(point + point_low))·(1 + √point·point_low).
-            low += std::sqrt(complex(point.real(), point.imag() + 0.0)) * point_low;
+    if (parts.has_point_low) {
+        const complex ah(airy_argument.real(), airy_argument.imag() + 0.0);
+        const complex a_low = ah * ((2.0 / 3.0) * parts.ratio_minus_one);
+        point_low = a_low;
+        if (k_form) {
+            // a·ω with ω = e^(−2πi/3) in double-double, less the rounded point.
+            const dd::cplx om{{-0.5, 0.0}, {-0.8660254037844386, -5.0175421109034514e-17}};
+            point_low = dd::high(dd::make(ah) * om - dd::make(point)) + a_low * omega;
         }
+        // e^(−ζ(point)) = e^(−ζ(point + point_low))·(1 + √point·point_low).
+        low += std::sqrt(complex(point.real(), point.imag() + 0.0)) * point_low;
     }
     exponent_low = low;
+}
+
+void airy_type_exponent(complex z, double order, Family family, complex shift,
+                        complex airy_argument, complex& exponent, complex& exponent_low,
+                        complex& point, complex& point_low) {
+    airy_type_exponent_finish(airy_type_exponent_parts(z, order, airy_argument), family, shift,
+                              airy_argument, exponent, exponent_low, point, point_low);
 }
 
 }  // namespace quorvane::detail

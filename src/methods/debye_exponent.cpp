@@ -22,14 +22,13 @@
 
 namespace quorvane::detail {
 
-void debye_exponent(complex z, double order, complex shift, complex& exponent,
-                    complex& exponent_low) {
+DebyeExponent debye_exponent_unshifted(complex z, double order) {
     const double test = 1000.0 * machine::smallest_normal;
     const double a = test * order;
-    exponent_low = complex(0.0, 0.0);
+    DebyeExponent e;
     if (std::fabs(z.real()) <= a && std::fabs(z.imag()) <= a) {
-        exponent = complex(-2.0 * std::fabs(std::log(test)), 0.0) + shift;
-        return;
+        e.plain = complex(-2.0 * std::fabs(std::log(test)), 0.0);
+        return e;
     }
     const double nu = order;
     if (!(std::fabs(z.real()) < 1e100 && std::fabs(z.imag()) < 1e100 && nu < 1e100)) {
@@ -38,17 +37,33 @@ void debye_exponent(complex z, double order, complex shift, complex& exponent,
         const double m = max_ignoring_nan(larger_magnitude(z), nu);
         const complex root = m > 1e150 ? m * std::sqrt((nu / m) * (nu / m) + (z / m) * (z / m))
                                        : std::sqrt(nu * nu + z * z);
-        exponent = nu * (nu / (z + root)) - nu * std::log((nu + root) / z) + shift;
-        return;
+        e.plain = nu * (nu / (z + root)) - nu * std::log((nu + root) / z);
+        return e;
     }
     const dd::real nu2 = dd::two_prod(nu, nu);
     const dd::cplx w = dd::make(z);
     const dd::cplx root = dd::sqrt(dd::cplx{nu2, {}} + w * w);
     const dd::cplx nu_plus_root = dd::cplx{{nu, 0.0}, {}} + root;
-    const dd::cplx d = dd::cplx{nu2, {}} / (w + root) -
-                       dd::log(nu_plus_root / w) * dd::real{nu, 0.0} + dd::make(shift);
+    e.extended = true;
+    e.value = dd::cplx{nu2, {}} / (w + root) - dd::log(nu_plus_root / w) * dd::real{nu, 0.0};
+    return e;
+}
+
+void debye_exponent_shift(const DebyeExponent& unshifted, complex shift, complex& exponent,
+                          complex& exponent_low) {
+    exponent_low = complex(0.0, 0.0);
+    if (!unshifted.extended) {
+        exponent = unshifted.plain + shift;
+        return;
+    }
+    const dd::cplx d = unshifted.value + dd::make(shift);
     exponent = dd::high(d);
     exponent_low = dd::low(d);
+}
+
+void debye_exponent(complex z, double order, complex shift, complex& exponent,
+                    complex& exponent_low) {
+    debye_exponent_shift(debye_exponent_unshifted(z, order), shift, exponent, exponent_low);
 }
 
 }  // namespace quorvane::detail

@@ -147,10 +147,14 @@ void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, com
         return scaling == Scaling::plain ? rest.real() + b.real() : rest.real();
     };
 
-    // Check of the whole sequence on its lowest member.
+    // Check of the whole sequence on its lowest member. For a single member of order >= 1 that
+    // member is also the first the pass below computes: the kernel then runs in full here, once,
+    // and the pass takes its outputs as they are (the exponent parts are those of the
+    // exponent-only run).
+    const double mu0 = std::max(order, 1.0);
+    bool expanded = count == 1 && mu0 == order;
     {
-        const double mu0 = std::max(order, 1.0);
-        form.expand(mu0, true);
+        form.expand(mu0, !expanded);
         const double x = exponent_real(exponent_rest(mu0));
         if (i_sequence_out_of_range(x, count, values, result, limits)) return;
     }
@@ -167,7 +171,8 @@ void i_uniform_skeleton(complex z, double order, Scaling scaling, int count, com
         for (int i = 1; i <= direct; ++i) {
             const int p = m - i + 1;
             const double mu = order + (m - i);
-            form.expand(mu, false);
+            if (!expanded) form.expand(mu, false);
+            expanded = false;
             const complex rest = exponent_rest(mu);
             double x = exponent_real(rest);
             if (std::fabs(x) > exp_limit) {

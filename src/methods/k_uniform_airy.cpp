@@ -42,6 +42,10 @@ struct KAiryForm {
         complex root_term;
         complex term_sum;
         complex slope_sum;
+        // What the K and the I exponent at this slot's order share, formed at the first
+        // member asked for and kept for the other.
+        bool has_exponent = false;
+        AiryTypeExponent exponent;
     };
 
     complex base;  // zb
@@ -77,8 +81,16 @@ struct KAiryForm {
     }
 
     void expand(Slot& s, double mu, bool exponent_only) const {
+        s.has_exponent = false;
         airy_type_expansion(zn, mu, exponent_only, limits, s.prefactor, s.airy_argument,
                             s.log_term, s.root_term, s.term_sum, s.slope_sum);
+    }
+    const AiryTypeExponent& exponent(Slot& s, double mu) const {
+        if (!s.has_exponent) {
+            s.exponent = airy_type_exponent_parts(zn, mu, s.airy_argument);
+            s.has_exponent = true;
+        }
+        return s.exponent;
     }
     void expand_k(Slot& s, double mu, bool exponent_only) const {
         expand(s, mu, exponent_only);
@@ -92,19 +104,21 @@ struct KAiryForm {
         return x + std::log(complex_abs(s.prefactor)) -
                0.25 * std::log(complex_abs(s.airy_argument)) - math::ln_two_sqrt_pi;
     }
-    complex k_member(const Slot& s, double mu, double scale) const {
+    complex k_member(Slot& s, double mu, double scale) const {
         const complex cr2(-0.5, -math::half_sqrt3);
         complex high, low, w, w_low;
-        airy_type_exponent(zn, mu, Family::k, k_shift, s.airy_argument, high, low, w, w_low);
+        airy_type_exponent_finish(exponent(s, mu), Family::k, k_shift, s.airy_argument, high, low,
+                                  w, w_low);
         const complex ai = scaled_airy_ai(w, 0);
         const complex aip = scaled_airy_ai(w, 1);
         const complex slope = cr2 * s.slope_sum;
         return (aip * (slope + w_low * s.term_sum) + ai * (s.term_sum + w * w_low * slope)) *
                (cs * s.prefactor) * split_exponential(high, low, scale);
     }
-    complex i_member(const Slot& s, double mu, double scale) const {
+    complex i_member(Slot& s, double mu, double scale) const {
         complex high, low, w, w_low;
-        airy_type_exponent(zn, mu, Family::i, i_shift, s.airy_argument, high, low, w, w_low);
+        airy_type_exponent_finish(exponent(s, mu), Family::i, i_shift, s.airy_argument, high, low,
+                                  w, w_low);
         const complex ai = scaled_airy_ai(w, 0);
         const complex aip = scaled_airy_ai(w, 1);
         return (ai * (s.term_sum + w * w_low * s.slope_sum) +

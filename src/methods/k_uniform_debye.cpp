@@ -21,6 +21,10 @@ struct KDebyeForm {
         complex root_term;
         complex sum;
         complex buffer[16];
+        // The exponent at this slot's order without its shift, formed at the first member
+        // asked for (K or I term) and kept for the other.
+        bool has_exponent = false;
+        DebyeExponent exponent;
     };
 
     complex base;  // zr
@@ -43,22 +47,33 @@ struct KDebyeForm {
     }
     void expand_k(Slot& s, double mu, bool exponent_only) const {
         s.term_count = 0;
+        s.has_exponent = false;
         expand(s, mu, Family::k, exponent_only);
     }
-    // A slot holding the K term of the same order keeps its terms for the I sum.
+    // A slot holding the K term of the same order keeps its terms (and exponent) for the I sum.
     void expand_i(Slot& s, double mu, bool fresh) const {
-        if (fresh) s.term_count = 0;
+        if (fresh) {
+            s.term_count = 0;
+            s.has_exponent = false;
+        }
         expand(s, mu, Family::i, false);
     }
+    const DebyeExponent& exponent(Slot& s, double mu) const {
+        if (!s.has_exponent) {
+            s.exponent = debye_exponent_unshifted(base, mu);
+            s.has_exponent = true;
+        }
+        return s.exponent;
+    }
     double refine(double x, const Slot& s) const { return x + std::log(complex_abs(s.prefactor)); }
-    complex k_member(const Slot& s, double mu, double scale) const {
+    complex k_member(Slot& s, double mu, double scale) const {
         complex high, low;
-        debye_exponent(base, mu, k_shift, high, low);
+        debye_exponent_shift(exponent(s, mu), k_shift, high, low);
         return s.prefactor * s.sum * split_exponential(-high, -low, scale);
     }
-    complex i_member(const Slot& s, double mu, double scale) const {
+    complex i_member(Slot& s, double mu, double scale) const {
         complex high, low;
-        debye_exponent(base, mu, i_shift, high, low);
+        debye_exponent_shift(exponent(s, mu), i_shift, high, low);
         return csgn * s.prefactor * s.sum * split_exponential(high, low, scale);
     }
     complex orient(complex v) const { return v; }

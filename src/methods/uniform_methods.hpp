@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/core.hpp"
+#include "core/double_double.hpp"
 
 namespace quorvane::detail {
 
@@ -29,6 +30,18 @@ void debye_expansion(complex z, double order, Family family, bool exponent_only,
 // split into the nearest double and the remainder (see debye_exponent.cpp).
 void debye_exponent(complex z, double order, complex shift, complex& exponent,
                     complex& exponent_low);
+// The same in two steps, for callers that need the exponent at one (z, order) with several
+// shifts (the K and the I term of a continued K): debye_exponent_unshifted forms
+// root_term − z − log_term once, debye_exponent_shift adds a shift and splits the sum; the
+// results are those of debye_exponent bit for bit.
+struct DebyeExponent {
+    bool extended = false;  // value holds the exponent; otherwise plain does
+    complex plain;
+    dd::cplx value;
+};
+DebyeExponent debye_exponent_unshifted(complex z, double order);
+void debye_exponent_shift(const DebyeExponent& unshifted, complex shift, complex& exponent,
+                          complex& exponent_low);
 
 // Airy-type kernel (Re z >= 0, Im z <= 0).
 void airy_type_expansion(complex z, double order, bool exponent_only, const Limits& limits,
@@ -42,6 +55,26 @@ void airy_type_expansion(complex z, double order, bool exponent_only, const Limi
 void airy_type_exponent(complex z, double order, Family family, complex shift,
                         complex airy_argument, complex& exponent, complex& exponent_low,
                         complex& point, complex& point_low);
+
+// The same in two steps, for callers that need the K and the I exponent at one (z, order):
+// airy_type_exponent_parts forms what both share (the root, the logarithm and the remainder of
+// the Airy point), airy_type_exponent_finish the rest for one family and shift; the results
+// are those of airy_type_exponent bit for bit.
+struct AiryTypeExponent {
+    enum class Kind { tiny, plain, extended };
+    Kind kind = Kind::extended;
+    double tiny = 0.0;        // the stand-in exponent of an argument tiny against the order
+    complex plain_root;       // root and logarithm in double (huge arguments or orders)
+    complex plain_log;
+    dd::cplx root;            // √(ν² − z²) and ν·ln((ν + √(ν² − z²))/z)
+    dd::cplx log_part;
+    bool has_point_low = false;
+    complex ratio_minus_one;  // accurate over rounded a^(3/2), less 1
+};
+AiryTypeExponent airy_type_exponent_parts(complex z, double order, complex airy_argument);
+void airy_type_exponent_finish(const AiryTypeExponent& parts, Family family, complex shift,
+                               complex airy_argument, complex& exponent, complex& exponent_low,
+                               complex& point, complex& point_low);
 
 // Early overflow/underflow decision for I or K (family).
 // result: overflow, or zeroed, the number of members set to zero.
