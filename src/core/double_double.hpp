@@ -3,8 +3,9 @@
 // transformations (two_sum, and two_prod by fused multiply-add or Dekker's splitting), so it
 // needs nothing beyond IEEE double arithmetic (and no contraction of a·b + c, which the build
 // turns off). Real and complex +, −, ·, /, √, and the complex logarithm (one Newton
-// step on the double logarithm, with exp, cos and sin in double-double from Taylor series of a
-// scaled-down argument and repeated squaring/doubling). Relative accuracy about 1e-29; no
+// step on the double logarithm, with exp, cos and sin in double-double from a generated table
+// at a nearby point and the Taylor series of the small remainder). Relative accuracy about
+// 1e-29; no
 // special values: the callers keep to finite arguments away from 0.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 #include "core/core.hpp"
+#include "core/double_double_tables.hpp"
 
 namespace quorvane::detail::dd {
 
@@ -95,65 +97,81 @@ inline real scale(real a, int k) {
     return {std::ldexp(a.hi, k), std::ldexp(a.lo, k)};
 }
 
-// e^x for a double x: x = k·ln 2 + r, e^r − 1 by its Taylor series at r/2^10, squared back as
-// (1 + u)² − 1 = u·(2 + u). Full accuracy for |x| up to about 600; nearer the ends of the
-// double range the low part becomes subnormal, and from |x| = 700 on the double e^x is returned.
-// |r/2^10| <= 3.4e-4: the series is taken through r^8/8! (the first neglected term is below
-// 2e-37), the terms through r^4/4! in double-double and the rest, below 4e-20, in double: its
-// rounding (below 1e-35) stays below 1e-32 after the ten squarings, which multiply the error of
-// 1 + u by 2^10.
+// e^x for a double x: x = k·ln 2 + j/64 + r with |r| <= 1/128, e^x = 2^k·e^(j/64)·e^r with
+// e^(j/64) from the generated table (core/double_double_tables.hpp) and e^r − 1 by its Taylor
+// series. Full accuracy for |x| up to about 600; nearer the ends of the double range the low
+// part becomes subnormal, and from |x| = 700 on the double e^x is returned.
+// The series is taken through r^11/11! (the first neglected term is below 1e-34), the terms
+// through r^6/6! by Horner's scheme in double-double on the constants 1/n! and the rest, below
+// 4e-19, in double (its rounding is below 1e-34).
 inline real exp(double x) {
     if (!(std::fabs(x) < 700.0)) return {std::exp(x), 0.0};
     constexpr real ln2{0.6931471805599453, 2.3190468138462996e-17};
     constexpr real sixth{0.16666666666666666, 9.25185853854297e-18};
     constexpr real one_24th{0.041666666666666664, 2.3129646346357427e-18};
+    constexpr real one_120th{0.008333333333333333, 1.1564823173178714e-19};
+    constexpr real one_720th{0.001388888888888889, -5.300543954373577e-20};
     const double k = std::nearbyint(x / ln2.hi);
-    const real r = scale(real{x, 0.0} - ln2 * k, -10);
+    const real reduced = real{x, 0.0} - ln2 * k;             // |reduced| <= 0.35
+    const double j = std::nearbyint(reduced.hi * 64.0);      // |j| <= 23
+    const real r = reduced - real{j * (1.0 / 64.0), 0.0};     // |r| <= 1/128
     const double t = r.hi;
-    const double tail = t * (1.0 / 120.0 + t * (1.0 / 720.0 + t * (1.0 / 5040.0 + t * (1.0 / 40320.0))));
-    real u = r * (one_24th + real{tail, 0.0}) + sixth;
+    const double tail =
+        t * (1.0 / 5040.0 +
+             t * (1.0 / 40320.0 +
+                  t * (1.0 / 362880.0 + t * (1.0 / 3628800.0 + t * (1.0 / 39916800.0)))));
+    real u = r * (one_720th + real{tail, 0.0}) + one_120th;
+    u = r * u + one_24th;
+    u = r * u + sixth;
     u = r * u + real{0.5, 0.0};
     u = r * u + real{1.0, 0.0};
-    u = r * u;
-    for (int i = 0; i < 10; ++i) u = u * (real{2.0, 0.0} + u);
-    return scale(real{1.0, 0.0} + u, static_cast<int>(k));  // |k| <= 1010
+    u = r * u;  // e^r − 1
+    const double* e = exp_table[static_cast<int>(j) + 32];
+    const real ej{e[0], e[1]};
+    return scale(ej + ej * u, static_cast<int>(k));  // |k| <= 1010
 }
 
-// 2·a, exact.
-inline real twice(real a) { return {2.0 * a.hi, 2.0 * a.lo}; }
-
-// cos θ and sin θ for a double |θ| <= 4: Taylor series at θ/2^8, then the double-angle formulas
-// in the forms sin 2x = 2·s·(1 + c1), cos 2x − 1 = 2·c1·(2 + c1), c1 = cos x − 1.
-// |x| <= 0.016: the series are taken through x^11/11! and x^10/10! (the first neglected terms
-// are below 1e-30·|x|), the terms through x^6 in double-double and the two last ones, below
-// 1e-20, in double (their rounding, below 1e-36, stays below 1e-33 after the eight doublings).
+// cos θ and sin θ for a double |θ| <= 4: θ = j/32 + x with |x| <= 1/64 (exact), cos and sin of
+// j/32 from the generated tables (core/double_double_tables.hpp), of x from their Taylor series,
+// and the sums of angles
+//   sin θ = S + (S·c1 + C·s),   cos θ = C + (C·c1 − S·s),   c1 = cos x − 1, s = sin x.
+// The series are taken through x^15/15! and x^14/14! (the first neglected terms are below
+// 1e-42), the terms through x^6 in double-double and the others, below 1e-20, in double (their
+// rounding is below 1e-36).
 inline void cos_sin(double theta, real& c, real& s) {
     constexpr real sixth{0.16666666666666666, 9.25185853854297e-18};
     constexpr real one_24th{0.041666666666666664, 2.3129646346357427e-18};
     constexpr real one_120th{0.008333333333333333, 1.1564823173178714e-19};
     constexpr real one_720th{0.001388888888888889, -5.300543954373577e-20};
     constexpr real one_5040th{0.0001984126984126984, 1.7209558293420705e-22};
-    const double xd = theta * (1.0 / 256.0);
+    const double j = std::nearbyint(theta * 32.0);  // |j| <= 128
+    const double xd = theta - j * (1.0 / 32.0);     // exact: both are multiples of ulp(θ)
     const real x{xd, 0.0};
     const real x2 = two_prod(xd, xd);
     const double y = x2.hi;
-    // sin x / x − 1 = −x²/3!·(1 − x²/(4·5)·(1 − x²/(6·7)·(1 − …))) as a polynomial in x².
-    const real sp_tail{y * (1.0 / 362880.0 - y * (1.0 / 39916800.0)), 0.0};
+    // sin x / x − 1 = −x²/3! + x⁴/5! − x⁶/7! + x⁸/9! − x^10/11! + x^12/13! − x^14/15!.
+    const real sp_tail{
+        y * (1.0 / 362880.0 -
+             y * (1.0 / 39916800.0 - y * (1.0 / 6227020800.0 - y * (1.0 / 1307674368000.0)))),
+        0.0};
     real sp = x2 * (sp_tail - one_5040th) + one_120th;
     sp = x2 * sp - sixth;
     sp = x2 * sp;
-    // cos x − 1 = −x²/2 + x⁴/4! − x⁶/6! + x⁸/8! − x^10/10!.
-    const real cp_tail{y * (1.0 / 40320.0 - y * (1.0 / 3628800.0)), 0.0};
+    // cos x − 1 = −x²/2 + x⁴/4! − x⁶/6! + x⁸/8! − x^10/10! + x^12/12! − x^14/14!.
+    const real cp_tail{
+        y * (1.0 / 40320.0 -
+             y * (1.0 / 3628800.0 - y * (1.0 / 479001600.0 - y * (1.0 / 87178291200.0)))),
+        0.0};
     real cp = x2 * (cp_tail - one_720th) + one_24th;
     cp = x2 * cp - real{0.5, 0.0};
-    cp = x2 * cp;
-    s = x * (real{1.0, 0.0} + sp);
-    real c1 = cp;
-    for (int i = 0; i < 8; ++i) {
-        s = twice(s * (real{1.0, 0.0} + c1));
-        c1 = twice(c1 * (real{2.0, 0.0} + c1));
-    }
-    c = real{1.0, 0.0} + c1;
+    const real c1 = x2 * cp;
+    const real sx = x + x * sp;
+    const int index = static_cast<int>(std::fabs(j));
+    const real big_c{cos_table[index][0], cos_table[index][1]};
+    real big_s{sin_table[index][0], sin_table[index][1]};
+    if (j < 0.0) big_s = -big_s;
+    s = big_s + (big_s * c1 + big_c * sx);
+    c = big_c + (big_c * c1 - big_s * sx);
 }
 
 struct cplx {

@@ -143,3 +143,38 @@ TEST(UniformExponent, DoubleDoubleToolkit) {
         EXPECT_LE(std::abs(dd::high(q)), 1e-30 * std::abs(w)) << w;
     }
 }
+
+TEST(UniformExponent, DoubleDoubleExpAndCosSinAgainstReference) {
+    // e^x and cos/sin θ against mpmath at the edges of their table reductions (where the
+    // remainders, and so the truncation of the series, are largest) and over their ranges:
+    // e^x within 3e-32·max(1, |x|) relative (the reduction by k·ln 2 carries the rounding of
+    // ln 2 to 106 bits, 4e-33, k times), cos θ and sin θ within 3e-32 absolute (they are used
+    // on angles |θ| <= π, for the phase of a logarithm).
+    const auto table =
+        uniform_test::read_csv(std::string(QUORVANE_TEST_DATA) + "/double_double.csv");
+    ASSERT_GT(table.rows.size(), 400u);
+    double worst_exp = 0.0, worst_trig = 0.0;
+    for (const auto& values : table.rows) {
+        const Row row{table, values};
+        const double x = row["x"];
+        if (row["kind"] == 1.0) {
+            const dd::real e = dd::exp(x);
+            const double err =
+                std::fabs((e.hi - row["hi"]) + (e.lo - row["lo"])) / std::fabs(row["hi"]);
+            const double scaled_err = err / std::max(1.0, std::fabs(x));
+            EXPECT_LE(scaled_err, 3e-32) << "exp(" << x << ")";
+            worst_exp = std::max(worst_exp, scaled_err);
+        } else {
+            dd::real c, s;
+            dd::cos_sin(x, c, s);
+            const double err = std::max(std::fabs((c.hi - row["hi"]) + (c.lo - row["lo"])),
+                                        std::fabs((s.hi - row["hi2"]) + (s.lo - row["lo2"])));
+            EXPECT_LE(err, 3e-32) << "cos_sin(" << x << ")";
+            worst_trig = std::max(worst_trig, err);
+        }
+    }
+    std::printf("worst double-double exp (relative, over max(1, |x|)) %.2g, cos/sin (absolute) "
+                "%.2g\n",
+                worst_exp,
+                worst_trig);
+}
