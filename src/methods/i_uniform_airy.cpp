@@ -3,7 +3,8 @@
 // large order (DLMF 10.20.4) of J at the rotated argument: I(μ, z) = e^(iμπ/2)·J(μ, −iz) for
 // Im z > 0 (DLMF 10.27.6), and the mirror image for Im z <= 0, so that the kernel always sees
 // Re zn >= 0, Im zn <= 0. The two highest members come from the kernel with the scaled Airy
-// functions (the Airy kernel, scaled_airy_ai), the lower ones from the backward recurrence at z
+// functions (airy_type_airy_values: the large-|ζ| expansions where they serve, else the Airy
+// kernel), the lower ones from the backward recurrence at z
 // itself; range guards, scaling ranges, the restart after an underflow and the hand-back of the
 // lowest members are those of i_uniform_skeleton. The exponent comes from airy_type_exponent,
 // with the remainder of the Airy argument.
@@ -68,8 +69,8 @@ struct IAiryForm {
         complex point, point_low;
         airy_type_exponent(zn, mu, Family::i, exact_shift, airy_argument, high, low, point,
                            point_low);
-        const complex ai = scaled_airy_ai(point, 0);
-        const complex aip = scaled_airy_ai(point, 1);
+        complex ai, aip;
+        airy_type_airy_values(point, limits, ai, aip);
         return prefactor * (ai * (airy_term_sum + point * point_low * airy_slope_sum) +
                             aip * (airy_slope_sum + point_low * airy_term_sum));
     }

@@ -76,6 +76,11 @@ void airy_type_exponent_finish(const AiryTypeExponent& parts, Family family, com
                                complex airy_argument, complex& exponent, complex& exponent_low,
                                complex& point, complex& point_low);
 
+// The scaled Ai(w) and Ai′(w) an Airy-type form takes at its point w (see
+// airy_type_airy_values.cpp): from the large-|ζ| expansions where they serve, else from the
+// Airy kernel.
+void airy_type_airy_values(complex w, const Limits& limits, complex& ai, complex& aip);
+
 // Early overflow/underflow decision for I or K (family).
 // result: overflow, or zeroed, the number of members set to zero.
 void overflow_pretest(complex z, double order, Scaling scaling, Family family, int count,
