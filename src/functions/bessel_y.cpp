@@ -97,8 +97,8 @@ void bessel_y(complex z, double order, Scaling scaling, int count, complex* valu
     bool small_term_plain = false;
 
     // The kind whose K argument −i·f·z lies in the right half-plane (the first for y >= 0) is
-    // evaluated first; its K members go to the other kind, whose continuation needs K at the
-    // same point. The flags are those of evaluating the first kind, then the second: a failing
+    // evaluated first; its K members (above large_order_bound: the uniform form's expansion of
+    // a single member) go to the other kind, whose continuation needs K at the same point. The flags are those of evaluating the first kind, then the second: a failing
     // first kind answers with its flag, else the second kind's flag stands.
     int w1 = 0;
     int w2 = 0;

@@ -34,6 +34,7 @@ complex times_minus_i(complex v) { return complex(v.imag(), -v.real()); }
 // The Airy-type form of K and I at zb through zn = −i·zb, with the coefficients of the K and
 // the I term, which turn by −i from one order to the next.
 struct KAiryForm {
+    static constexpr int share_id = 2;  // KUniformShare::form
     // Outputs of airy_type_expansion for one order; they serve K and I alike.
     struct Slot {
         complex prefactor;
@@ -137,6 +138,7 @@ struct KAiryForm {
 
 // The plan of the large-order K forms with this form.
 template void k_uniform_skeleton<KAiryForm>(complex, double, Scaling, Rotation, int,
-                                           complex*, SequenceResult&, const Limits&);
+                                           complex*, SequenceResult&, const Limits&,
+                                           const KUniformShare*, KUniformShare*);
 
 }  // namespace quorvane::detail

@@ -13,6 +13,7 @@ namespace quorvane::detail {
 
 // The Debye form of K and I at zr.
 struct KDebyeForm {
+    static constexpr int share_id = 1;  // KUniformShare::form
     // Outputs of debye_expansion for one order, kept for reuse between the K and the I sums.
     struct Slot {
         int term_count = 0;
@@ -84,6 +85,7 @@ struct KDebyeForm {
 
 // The plan of the large-order K forms with this form.
 template void k_uniform_skeleton<KDebyeForm>(complex, double, Scaling, Rotation, int,
-                                           complex*, SequenceResult&, const Limits&);
+                                           complex*, SequenceResult&, const Limits&,
+                                           const KUniformShare*, KUniformShare*);
 
 }  // namespace quorvane::detail

@@ -31,6 +31,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "methods/uniform_methods.hpp"
 
@@ -172,9 +174,21 @@ inline void continuation_backward_recurrence(complex rho, double nu0, double phi
     }
 }
 
+// shared_slot_matches: share holds the expansion of the form's single member at zr (the same
+// bits, signs of zero included) and order nu.
+template <class Form>
+bool shared_slot_matches(const KUniformShare* share, complex zr, double nu) {
+    return share != nullptr && share->valid && share->form == Form::share_id &&
+           share->order == nu && share->argument.real() == zr.real() &&
+           share->argument.imag() == zr.imag() &&
+           std::signbit(share->argument.real()) == std::signbit(zr.real()) &&
+           std::signbit(share->argument.imag()) == std::signbit(zr.imag());
+}
+
 template <class Form>
 void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                        complex* values, SequenceResult& result, const Limits& limits) {
+                        complex* values, SequenceResult& result, const Limits& limits,
+                        const KUniformShare* share_in, KUniformShare* share_out) {
     const double exp_limit = limits.exp_limit;
     const double exp_limit_reduced = limits.exp_limit_reduced;
     using Slot = typename Form::Slot;
@@ -188,6 +202,9 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
     result = SequenceResult{};
     const bool left = z.real() < 0.0;
     const complex zr = left ? -z : z;
+    static_assert(std::is_trivially_copyable_v<Slot> && sizeof(Slot) <= sizeof(KUniformShare::slot));
+    if (share_out != nullptr) share_out->valid = false;
+    const bool shared = n == 1 && shared_slot_matches<Form>(share_in, zr, nu);
 
     // Scaled form with a continuation: the K parts are formed directly as they enter the result,
     // K(zr)·e^(−zr), instead of as K(zr)·e^(zr) brought down by e^(−2zr) afterwards. The
@@ -228,7 +245,11 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
     for (; i <= n; ++i) {
         const double mu = nu + (i - 1);
         Slot& s = slot[(i - 1) % 2];
-        form.expand_k(s, mu, false);
+        if (shared) {
+            std::memcpy(static_cast<void*>(&s), share_in->slot, sizeof(Slot));
+        } else {
+            form.expand_k(s, mu, false);
+        }
         const complex e = k_exponent(s, mu);
         double x_side = 0.0;
         bool in_range = choose_level(e.real(), s, p == 1, level, x_side);
@@ -287,6 +308,13 @@ void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotat
         }
     }
 
+    if (share_out != nullptr && n == 1) {
+        std::memcpy(share_out->slot, static_cast<const void*>(&slot[0]), sizeof(Slot));
+        share_out->form = Form::share_id;
+        share_out->argument = zr;
+        share_out->order = nu;
+        share_out->valid = true;
+    }
     if (rotation == Rotation::none) return;
 
     // Continuation to z, from the top member down.

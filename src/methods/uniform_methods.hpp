@@ -91,11 +91,28 @@ void overflow_pretest(complex z, double order, Scaling scaling, Family family, i
 // instantiated in its form's file; select/k_uniform chooses between them. Rotation::none
 // (Re z >= 0) or continued into the left half-plane.
 // result: zeroed, the members set to zero; or overflow.
+// share_out (if given, and for a single member) receives the form's expansion of that member at
+// zr; share_in (if given and for the same form, zr and order) stands in for that expansion:
+// the direct evaluation at zr hands it to the continued one from −zr, which needs the same K
+// term (Y of large order: the two Hankel kinds, bessel_y). The values are the same bit for bit.
+struct KUniformShare;
 template <class Form>
 void k_uniform_skeleton(complex z, double order, Scaling scaling, Rotation rotation, int count,
-                        complex* values, SequenceResult& result, const Limits& limits);
+                        complex* values, SequenceResult& result, const Limits& limits,
+                        const KUniformShare* share_in = nullptr,
+                        KUniformShare* share_out = nullptr);
 struct KDebyeForm;
 struct KAiryForm;
+
+// The expansion of one large-order K member (a form's Slot, copied as bytes) with what it is
+// for: the form, the argument zr (bit for bit) and the order.
+struct KUniformShare {
+    bool valid = false;
+    int form = 0;  // Form::share_id
+    complex argument;
+    double order = 0.0;
+    alignas(16) unsigned char slot[512];
+};
 
 // Scaling ranges of the large-order recurrences, indexed 1..3 (near underflow, ordinary, near
 // overflow): carried factor up, factor back down, bound of the range; threshold = 1000·tiny/tol.

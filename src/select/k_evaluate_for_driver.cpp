@@ -20,7 +20,9 @@ bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation
     SequenceResult result;
     if (pair_out != nullptr) pair_out->members = 0;
     if (in_k_large_order_region(order, pp)) {
-        k_uniform(zeta, order, scaling, rotation, count, values, result, pp);
+        k_uniform(zeta, order, scaling, rotation, count, values, result, pp,
+                  known != nullptr ? &known->uniform : nullptr,
+                  pair_out != nullptr ? &pair_out->uniform : nullptr);
     } else if (rotation == Rotation::none) {
         k_evaluate(zeta, order, scaling, count, values, result, pp);
         // Not in the deferred mode of plain values at Re ζ beyond exp_limit_reduced, where

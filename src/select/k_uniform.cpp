@@ -12,14 +12,15 @@
 namespace quorvane::detail {
 
 void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
-               complex* values, SequenceResult& result, const Limits& limits) {
+               complex* values, SequenceResult& result, const Limits& limits,
+               const KUniformShare* share_in, KUniformShare* share_out) {
     result = SequenceResult{};
     if (takes_airy_type_form(z)) {
         k_uniform_skeleton<KAiryForm>(z, order, scaling, rotation, count, values, result,
-                                      limits);
+                                      limits, share_in, share_out);
     } else {
         k_uniform_skeleton<KDebyeForm>(z, order, scaling, rotation, count, values, result,
-                                       limits);
+                                       limits, share_in, share_out);
     }
 }
 

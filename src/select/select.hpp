@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/core.hpp"
+#include "methods/uniform_methods.hpp"
 
 namespace quorvane::detail {
 
@@ -21,8 +22,11 @@ void i_uniform(complex z, double order, Scaling scaling, int count, complex* val
 // K for large order; Rotation::none (Re z >= 0) or continued into the left half-plane: the
 // choice between the Debye and the Airy-type form.
 // result: zeroed, the members set to zero; or overflow.
+// share_in, share_out: the expansion of a single member handed from the direct evaluation at
+// zr to the continued one from −zr (k_uniform_skeleton).
 void k_uniform(complex z, double order, Scaling scaling, Rotation rotation, int count,
-               complex* values, SequenceResult& result, const Limits& limits);
+               complex* values, SequenceResult& result, const Limits& limits,
+               const KUniformShare* share_in = nullptr, KUniformShare* share_out = nullptr);
 
 // The lowest one or two members of K(ν + j − 1, ζ) as k_evaluate gives them for a request of
 // one member (members = 1) or of two or more (members = 2), none zeroed. Y hands them from its
@@ -33,6 +37,8 @@ struct KPair {
     Scaling scaling = Scaling::plain;
     int members = 0;  // 0: nothing known
     complex values[2];
+    // Above large_order_bound: the uniform form's expansion of a single member instead.
+    KUniformShare uniform;
 };
 
 // K for Re z < 0 by continuation from −z; Rotation::minus_pi through e^(−iπ), otherwise through
@@ -58,7 +64,8 @@ bool k_range_pretest(complex zeta, double order, double abs_z, Scaling scaling, 
 // K at the reduced argument zeta: k_uniform above large_order_bound, else k_evaluate
 // (Rotation::none) or k_continuation (plus_pi, minus_pi); false (error_flag 2 or 5, underflow_count
 // 0) when it failed. known goes to k_continuation; pair_out (if given) receives the lowest
-// members of a k_evaluate that zeroed none (members 0 otherwise).
+// members of a k_evaluate that zeroed none (members 0 otherwise). Above large_order_bound both
+// go to k_uniform as its share of a single member's expansion (KPair::uniform).
 bool k_evaluate_for_driver(complex zeta, double order, Scaling scaling, Rotation rotation,
                            int count, complex* values, int& underflow_count, int& error_flag,
                            const KPair* known = nullptr, KPair* pair_out = nullptr);
