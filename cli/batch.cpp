@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "format.hpp"
 #include "literal.hpp"
@@ -35,6 +36,22 @@ constexpr auto separator_table = [] {
     return table;
 }();
 inline bool is_separator(char c) { return separator_table[static_cast<unsigned char>(c)]; }
+
+// The end of the field that starts at p: the first separator from p on, or the end of the
+// text. Eight bytes at a time while none of them is below '!' (every separator is), then
+// byte by byte.
+std::size_t field_end(std::string_view text, std::size_t p) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    while (p + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + p, 8);
+        // Nonzero exactly when some byte of the word is below 0x21.
+        if (((word - ones * 0x21) & ~word & (ones * 0x80)) != 0) break;
+        p += 8;
+    }
+    while (p < text.size() && !is_separator(text[p])) ++p;
+    return p;
+}
 
 // Most groups a block is split into; a block with more distinct codes and scalings calls
 // the module once per line for the rest.
@@ -143,8 +160,7 @@ void BatchReader::read_line(std::string_view text, std::int64_t line_number) {
     while (p < text.size()) {
         while (p < text.size() && is_separator(text[p])) ++p;
         if (p == text.size()) break;
-        std::size_t end = p;
-        while (end < text.size() && !is_separator(text[end])) ++end;
+        const std::size_t end = field_end(text, p);
         if (count < 5) fields[count] = text.substr(p, end - p);
         ++count;
         p = end;
