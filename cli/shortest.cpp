@@ -169,13 +169,6 @@ void write_digits24(char* p, u64 f) {
     write_eight(p, static_cast<std::uint32_t>(upper / ten8));
 }
 
-// The last n digits of f at p (leading zeros included when f has fewer).
-void write_digits(char* p, u64 f, int n) {
-    char digits[24];
-    write_digits24(digits, f);
-    std::memcpy(p, digits + 24 - n, static_cast<std::size_t>(n));
-}
-
 }  // namespace
 
 char* write_shortest(char* p, double x) {
@@ -205,6 +198,11 @@ char* write_shortest(char* p, double x) {
         ++e;
     }
     const int n = digit_count(f);
+    // The digits with room behind them, so that they are copied in pieces of fixed length
+    // (the bytes past the digits land beyond the text's end, inside the caller's 32 bytes).
+    char all[48] = {};
+    write_digits24(all, f);
+    const char* const digits = all + 24 - n;
     // Plain notation where it is no longer than scientific (ties plain): n digits times 10^e.
     const bool plain = n == 1 ? (e >= -3 && e <= 4) : (e >= -(n + 3) && e <= 5);
     if (plain) {
@@ -212,39 +210,36 @@ char* write_shortest(char* p, double x) {
             // An integer: below 2^53 it is f 10^e exactly (a multiple of 10^e there reads
             // back to itself only); from 2^53 (to 10^22) the plain form is the exact integer,
             // which the shortest digits padded with zeros need not be: std::to_chars writes it.
+            // Below 2^53: at most 16 digits and zeros, after a sign.
             if (q > 0) return std::to_chars(start, start + 32, x).ptr;
-            write_digits(p, f, n);
-            p += n;
-            for (int z = 0; z < e; ++z) *p++ = '0';
-            return p;
+            std::memcpy(p, digits, 16);
+            std::memcpy(p + n, "00000", 5);
+            return p + n + e;
         }
-        if (n + e > 0) {  // digits on both sides of the point
+        if (n + e > 0) {  // digits on both sides of the point: at most 16 after it
             const int whole = n + e;
-            char all[24];
-            write_digits24(all, f);
-            const char* const digits = all + 24 - n;
-            std::memcpy(p, digits, static_cast<std::size_t>(whole));
-            p += whole;
-            *p++ = '.';
-            std::memcpy(p, digits + whole, static_cast<std::size_t>(n - whole));
-            return p + (n - whole);
+            if (whole > 14) {  // the fixed pieces would pass the 32 bytes
+                std::memcpy(p, digits, static_cast<std::size_t>(n));
+                std::memmove(p + whole + 1, p + whole, static_cast<std::size_t>(n - whole));
+                p[whole] = '.';
+                return p + n + 1;
+            }
+            std::memcpy(p, digits, 16);
+            p[whole] = '.';
+            std::memcpy(p + whole + 1, digits + whole, 16);
+            return p + n + 1;
         }
-        *p++ = '0';
-        *p++ = '.';
-        for (int z = 0; z < -(n + e); ++z) *p++ = '0';
-        write_digits(p, f, n);
-        return p + n;
+        // 0.ddd, 0.0ddd, ... with up to 3 zeros after the point.
+        const int zeros = -(n + e);
+        std::memcpy(p, "0.000", 5);
+        std::memcpy(p + 2 + zeros, digits, 17);
+        return p + 2 + zeros + n;
     }
     // Scientific: d[.ddd]e±XX.
-    char all[24];
-    write_digits24(all, f);
-    const char* const digits = all + 24 - n;
-    *p++ = digits[0];
-    if (n > 1) {
-        *p++ = '.';
-        std::memcpy(p, digits + 1, static_cast<std::size_t>(n - 1));
-        p += n - 1;
-    }
+    p[0] = digits[0];
+    p[1] = '.';
+    std::memcpy(p + 2, digits + 1, 16);
+    p += n > 1 ? n + 1 : 1;
     int exponent = e + n - 1;
     *p++ = 'e';
     *p++ = exponent < 0 ? '-' : '+';
