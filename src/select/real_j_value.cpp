@@ -1,6 +1,7 @@
 // real_j_value: J_ν(x), ν >= 0, x > 0, in real arithmetic. The order is reduced to μ = ν − N,
 // N = round(ν), |μ| <= 1/2. Chain of decisions (predicates in real_general_region.hpp):
-//  * first, ν >= 20 away from the turning point: the Debye forms (real_large_order_jy_region.hpp);
+//  * first, ν >= 20 away from the turning point and outside the series region: the Debye forms
+//    (real_large_order_jy_region.hpp);
 //  * the ascending series at ν where x is small beside the order;
 //  * otherwise Miller's backward recurrence (real_j_miller) from past max(ν, x) down to ν
 //    and μ gives C_ν and (C_μ, C_μ+1), proportional to J with one positive factor, which
@@ -29,7 +30,7 @@ constexpr double two_over_pi = 0.6366197723675814;
 
 bool real_j_value(double nu, double x, double& value) {
     // Large orders away from the turning point: the Debye forms (real_large_order_jy_region.hpp).
-    if (real_large_order_jy_region(nu, x)) {
+    if (real_large_order_j_region(nu, x)) {
         double v = 0.0;
         if (real_debye_jy(nu, x, false, v) && real_value_in_range(v)) {
             value = v;

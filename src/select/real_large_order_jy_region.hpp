@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "methods/real_debye_jy.hpp"
+#include "select/real_general_region.hpp"
 
 namespace quorvane::detail {
 
@@ -43,6 +44,14 @@ inline bool real_debye_jy_above_region(double nu, double x) {
 inline bool real_large_order_jy_region(double nu, double x) {
     return nu >= real_debye_jy_min_order &&
            (real_debye_jy_below_region(nu, x) || real_debye_jy_above_region(nu, x));
+}
+
+// J leaves the ascending series its region (real_j_series_region, small x beside the order):
+// there the series is the faster and the more accurate (bench/real_axis J 50, medians of 4 runs:
+// x 0.1–1 91 ns by the series against 253 ns by the Debye form, x 1–5 117 against 282; the series'
+// rows of the real-axis tables come out correctly rounded, the Debye form's within 2 ε).
+inline bool real_large_order_j_region(double nu, double x) {
+    return real_large_order_jy_region(nu, x) && !real_j_series_region(nu, x);
 }
 
 // Values beyond the real paths' range [1e-280, 1e280] (Y above it, J below it, at x below the
