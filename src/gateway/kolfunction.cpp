@@ -74,8 +74,10 @@ void copy_out(const double* source, vq_address block, std::int64_t first, std::i
     VQCOPYREAL8TOPTR(source, &address, &count);
 }
 
-// Member values staged per chunk of elements (see the evaluation loop).
-constexpr std::int32_t staged_members = 256;
+// Member values staged per chunk of elements (see the evaluation loop): few, since the host
+// zero-fills the work block that holds them; 256 instead of 64 cost about 90 instructions more
+// per line of a mixed batch (12 KiB zeroed per call of a few hundred elements).
+constexpr std::int32_t staged_members = 64;
 
 vq_handle create(std::int32_t rows, std::int32_t columns, std::int32_t complexity) {
     return VQCREATEFULL(&rows, &columns, &complexity);
@@ -189,7 +191,7 @@ extern "C" QUORVANE_EXPORT void QVHOST_CALL KOLFUNCTION(std::int32_t* output_cou
     const vq_address z_real = VQGETPR(&z);
     const vq_address z_imag = z_complex ? VQGETPI(&z) : nullptr;
 
-    // Elements are taken in chunks of `chunk` (about 256 member values a chunk): the chunk's
+    // Elements are taken in chunks of `chunk` (about 64 member values a chunk): the chunk's
     // arguments and orders are copied in, and its values and flags out, one host copy per
     // column and member instead of one per element (they are staged in the work block).
     const std::int32_t chunk =
