@@ -270,6 +270,7 @@ from 10 up also against its integral form, `tools/refgen.py`), all inputs exact 
 | I K 0/1 bands, I K 0/1 scaled | `tools/cases/real_order01_bands.py`, `real_order01_bands_scaled.py` | I, K of orders 0 and 1, plain and scaled, in every band of their real-arithmetic path: tiny x, x ≤ 1, each quarter octave of [1, 32), 32 … 3e4, plain K to 746 and plain I to 713 |
 | general orders by band | `tools/cases/real_general.py` | J, Y, I, K (I, K also scaled) at orders 1/3, 0.5, 10.3, 50 and 0.49, 0.51, 2.5, 37.7, 99.6, five points in each band 0.1–1, 1–5, 5–30, 30–100, 100–1000, and the edges of the real-arithmetic methods' regions (x = 2, 20 and their neighbours, x = ν) |
 | general orders by band scaled | `tools/cases/real_general_scaled.py` | I, K of those points scaled |
+| large orders I K, large orders I K scaled | `tools/cases/real_large_order_ik.py`, `real_large_order_ik_scaled.py` | I, K at orders 10 … 150 (two decimals and integers), x log-uniform in 1e-3 … 1e6 and within a factor 3 of ν, K at tiny x with values 1e280 … 1e308, plain I at x 640 … 720 with values above 1e280 |
 
 **Error measure, in units of ε = 2⁻⁵².** The relative error |computed − true| / |true|, except
 within the conditioning of a zero; there the error against the function's local size, the

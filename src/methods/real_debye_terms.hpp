@@ -28,31 +28,57 @@ struct RealDebyeParts {
 
 inline constexpr int real_debye_max_terms = 15;
 
-inline RealDebyeParts real_debye_parts(double t2, double w2, int terms) {
-    if (terms < 1) terms = 1;
-    if (terms > real_debye_max_terms) terms = real_debye_max_terms;
-    double p[real_debye_max_terms];
+// The sum for a fixed count N of terms: the loops have constant trip counts and are unrolled,
+// so the chains are straight-line code (the same operations in the same order as any count).
+template <int N>
+inline RealDebyeParts real_debye_parts_fixed(double t2, double w2) {
+    static_assert(N >= 1 && N <= real_debye_max_terms);
+    double p[N];
     p[0] = 1.0;
-    for (int k = 1; k < terms; ++k) {
+#pragma GCC unroll 16
+    for (int k = 1; k < N; ++k) {
         const double* c = debye_coefficients + k * (k + 1) / 2;
         double s = c[0];
+#pragma GCC unroll 16
         for (int i = 1; i <= k; ++i) s = s * t2 + c[i];
         p[k] = s;
     }
-    RealDebyeParts r;
-    // Highest even and odd index below terms, then Horner in w2 down to 0 and 1.
-    const int top_even = (terms - 1) & ~1;
-    const int top_odd = (terms - 1) % 2 == 1 ? terms - 1 : terms - 2;
+    // Highest even and odd index below N, then Horner in w2 down to 0 and 1.
+    constexpr int top_even = (N - 1) & ~1;
+    constexpr int top_odd = (N - 1) % 2 == 1 ? N - 1 : N - 2;
     double e = p[top_even];
+#pragma GCC unroll 16
     for (int k = top_even - 2; k >= 0; k -= 2) e = e * w2 + p[k];
     double o = 0.0;
-    if (top_odd >= 1) {
+    if constexpr (top_odd >= 1) {
         o = p[top_odd];
+#pragma GCC unroll 16
         for (int k = top_odd - 2; k >= 1; k -= 2) o = o * w2 + p[k];
     }
+    RealDebyeParts r;
     r.even = e;
     r.odd = o;
     return r;
+}
+
+inline RealDebyeParts real_debye_parts(double t2, double w2, int terms) {
+    switch (terms) {
+        case 2: return real_debye_parts_fixed<2>(t2, w2);
+        case 3: return real_debye_parts_fixed<3>(t2, w2);
+        case 4: return real_debye_parts_fixed<4>(t2, w2);
+        case 5: return real_debye_parts_fixed<5>(t2, w2);
+        case 6: return real_debye_parts_fixed<6>(t2, w2);
+        case 7: return real_debye_parts_fixed<7>(t2, w2);
+        case 8: return real_debye_parts_fixed<8>(t2, w2);
+        case 9: return real_debye_parts_fixed<9>(t2, w2);
+        case 10: return real_debye_parts_fixed<10>(t2, w2);
+        case 11: return real_debye_parts_fixed<11>(t2, w2);
+        case 12: return real_debye_parts_fixed<12>(t2, w2);
+        case 13: return real_debye_parts_fixed<13>(t2, w2);
+        case 14: return real_debye_parts_fixed<14>(t2, w2);
+        default: break;
+    }
+    return terms < 2 ? real_debye_parts_fixed<1>(t2, w2) : real_debye_parts_fixed<15>(t2, w2);
 }
 
 }  // namespace quorvane::detail

@@ -11,10 +11,15 @@
 
 #include "methods/real_methods.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_large_order_ik_region.hpp"
 
 namespace quorvane::detail {
 
 bool real_i_value(double nu, double x, Scaling scaling, double& value) {
+    // Large order: the real uniform expansion (select/real_large_order_ik_region.hpp).
+    if (real_large_order_i_region(nu, x)) {
+        return real_large_order_ik_value(Family::i, nu, x, scaling, value);
+    }
     const bool scaled = scaling == Scaling::scaled;
     double v = 0.0;
     if (real_i_series_region(nu, x) && real_power_series(nu, x, true, 0.0, v)) {

@@ -11,6 +11,7 @@
 #include "core/double_double.hpp"
 #include "methods/real_methods.hpp"
 #include "select/real_general_region.hpp"
+#include "select/real_large_order_ik_region.hpp"
 
 namespace quorvane::detail {
 
@@ -33,6 +34,10 @@ double plain_from_scaled(double scaled, double x) {
 }  // namespace
 
 bool real_k_value(double nu, double x, Scaling scaling, double& value) {
+    // Large order: the real uniform expansion (select/real_large_order_ik_region.hpp).
+    if (real_large_order_k_region(nu, x, scaling)) {
+        return real_large_order_ik_value(Family::k, nu, x, scaling, value);
+    }
     const double n = std::nearbyint(nu);
     const double mu = nu - n;
     const int steps = static_cast<int>(n);

@@ -169,11 +169,10 @@ TEST(RealGeneral, LeavesTheRangeEdgesToTheGeneralPath) {
         Scaling s;
     };
     // Near or beyond the ends of the range the real paths decline; the answer (value, flag) is
-    // then the general path's: I overflowing at x = 720, K of order 30.5 underflowing at 705, J
-    // and I of large order at small x near underflow, Y and K of large order at small x
-    // overflowing.
+    // then the general path's: I overflowing at x = 720, J and I of large order at small x near
+    // underflow, Y and K of large order at small x overflowing.
     const Case cases[] = {
-        {"I", 2.5, 720.0, Scaling::plain},   {"K", 30.5, 705.0, Scaling::plain},
+        {"I", 2.5, 720.0, Scaling::plain},
         {"J", 99.6, 1e-3, Scaling::plain},   {"I", 99.6, 0.0615, Scaling::plain},
         {"Y", 150.2, 1e-2, Scaling::plain},  {"K", 150.2, 1e-2, Scaling::plain},
         {"K", 333.3, 1.0, Scaling::scaled},
@@ -191,10 +190,11 @@ TEST(RealGeneral, LeavesTheRangeEdgesToTheGeneralPath) {
         EXPECT_FALSE(taken) << c.func << " " << c.nu << " " << x;
     }
     // Plain K below order 20 is formed from the scaled value down into the subnormal range and
-    // to 0 (the general path forms its underflowing members the same way): taken, with the
+    // to 0 (the general path forms its underflowing members the same way), from order 20 on
+    // by the large-order region (select/real_large_order_ik_region.hpp): taken, with the
     // general path's value (to rounding: 1e-12 of it, or a few units of the subnormal grid)
     // and flag 0.
-    for (double nu : {1.0 / 3.0, 0.75, 2.5, 10.3, 19.5}) {
+    for (double nu : {1.0 / 3.0, 0.75, 2.5, 10.3, 19.5, 30.5, 67.3}) {
         for (double x : {640.0, 690.0, 700.0, 705.5, 708.0, 712.0, 740.0, 800.0, 1e4}) {
             double v = -1.0;
             ASSERT_TRUE(quorvane::detail::real_k_value(nu, x, Scaling::plain, v)) << nu << " " << x;
