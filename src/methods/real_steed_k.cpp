@@ -7,6 +7,7 @@
 // under 10 at x = 1000). false when it has not converged within step_limit steps.
 #include <cmath>
 
+#include "core/double_double.hpp"
 #include "methods/real_methods.hpp"
 
 namespace quorvane::detail {
@@ -16,6 +17,16 @@ namespace {
 constexpr double epsilon = 2.220446049250313e-16;
 constexpr double sqrt_half_pi = 1.2533141373155003;  // √(π/2)
 constexpr int step_limit = 10000;
+
+// sum + term with the rounding error of the addition (two_sum, exact) added to error: the
+// sums s and h take up to about 80 terms at x = 1.4, and their roundings, carried in double
+// instead, cost up to 7.8 eps of K_μ (x = 2, μ = 0.3; against mpmath over μ = −1/2 … 1/2,
+// x 1.4 … 19.9: max 7.8 -> 3.7 eps, mean 1.9 -> 1.3).
+inline double compensated_add(double sum, double term, double& error) {
+    const dd::real t = dd::two_sum(sum, term);
+    error += t.lo;
+    return t.hi;
+}
 
 }  // namespace
 
@@ -31,6 +42,8 @@ bool real_steed_k(double mu, double x, RealPair& k_pair) {
     double c = a1;
     double a = -a1;
     double s = 1.0 + q * delh;
+    double s_error = 0.0;  // the roundings of the sums s and h, carried beside them
+    double h_error = 0.0;
     for (int i = 2; i <= step_limit; ++i) {
         a -= 2 * (i - 1);
         c = -a * c / i;
@@ -41,11 +54,12 @@ bool real_steed_k(double mu, double x, RealPair& k_pair) {
         b += 2.0;
         d = 1.0 / (b + a * d);
         delh = (b * d - 1.0) * delh;
-        h += delh;
+        h = compensated_add(h, delh, h_error);
         const double dels = q * delh;
-        s += dels;
+        s = compensated_add(s, dels, s_error);
         if (std::fabs(dels) < 0.5 * epsilon * std::fabs(s)) {
-            h = a1 * h;
+            s += s_error;
+            h = a1 * (h + h_error);
             const double k_mu = sqrt_half_pi / (std::sqrt(x) * s);
             k_pair.low = k_mu;
             k_pair.high = k_mu * (mu + x + 0.5 - h) / x;

@@ -74,8 +74,10 @@ inline constexpr double real_k_plain_zero_from = 750.0;
 //     3.5: 4.8 / 1.3; 4: 9.9 / 0.9; 5: 27 / 0.6 (the alternating series cancels as x grows,
 //     the fraction converges faster; below x = 2 it takes over 45 steps). The fraction in its
 //     Lentz form, before: 1.5: 16; 2: 12.7; 2.5: 6.9; 3: 6.2; 4: 4.5; 5: 2.3.
-//   K_μ, K_μ+1: x = 1: 2.9 / 10; 1.25: 4.5 / 6.6; 1.5: 7.6 / 5.5; 2: 12 / 5.7; 3: 168 / 6.0
-//     (the series' f_k change sign once ln(2/x) does).
+//   K_μ, K_μ+1, Temme / Steed (its sums compensated): x = 1: 2.9 / 4.9; 1.25: 4.5 / 4.3;
+//     1.4: – / 3.7; 1.5: 7.6 / 3.6; 2: 12 / 2.6; 3: 168 / 2.5 (the series' f_k change sign
+//     once ln(2/x) does). Steed's sums in double, before: 1: 10; 1.25: 6.6; 1.5: 5.5; 2: 5.7;
+//     3: 6.0.
 inline bool real_temme_y_region(double x) { return x <= 2.0; }
 inline bool real_temme_k_region(double x) { return x <= 1.4; }
 

@@ -128,9 +128,9 @@ TEST(RealGeneral, SequencesAreTheirMembers) {
 TEST(RealGeneral, MeetsTheRealAxisGoalAgainstMpmath) {
     // The goal is max 8 ε (relative, or of the envelope within the conditioning of a zero:
     // env > 8|f|) and mean 2 ε per function, at the benchmark's orders in every band and at the
-    // regions' edges. Two rows miss it by a little today (Y 2.5 (2.67199) 9.0 ε from Temme's
-    // series near its edge, K 10.3 at the double below 2, 8.1 ε from Steed's fraction near its
-    // edge): the test allows 10 ε. Flag 2 within 17 decades of the top of the range (I at
+    // regions' edges. A row missed it by a little (Y 2.5 (2.67199) 9.0 ε from Temme's series
+    // near its edge; K 10.3 at the double below 2 did, 8.1 ε, before Steed's sums were
+    // compensated): the test allows 10 ε. Flag 2 within 17 decades of the top of the range (I at
     // x > 700, answered from the general path's leading-term test) is left out, as in the
     // accuracy tables.
     auto table = quorvane::test::load_reference("real_general.csv");
