@@ -115,6 +115,11 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
                                 derivative, scaling);
         return;
     }
+    if (in_airy_patch_region(z, a)) {
+        value = airy_patch(z, c, zeta, delta, complex_abs(zeta), AiryFunction::ai, derivative,
+                           scaling);
+        return;
+    }
 
     SequenceResult w;
     airy_ai_k_form(z, derivative, scaling, c, zeta, delta, value, w);

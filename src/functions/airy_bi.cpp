@@ -127,6 +127,11 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
                                 derivative, scaling);
         return;
     }
+    if (in_airy_patch_region(z, a)) {
+        value = airy_patch(z, c, zeta, delta, complex_abs(zeta), AiryFunction::bi, derivative,
+                           scaling);
+        return;
+    }
 
     double phi = 0.0;
     complex zr = zeta;

@@ -24,6 +24,18 @@
 
 namespace quorvane::detail {
 
+// The cell table of the amplitudes (methods/airy_patch.cpp) below it, for 1 < |z| (the series
+// region ends at |z| = 1, where |ζ| = 2/3, the table's lower edge) and off the real axis:
+// there the K and I forms take 58 and more steps of recurrences; the table's Taylor series take
+// 13 steps per amplitude and never cancel (truncation 4.7e-18, tools/gen_airy_patches.py).
+// Measured: within 5.2 ε of mpmath (relative to the envelope) over the region, all four
+// functions plain and scaled (tests/data/airy_patch.csv, 15120 points; medians 0.50-0.69 ε);
+// bench/complex, ratio to the floor, medians of 3 alternated runs of 5, before -> after: Ai at
+// |z| 1-5 8.81 -> 4.36, Bi 10.49 -> 5.21.
+inline bool in_airy_patch_region(complex z, double abs_z) {
+    return abs_z > 1.0 && abs_z * abs_z * abs_z < 900.0 && z.imag() != 0.0;
+}
+
 inline bool in_airy_asymptotic_region(complex z, double abs_z, const Limits& limits) {
     return abs_z * abs_z * abs_z >= 900.0 && abs_z <= limits.airy_total_loss_bound &&
            z.imag() != 0.0;

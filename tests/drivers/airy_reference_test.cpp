@@ -1,4 +1,4 @@
-// Ai, Ai', Bi, Bi' from the drivers against the mpmath tables tests/data/airy.csv (whole plane,
+// Ai, Ai', Bi, Bi' from the drivers against the mpmath tables tests/data/airy*.csv (whole plane,
 // plain to |z| = 200 and scaled to |z| = 2000, the zeros on the negative axis, the edges of
 // the double range). The error is measured relative to the envelope of tools/refgen.py.
 //
@@ -41,25 +41,31 @@ void evaluate(const ReferenceValue& r, complex& value, int& flag) {
     }
 }
 
-// Where the drivers take the large-|zeta| expansions: |z|^3 >= 900 off the real axis, up to
-// the total-loss bound.
+// Where the drivers take the large-|zeta| expansions (|z|^3 >= 900 off the real axis, up to
+// the total-loss bound) or the cell table of the amplitudes (1 < |z|, |z|^3 < 900, off the
+// real axis).
 bool in_expansion_region(const ReferenceValue& r) {
     const double a = std::abs(r.z);
     return a * a * a >= 900.0 && a <= 1e6 && r.z.imag() != 0.0;
+}
+bool in_patch_region(const ReferenceValue& r) {
+    const double a = std::abs(r.z);
+    return a > 1.0 && a * a * a < 900.0 && r.z.imag() != 0.0;
 }
 
 std::string region(const ReferenceValue& r) {
     const double a = std::abs(r.z);
     if (in_expansion_region(r)) return r.func + (r.scaled ? " scaled" : " plain") + " expansions";
+    if (in_patch_region(r)) return r.func + (r.scaled ? " scaled" : " plain") + " cells";
     const char* size = a <= 1.0 ? "|z|<=1" : a <= 20.0 ? "|z|<=20" : a <= 200.0 ? "|z|<=200"
                                                                                : "|z|>200";
     return r.func + (r.scaled ? " scaled " : " plain ") + size;
 }
 
 
-// At most 0.1 % of the flag-0 errors above 1e-13, none above 1e-10, and in the region of the
-// large-|zeta| expansions none above expansion_max.
-void check_table(const char* name, std::size_t minimum_rows, double expansion_max = 1e-10) {
+// At most 0.1 % of the flag-0 errors above 1e-13, none above 1e-10, and in the regions of the
+// large-|zeta| expansions and of the cell table none above fast_max.
+void check_table(const char* name, std::size_t minimum_rows, double fast_max = 1e-10) {
     const std::vector<ReferenceValue> table = load_reference(name);
     ASSERT_GT(table.size(), minimum_rows);
     const double log10_max = std::log10(std::numeric_limits<double>::max());
@@ -77,7 +83,9 @@ void check_table(const char* name, std::size_t minimum_rows, double expansion_ma
             if (!check_representable(r, value, flag, error)) continue;
             by_region.try_emplace(region(r), region(r)).first->second.add(error, r);
             if (flag == 0) {
-                if (in_expansion_region(r)) EXPECT_LE(error, expansion_max) << describe(r);
+                if (in_expansion_region(r) || in_patch_region(r)) {
+                    EXPECT_LE(error, fast_max) << describe(r);
+                }
                 flag0_errors.push_back(error);
                 if (error > 1e-13) ++above_target;
             }
@@ -106,12 +114,17 @@ void check_table(const char* name, std::size_t minimum_rows, double expansion_ma
 }  // namespace
 
 // The structured table: grid, zeros, edges of the double range, the seam at |z| = 1.
-TEST(AiryReference, WholePlane) { check_table("airy.csv", 9000); }
+TEST(AiryReference, WholePlane) { check_table("airy.csv", 9000, 2e-15); }
 
 // Points scattered at random, many of them next to the cut and the Stokes rays.
-TEST(AiryReference, ScatteredPoints) { check_table("airy_scatter.csv", 5000); }
+TEST(AiryReference, ScatteredPoints) { check_table("airy_scatter.csv", 5000, 2e-15); }
 
 // Where the drivers take the large-|zeta| expansions (|z|^3 >= 900 off the real axis) and
 // across that edge: every phase, the Stokes and anti-Stokes lines and both sides of them, the
 // negative real axis from either side, out to |z| = 1e6 (flag 3 beyond 1024).
 TEST(AiryReference, LargeZetaExpansions) { check_table("airy_asymptotic.csv", 10000, 2e-15); }
+
+// Where the drivers take the cell table (1 < |z| < 9.655 off the real axis): every phase, the
+// Stokes lines arg z = +-2pi/3 (where the amplitudes jump) to one unit in the last place of the
+// angle, the anti-Stokes lines, both sides of the real axis, the radii of cell edges.
+TEST(AiryReference, AmplitudeCells) { check_table("airy_patch.csv", 15000, 2e-15); }
