@@ -62,7 +62,6 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
     }
 
     // |z| > 1: the K form.
-    const double log_a = std::log(a);
     complex c, zeta, delta;
     if (!airy_outer_setup(z, a, c, zeta, delta, value, error_flag)) return;
     const double r = zeta.real();
@@ -75,6 +74,7 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
         // formed from the scaled one, e^(−ζ)·(e^ζ·Ai), with the real exponent halved so that
         // no factor overflows or underflows before the product does; so overflow and underflow
         // are reported exactly where the value leaves the range.
+        const double log_a = std::log(a);
         if (left && -r - 0.25 * log_a - log_two_sqrt_pi_plus > log_largest) {
             error_flag = 2;
             value = complex(inf, 0.0);

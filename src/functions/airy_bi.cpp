@@ -87,7 +87,6 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
     }
 
     // |z| > 1: the I form.
-    const double log_a = std::log(a);
     complex c, zeta, delta;
     if (!airy_outer_setup(z, a, c, zeta, delta, value, error_flag)) return;
     const double r = zeta.real();
@@ -100,6 +99,7 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
         // where the value surely overflows (flag 2); otherwise the value is formed from the scaled one and the factor
         // e^|Re ζ|, halved so that no factor overflows before the product does, and overflow
         // is reported exactly where the value leaves the double range.
+        const double log_a = std::log(a);
         if (std::fabs(r) - 0.25 * log_a - log_two_sqrt_pi_plus > log_largest) {
             error_flag = 2;
             value = complex(inf, 0.0);

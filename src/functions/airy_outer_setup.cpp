@@ -24,7 +24,7 @@ bool airy_outer_setup(complex z, double abs_z, complex& root, complex& zeta, com
         return false;
     }
     root = std::sqrt(z);
-    airy_zeta(z, zeta, zeta_low);
+    airy_zeta(z, root, zeta, zeta_low);
     if (!std::isfinite(zeta.real()) || !std::isfinite(zeta.imag())) {
         value = complex(nan, nan);
         error_flag = 4;

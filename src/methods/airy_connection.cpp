@@ -55,6 +55,8 @@ complex airy_from_amplitudes(complex z, complex root, complex zeta, complex zeta
 
     // |ph z| > 2π/3, and the Stokes multiplier s of the companion solution.
     const bool beyond = airy_beyond_stokes_line(z);
+    // Scaled Ai within 2π/3: the amplitude alone, no exponential.
+    if (function == AiryFunction::ai && scaling == Scaling::scaled && !beyond) return a;
     const complex s = z.imag() < 0.0 ? complex(0.0, -1.0) : complex(0.0, 1.0);
     const double r = zeta.real();
     const double cs = std::cos(zeta.imag());
@@ -63,7 +65,6 @@ complex airy_from_amplitudes(complex z, complex root, complex zeta, complex zeta
 
     if (function == AiryFunction::ai) {
         if (scaling == Scaling::scaled) {
-            if (!beyond) return a;
             const complex rot2(cs * cs - sn * sn, 2.0 * cs * sn);  // e^(2i·Im ζ)
             return a + s * ((std::exp(2.0 * r) * rot2) * (exp_small(2.0 * d) * b));
         }

@@ -17,6 +17,8 @@ void airy_series(complex z, double abs_z, int derivative, const Limits& limits, 
 // nearest ζ and zeta_low the remainder. Re ζ is made <= 0 when Re z < 0, and 0 when Im z = 0
 // and Re z <= 0 (the value on the cut is taken from above).
 void airy_zeta(complex z, complex& zeta, complex& zeta_low);
+// The same with root = std::sqrt(z) at hand (z with its −0 imaginary part already made +0).
+void airy_zeta(complex z, complex root, complex& zeta, complex& zeta_low);
 
 // The series region of the Airy functions, |z| <= 1 (and a NaN |z|, for which the series
 // answers NaN), where the kernel and both Airy drivers take the ascending series. There the two

@@ -7,7 +7,8 @@
 // transformations: the square root refined by one Newton step with an exact residual, the
 // products split exactly with fused multiply-adds, and 2/3 taken as a double-double constant.
 //
-// On the cut: an imaginary part −0 is taken as +0 (the value from above). Re ζ is made <= 0
+// On the cut: an imaginary part −0 is taken as +0 (the value from above). The second form takes
+// √z from the caller (z with Im z = +0 on the cut, root = std::sqrt(z): the same result). Re ζ is made <= 0
 // when Re z < 0 (it is so mathematically; the rounding may not show it), and exactly 0 when
 // Im z = 0 and Re z <= 0. A non-finite ζ (|z| beyond about 1e205) is returned with
 // zeta_low = 0.
@@ -36,9 +37,13 @@ inline void two_prod(double a, double b, double& p, double& e) {
 
 void airy_zeta(complex z, complex& zeta, complex& zeta_low) {
     if (z.imag() == 0.0) z = complex(z.real(), 0.0);
+    airy_zeta(z, std::sqrt(z), zeta, zeta_low);
+}
+
+void airy_zeta(complex z, complex root, complex& zeta, complex& zeta_low) {
     const double x = z.real();
     const double y = z.imag();
-    const complex c = std::sqrt(z);
+    const complex c = root;
     const double cr = c.real();
     const double ci = c.imag();
 
