@@ -15,7 +15,9 @@ they solve p'' - 2 p' + lambda p / xi^2 = 0 with lambda = 1/4 - nu^2 (5/36 and -
 cells split log|xi| over [ln(2/3), ln 20] into L_CELLS and ph xi over [0, pi] into P_CELLS equal
 parts; the table holds for each cell its centre xi_c (the point at the middle of both
 coordinates) and P, P', Q, Q' there (mpmath at 40 digits, rounded to double). The method sums
-the Taylor series of p about xi_c from these two values and the recurrence of its coefficients.
+the Taylor series of p in s = 1/xi about 1/xi_c, where the equation reads
+s^2 p_ss + (2s + 2) p_s + lambda p = 0 and its terms follow a two-term recurrence, from these
+two values.
 --measure sums that series in exact arithmetic (mpmath) at the corners and edge midpoints of
 every cell and prints the largest relative error for each number of terms.
 """
@@ -56,20 +58,19 @@ def centre(l, k):
 
 
 def taylor(xc, p0, dp0, lam, xi, terms):
-    """The method's sum: p(xi) from p, p' at xc by the coefficient recurrence."""
-    h = xi - xc
-    u = h / xc
-    c = [p0, h * dp0]
-    s = c[0] + c[1]
-    cm1 = mp.mpc(0)
+    """The method's sum: p(xi) from p, p' at xc, as a Taylor series in s = 1/xi about 1/xc
+    (s^2 p_ss + (2s + 2) p_s + lam p = 0) by the recurrence of its terms."""
+    v = xc / xi - 1  # (s - s_c) / s_c
+    w = v * xc       # (s - s_c) / s_c^2
+    c = [p0, -w * dp0]
+    total = c[0] + c[1]
     for n in range(0, terms - 2):
-        alpha = (n + 1) * (2 * h - 2 * u * n)
-        beta = 4 * h * u * n - u * u * (n * (n - 1) + lam)
-        gamma = 2 * h * u * u * (n - 1)
-        nxt = (alpha * c[-1] + beta * c[-2] + gamma * (c[-3] if len(c) > 2 else cm1)) / ((n + 2) * (n + 1))
+        alpha = (2 * (n + 1) * v + 2 * w) / (n + 2)
+        beta = (n * (n + 1) + lam) / mp.mpf((n + 2) * (n + 1)) * v * v
+        nxt = -(alpha * c[-1] + beta * c[-2])
         c.append(nxt)
-        s += nxt
-    return s
+        total += nxt
+    return total
 
 
 def cell_row(lk):

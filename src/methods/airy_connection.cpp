@@ -42,6 +42,13 @@ complex airy_from_amplitudes(complex z, complex root, complex zeta, complex zeta
                              complex s_rec, complex s_dom, AiryFunction function, int derivative,
                              Scaling scaling) {
     const complex quarter = std::sqrt(root);  // z^(1/4)
+    const bool beyond = airy_beyond_stokes_line(z);
+    // Scaled Ai within 2π/3 of the positive axis: the amplitude alone, no exponential (one
+    // rounding fewer as a quotient than through the reciprocal of z^(1/4)).
+    if (function == AiryFunction::ai && scaling == Scaling::scaled && !beyond) {
+        return derivative == 0 ? (half_inv_sqrt_pi * s_rec) / quarter
+                               : -(half_inv_sqrt_pi * (quarter * s_rec));
+    }
     complex a, b;
     if (derivative == 0) {
         const complex f = half_inv_sqrt_pi / quarter;
@@ -53,10 +60,7 @@ complex airy_from_amplitudes(complex z, complex root, complex zeta, complex zeta
         b = f * s_dom;
     }
 
-    // |ph z| > 2π/3, and the Stokes multiplier s of the companion solution.
-    const bool beyond = airy_beyond_stokes_line(z);
-    // Scaled Ai within 2π/3: the amplitude alone, no exponential.
-    if (function == AiryFunction::ai && scaling == Scaling::scaled && !beyond) return a;
+    // The Stokes multiplier s of the companion solution beyond 2π/3.
     const complex s = z.imag() < 0.0 ? complex(0.0, -1.0) : complex(0.0, 1.0);
     const double r = zeta.real();
     const double cs = std::cos(zeta.imag());

@@ -7,14 +7,14 @@
 // ν = 1/3, 2/3; DLMF 9.6.1, 9.6.2, 10.25.1). The table (tools/gen_airy_patches.py) splits the
 // upper half 0 <= ph ξ <= π, 2/3 <= |ξ| <= 20 into 34 × 32 cells, equal in log|ξ| and ph ξ,
 // and holds for each its centre ξ_c and P, P', Q, Q' there; the lower half follows from
-// P(ξ̄) = conj P(ξ). The value at ξ = ξ_c + h is the Taylor series Σ c_n, c_n = p^(n)(ξ_c)·hⁿ/n!,
-// whose coefficients follow from the equation: with u = h/ξ_c,
-//     (n + 2)(n + 1)·c_(n+2) = (n + 1)(2h − 2un)·c_(n+1) + (4hun − u²(n(n − 1) + λ))·c_n
-//                              + 2hu²(n − 1)·c_(n−1).
-// |h| <= 0.071|ξ_c| in a cell and the series converges within |ξ_c| (its only singular point is
-// ξ = 0): 15 terms, the truncation at most 4.7e-18 relative at every cell's corners (measured by
-// the generator). The amplitudes never cancel, so the recessive Ai keeps its relative accuracy
-// wherever it is small.
+// P(ξ̄) = conj P(ξ). The value at ξ is the Taylor series in s = 1/ξ about s_c = 1/ξ_c, where the
+// equation reads s²·p_ss + (2s + 2)·p_s + λ·p = 0: with v = (s − s_c)/s_c = ξ_c/ξ − 1 and
+// w = v·ξ_c its terms c_n = p^(n)(s_c)·(s − s_c)ⁿ/n! follow
+//     c_(n+2) = −[(2(n + 1)v + 2w)/(n + 2)·c_(n+1) + (n(n + 1) + λ)/((n + 2)(n + 1))·v²·c_n],
+// from c_0 = p(ξ_c), c_1 = −w·p'(ξ_c). |v| <= 0.071 in a cell and the series converges for
+// |v| < 1 (its only singular point within reach is s = 0, ξ = ∞): 14 terms, the truncation at
+// most 1.9e-18 relative at every cell's corners (measured by the generator). The amplitudes never
+// cancel, so the recessive Ai keeps its relative accuracy wherever it is small.
 //
 // Which amplitudes: the connection formulae (airy_from_amplitudes) need Ai's amplitude at a
 // point w with ζ(w) = ζ and at one with ζ(w) = −ζ, each with |ph w| <= 2π/3. For |ph z| <= 2π/3
@@ -35,15 +35,22 @@ namespace {
 constexpr double lambda_p = 5.0 / 36.0;
 constexpr double lambda_q = -7.0 / 36.0;
 constexpr double phase_step = math::pi / airy_patch_phase_cells;
+constexpr int steps = airy_patch_terms - 2;
 
-// 1/((n + 2)(n + 1)) for the recurrence's steps n = 0 … airy_patch_terms − 3.
-struct InverseSteps {
-    double v[airy_patch_terms - 2];
-    constexpr InverseSteps() : v() {
-        for (int n = 0; n < airy_patch_terms - 2; ++n) v[n] = 1.0 / ((n + 2.0) * (n + 1.0));
+// The recurrence's constants for n = 0 … steps − 1: 2(n + 1)/(n + 2), 2/(n + 2), and
+// (n(n + 1) + λ)/((n + 2)(n + 1)) for P and for Q.
+struct StepConstants {
+    double a1[steps], a2[steps], bp[steps], bq[steps];
+    constexpr StepConstants() : a1(), a2(), bp(), bq() {
+        for (int n = 0; n < steps; ++n) {
+            a1[n] = 2.0 * (n + 1.0) / (n + 2.0);
+            a2[n] = 2.0 / (n + 2.0);
+            bp[n] = (n * (n + 1.0) + lambda_p) / ((n + 2.0) * (n + 1.0));
+            bq[n] = (n * (n + 1.0) + lambda_q) / ((n + 2.0) * (n + 1.0));
+        }
     }
 };
-constexpr InverseSteps inverse_steps;
+constexpr StepConstants step_constants;
 
 // The cell of log|ξ| = log_abs, ph ξ = phase (in [0, π]); values just outside the table's
 // range take its edge cells.
@@ -55,37 +62,31 @@ const AiryPatchCell& cell_of(double log_abs, double phase) {
     return airy_patch_cells[static_cast<int>(l) * airy_patch_phase_cells + static_cast<int>(k)];
 }
 
-// P(ξ) (derivative 0) or Q(ξ) (derivative 1) for ξ in the upper half (up to rounding).
-complex amplitude(complex xi, double log_abs, double phase, int derivative) {
+// P(ξ) (derivative 0) or Q(ξ) (derivative 1) for ξ in the upper half (up to rounding), from
+// inverse = 1/ξ.
+complex amplitude(complex inverse, double log_abs, double phase, int derivative) {
     const AiryPatchCell& c = cell_of(log_abs, phase);
     const complex centre(c.centre_re, c.centre_im);
     const complex p0 = derivative == 0 ? complex(c.p_re, c.p_im) : complex(c.q_re, c.q_im);
     const complex dp0 = derivative == 0 ? complex(c.dp_re, c.dp_im) : complex(c.dq_re, c.dq_im);
-    const double lambda = derivative == 0 ? lambda_p : lambda_q;
+    const double* b = derivative == 0 ? step_constants.bp : step_constants.bq;
 
-    const complex h = xi - centre;
-    const complex u = h / centre;
-    const complex two_h = 2.0 * h;
-    const complex two_u = 2.0 * u;
-    const complex four_hu = 4.0 * (h * u);
-    const complex u2 = u * u;
-    const complex two_hu2 = 2.0 * (h * u2);
-    complex back(0.0, 0.0);  // c_(n−1)
-    complex prev = p0;       // c_n
-    complex cur = h * dp0;   // c_(n+1)
-    complex sum = prev + cur;
-    for (int n = 0; n < airy_patch_terms - 2; ++n) {
-        const double dn = n;
-        const complex alpha = (dn + 1.0) * (two_h - dn * two_u);
-        const complex beta = dn * four_hu - (dn * (dn - 1.0) + lambda) * u2;
-        const complex gamma = (dn - 1.0) * two_hu2;
-        const complex next = (alpha * cur + beta * prev + gamma * back) * inverse_steps.v[n];
-        sum += next;
-        back = prev;
+    // The series in s = 1/ξ about s_c = 1/ξ_c: v = (s − s_c)/s_c, w = (s − s_c)/s_c².
+    const complex v = centre * inverse - 1.0;
+    const complex w = v * centre;
+    const complex vv = v * v;
+    const complex first = -(w * dp0);  // c_1 (dp/ds = −ξ²·dp/dξ)
+    complex prev = p0;                 // c_n
+    complex cur = first;               // c_(n+1)
+    complex tail(0.0, 0.0);            // c_2 + c_3 + …, added to the leading terms last
+    for (int n = 0; n < steps; ++n) {
+        const complex alpha = step_constants.a1[n] * v + step_constants.a2[n] * w;
+        const complex next = -(alpha * cur + b[n] * (vv * prev));
+        tail += next;
         prev = cur;
         cur = next;
     }
-    return sum;
+    return p0 + (first + tail);
 }
 
 }  // namespace
@@ -100,13 +101,14 @@ complex airy_patch(complex z, complex root, complex zeta, complex zeta_low, doub
     double phase = std::atan2(xa.imag(), xa.real());
     if (phase < 0.0) phase = phase < -math::half_pi ? math::pi : 0.0;  // rounding across an edge
     const double log_abs = std::log(abs_zeta);
-    const complex pa = amplitude(xa, log_abs, phase, derivative);
+    const complex inverse = 1.0 / xa;
+    const complex pa = amplitude(inverse, log_abs, phase, derivative);
     const complex s_rec = a_upper ? pa : std::conj(pa);
 
     // The dominant solution's amplitude at −ζ, from the other half.
     complex s_dom(0.0, 0.0);
     if (function == AiryFunction::bi || beyond) {
-        const complex pb = amplitude(-std::conj(xa), log_abs, math::pi - phase, derivative);
+        const complex pb = amplitude(-std::conj(inverse), log_abs, math::pi - phase, derivative);
         s_dom = a_upper ? std::conj(pb) : pb;
     }
     return airy_from_amplitudes(z, root, zeta, zeta_low, s_rec, s_dom, function, derivative,

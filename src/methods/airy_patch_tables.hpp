@@ -12,9 +12,10 @@ inline constexpr int airy_patch_phase_cells = 32;
 inline constexpr double airy_patch_log_low = -0.40546510810816444;  // ln(2/3)
 inline constexpr double airy_patch_log_step = 0.10003521710771046;  // (ln 20 − ln(2/3))/34
 
-// Terms of the Taylor series about a cell's centre: 14 leave at most 4.7e-18 of P and Q at the
-// corners of every cell (tools/gen_airy_patches.py --measure; 13 leave 6.9e-17).
-inline constexpr int airy_patch_terms = 15;
+// Terms of the Taylor series about a cell's centre (in s = 1/ξ): 14 leave at most 1.9e-18 of P
+// and Q at the corners and edge midpoints of every cell (tools/gen_airy_patches.py --measure;
+// 13 leave 2.8e-17).
+inline constexpr int airy_patch_terms = 14;
 
 // The centre ξ_c of a cell and P, P', Q, Q' there (real, imaginary parts).
 struct AiryPatchCell {
