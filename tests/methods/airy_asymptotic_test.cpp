@@ -1,4 +1,5 @@
-// The large-|ζ| expansions of the Airy functions (methods/airy_asymptotic.cpp) on their own:
+// The large-|ζ| expansions of the Airy functions (methods/airy_asymptotic.cpp) and the cell
+// table of their amplitudes (methods/airy_patch.cpp) on their own, each in its region:
 // the Wronskian Ai·Bi' − Ai'·Bi = 1/π (DLMF 9.2.7) at every phase, which fails when a Stokes
 // multiplier or the 2B/B switch of Bi is wrong where both solutions are of one size (near
 // the anti-Stokes lines ph z = ±π/3 and π; it cannot see the sign of the multiplier, which the
@@ -31,13 +32,19 @@ Point at(double r, double theta) {
     return p;
 }
 
+// The large-|ζ| expansions from |z|³ = 900 on, the cell table below.
 complex eval(const Point& p, AiryFunction f, int derivative, Scaling s) {
-    return airy_asymptotic(p.z, p.root, p.zeta, p.zeta_low, p.abs_zeta, f, derivative, s);
+    const double a = std::abs(p.z);
+    if (a * a * a >= 900.0) {
+        return airy_asymptotic(p.z, p.root, p.zeta, p.zeta_low, p.abs_zeta, f, derivative, s);
+    }
+    return airy_patch(p.z, p.root, p.zeta, p.zeta_low, p.abs_zeta, f, derivative, s);
 }
 
-// Radii from the region's edge (|z|³ = 900) outwards; phases over the whole circle with the
-// special lines among them (multiples of π/12 are in the grid).
-constexpr double radii[] = {9.66, 12.0, 30.0, 150.0, 2000.0, 1e5};
+// Radii of both methods (the cells from just above |z| = 1, the expansions from |z|³ = 900
+// outwards); phases over the whole circle with the special lines among them (multiples of
+// π/12 are in the grid). Points on the real axis are left out: neither method is asked there.
+constexpr double radii[] = {1.001, 1.6, 3.0, 6.0, 9.65, 9.66, 12.0, 30.0, 150.0, 2000.0, 1e5};
 constexpr int phases = 720;
 
 }  // namespace
@@ -49,6 +56,7 @@ TEST(AiryAsymptotic, WronskianAtEveryPhase) {
         for (int j = -phases / 2 + 1; j <= phases / 2; ++j) {
             const double theta = 2.0 * std::numbers::pi * j / phases;
             const Point p = at(r, theta);
+            if (p.z.imag() == 0.0) continue;
             // The products below stay in range.
             if (std::fabs(p.zeta.real()) > 300.0) continue;
             const complex ai = eval(p, AiryFunction::ai, 0, Scaling::plain);
@@ -67,9 +75,10 @@ TEST(AiryAsymptotic, WronskianAtEveryPhase) {
 
 TEST(AiryAsymptotic, ScaledValuesAreThePlainOnesTimesTheirFactors) {
     const double eps = 0x1p-52;
-    for (double r : {9.66, 20.0, 60.0}) {
+    for (double r : {1.3, 5.0, 9.66, 20.0, 60.0}) {
         for (int j = -phases / 2 + 1; j <= phases / 2; j += 7) {
             const Point p = at(r, 2.0 * std::numbers::pi * j / phases);
+            if (p.z.imag() == 0.0) continue;
             // e^(ζ + δ) with the remainder δ of ζ applied to first order (|δ| < 1e-14 here).
             const complex e_zeta = std::exp(p.zeta) * (1.0 + p.zeta_low);
             const double e_re = std::exp(-std::fabs(p.zeta.real())) *
