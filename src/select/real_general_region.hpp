@@ -93,6 +93,14 @@ inline bool real_k_order_asymptotic_region(double nu, double x) {
     return x >= 20.0 && nu >= 8.0 && nu * nu <= 8.0 * x;
 }
 
+// Half-integer orders ν = n + 1/2 (the reduced order ±1/2) of Y: the pair at −1/2, 1/2 from
+// the closed forms Y_−1/2 = J_1/2, Y_1/2 (methods/half_integer_closed_form, right to about an
+// ulp: J 1.0, Y 1.5 ε against mpmath) instead of Temme's series, Steed's fraction or the
+// Hankel expansions, then forward recurrence: Y_2.5 at x 1 … 5 237 → 53 ns, Y_5.5 at 5 … 20
+// 346 → 74 ns. (For J the pair would only replace the normalisation of Miller's recurrence,
+// which stays: measured no faster.)
+inline bool real_half_integer_pair(double mu) { return mu == 0.5 || mu == -0.5; }
+
 // The Hankel expansions for J and Y at the reduced orders μ, μ + 1 (|μ| <= 1/2): x >= 20, where
 // their smallest term is below 1e-17 (real_hankel_asymptotic).
 inline bool real_hankel_region(double x) { return x >= 20.0; }

@@ -2,6 +2,7 @@
 // μ = ν − round(ν), |μ| <= 1/2, then forward recurrence to ν (stable for Y at every order);
 // before that, ν >= 20 away from the turning point: the Debye forms (real_large_order_jy_region.hpp).
 // The pair comes from (predicates in real_general_region.hpp)
+//  * ν = n + 1/2: the closed forms at −1/2 and 1/2, whatever x;
 //  * x <= 2: Temme's series;
 //  * x >= 20: the Hankel expansions;
 //  * between: Steed's p + iq with the pair (C_μ, C_μ+1) of Miller's recurrence for J
@@ -11,6 +12,7 @@
 // false when a method declines or the value leaves [1e-280, 1e280].
 #include <cmath>
 
+#include "methods/half_integer_closed_form.hpp"
 #include "methods/real_methods.hpp"
 #include "select/real_general_region.hpp"
 #include "select/real_large_order_jy_region.hpp"
@@ -36,7 +38,15 @@ bool real_y_value(double nu, double x, double& value) {
     const double mu = nu - n;
     const int steps = static_cast<int>(n);
     RealPair y;
-    if (real_temme_y_region(x)) {
+    double base = mu;
+    int count = steps;
+    if (real_half_integer_pair(mu)) {
+        // ν = n + 1/2: from the closed forms Y_−1/2 = J_1/2, Y_1/2 (DLMF 10.16.1).
+        y.low = half_order_closed_form(HalfFamily::j, x, Scaling::plain);
+        y.high = half_order_closed_form(HalfFamily::y, x, Scaling::plain);
+        base = -0.5;
+        count = steps + (mu > 0.0 ? 1 : 0);
+    } else if (real_temme_y_region(x)) {
         if (!real_temme_y(mu, x, y)) return false;
     } else if (real_hankel_region(x)) {
         RealPair j;
@@ -60,7 +70,7 @@ bool real_y_value(double nu, double x, double& value) {
         y.high = (mu / x) * y_mu - y_prime;
     }
     double v = 0.0;
-    if (!real_forward_recurrence(mu, x, steps, y, RealRecurrence::bessel, v)) return false;
+    if (!real_forward_recurrence(base, x, count, y, RealRecurrence::bessel, v)) return false;
     if (!real_value_in_range(v)) return false;
     value = v;
     return true;
