@@ -8,10 +8,13 @@
 // F = A_k/B_k at the end. Every step is multiplications and additions only (no division on the
 // chain, as the Lentz form has two), and the convergents' rounding does not accumulate:
 // measured against mpmath at μ = 1/3, x = 2 … 20, |error|/|p + iq| at most 1.4 ε, where the
-// Lentz form lost up to 10.6 ε in q (x = 2.5). Converged when two neighbouring convergents
-// agree to ε/4 (A_k·B_k−1 − A_k−1·B_k against A_k·B_k−1, tested every fourth step); the values
-// are rescaled by 2^−300 (exact) when B passes 2^300, so that the products of the test stay
-// finite. The number of steps falls with x: about 44 at x = 2, 20 at x = 5, 12 at x = 10.
+// Lentz form lost up to 10.6 ε in q (x = 2.5). F enters p + iq (of modulus about 1) as F/x,
+// so the fraction has converged when neighbouring convergents differ by at most (ε/64)·x
+// (the tail left at small x, where the fraction converges slowly, is a few times the last
+// difference): F_k − F_k−1 = (A_k·B_k−1 − A_k−1·B_k)/(B_k·B_k−1), tested every fourth step.
+// A test relative to F itself took 264 steps at x = 2 and 88 at x = 5 instead of 60 and 24, for
+// the same accuracy. The values are rescaled by 2^−300 (exact) when B passes 2^300, so that the
+// products of the test stay finite. Steps: 60 at x = 2, 36 at 3, 24 at 5, 12 at 10, 8 at 20.
 // false when it has not converged within step_limit steps.
 #include <cmath>
 
@@ -22,7 +25,7 @@ namespace quorvane::detail {
 
 namespace {
 
-constexpr double tolerance = 0.25 * machine::epsilon;
+constexpr double tolerance = machine::epsilon / 64.0;
 constexpr int step_limit = 10000;
 constexpr double rescale_bound = 0x1p300;
 constexpr double rescale_factor = 0x1p-300;
@@ -53,13 +56,16 @@ bool real_steed_jy(double mu, double x, double& p_out, double& q_out) {
         b1i = bni;
         a += 2.0 * k;
         if ((k & 3) != 0) continue;
-        // A_k·B_k−1 and A_k−1·B_k: equal to ε/4 once F has converged.
+        // F_k − F_k−1 = (A_k·B_k−1 − A_k−1·B_k)/(B_k·B_k−1), and F enters p + iq (of modulus
+        // about 1) as F/x: converged once |F_k − F_k−1| <= (ε/4)·x.
         const double ur = a1r * b0r - a1i * b0i;
         const double ui = a1r * b0i + a1i * b0r;
         const double vr = a0r * b1r - a0i * b1i;
         const double vi = a0r * b1i + a0i * b1r;
-        const double size = std::fabs(ur) + std::fabs(ui);
-        if (std::fabs(ur - vr) + std::fabs(ui - vi) <= tolerance * size) {
+        const double wr = b1r * b0r - b1i * b0i;
+        const double wi = b1r * b0i + b1i * b0r;
+        const double size = std::fabs(wr) + std::fabs(wi);
+        if (std::fabs(ur - vr) + std::fabs(ui - vi) <= tolerance * x * size) {
             const double den = b1r * b1r + b1i * b1i;
             const double fr = (a1r * b1r + a1i * b1i) / den;
             const double fi = (a1i * b1r - a1r * b1i) / den;
