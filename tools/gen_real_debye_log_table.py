@@ -14,7 +14,10 @@ ln(pi/2)/2 (K). --check regenerates the file and compares it with the given one.
 """
 import sys
 
-import mpmath
+try:
+    import mpmath
+except ImportError:  # skipped (ctest SKIP_RETURN_CODE 77) where mpmath is not installed
+    sys.exit(77)
 
 mpmath.mp.dps = 50
 
