@@ -14,8 +14,10 @@
 //    point, of the envelope above it) where the forms answer.
 //  * Orders from 20 on (below that the band the forms leave out covers most of the axis).
 //  * Speed: the forms cost about the same at every order (a few double-double operations, up to
-//    25 terms), where the recurrences they replace take N = round(ν) steps of about 5 ns:
-//    bench/real_axis Y 50 at x 0.1–1 and 1–5, J 50 and Y 50 at 100–1000.
+//    25 terms), where the methods they replace take N = round(ν) recurrence steps: bench/real_axis
+//    (3 runs, medians; best peer's time / ours, before → after): Y 50 at x 0.1–1 0.27 → 0.65,
+//    1–5 0.18 → 0.65, 5–30 0.21 → 0.45; J 50 at 5–30 0.38 → 0.53; J 50 and Y 50 at 100–1000
+//    0.34 and 0.33 → 0.66. Half or more of that time is the Debye sums.
 // The turning band between stays with the older methods (accurate to 4 ε there, but N = round(ν)
 // recurrence steps long).
 #pragma once
