@@ -15,9 +15,10 @@
 //    value) and e^|Re ζ|·|z|^(1/4) stays far inside the range; beyond it, with flag 4, the
 //    general path as before.
 // Measured: within 3.4 ε of mpmath (relative to the envelope) over the region, all four
-// functions plain and scaled (tests/data/airy_asymptotic.csv, 8364 points); bench/complex,
-// ratio to the floor, two alternated runs of 5: Ai at |z| 5-30 9.3, 8.9 -> 4.6, 4.8, at 30-100
-// 7.1, 5.8 -> 3.0, 3.1; Bi at 5-30 13.2, 12.2 -> 6.1, 6.1, at 30-100 8.9, 9.7 -> 3.1, 3.1.
+// functions plain and scaled (tests/data/airy_asymptotic.csv, 8364 points). bench/complex,
+// ratio to the floor, medians of 3 alternated runs of 5, before these regions -> with both:
+// Ai at |z| 5-30 8.19 -> 2.73, 30-100 6.20 -> 2.43, 100-1000 2.06 -> 1.44; Bi 11.38 -> 2.86,
+// 8.16 -> 2.50, 2.24 -> 1.46.
 #pragma once
 
 #include "core/core.hpp"
@@ -27,11 +28,11 @@ namespace quorvane::detail {
 // The cell table of the amplitudes (methods/airy_patch.cpp) below it, for 1 < |z| (the series
 // region ends at |z| = 1, where |ζ| = 2/3, the table's lower edge) and off the real axis:
 // there the K and I forms take 58 and more steps of recurrences; the table's Taylor series take
-// 13 steps per amplitude and never cancel (truncation 4.7e-18, tools/gen_airy_patches.py).
-// Measured: within 5.2 ε of mpmath (relative to the envelope) over the region, all four
-// functions plain and scaled (tests/data/airy_patch.csv, 15120 points; medians 0.50-0.69 ε);
+// 12 steps per amplitude and never cancel (truncation 1.9e-18, tools/gen_airy_patches.py).
+// Measured: within 2.6 ε of mpmath (relative to the envelope) over the region, all four
+// functions plain and scaled (tests/data/airy_patch.csv, 15120 points; median 0.5 ε);
 // bench/complex, ratio to the floor, medians of 3 alternated runs of 5, before -> after: Ai at
-// |z| 1-5 8.81 -> 4.36, Bi 10.49 -> 5.21.
+// |z| 1-5 8.62 -> 2.93, Bi 10.11 -> 3.48.
 inline bool in_airy_patch_region(complex z, double abs_z) {
     return abs_z > 1.0 && abs_z * abs_z * abs_z < 900.0 && z.imag() != 0.0;
 }
