@@ -15,6 +15,8 @@ Usage (mpmath runs under /usr/bin/python3):
     --seed S        seed of every generated input (default 20261224)
     --timeout S     seconds allowed per reference value (default 60)
     --show N        regressions listed per function (default 10)
+    --sequences N   calls of consecutive orders per function and scaling (default 40; 0
+                    skips them)
     --skip-values   the byte comparison only
 
 Each command loads the module of its own build tree (../module beside the executable).
@@ -43,6 +45,13 @@ whose new error exceeds max(2 eps, 1.25 x old + 0.5). A value the build marks wi
 taken for moving the most are left out of it: they are the likeliest to be worse or better).
 "+-0": changed points whose values differ only in the sign of a zero part.
 
+Sequences
+---------
+Calls of the command's matrix form (J Y I K H1 H2, plain and scaled): a row of 2-40
+consecutive orders from 0, 1, 1/2, a random fraction, an integer up to 60 or 90-180, and a
+column of 8 arguments (both signs of the real axis, the plane); every element is measured as
+above.
+
 Output bytes
 ------------
 N random lines of --batch input: every function letter and code (and unlisted, fractional and
@@ -61,6 +70,7 @@ import math
 import multiprocessing
 import os
 import random
+import re
 import signal
 import subprocess
 import sys
@@ -310,7 +320,13 @@ def audit_values(opts):
             sys.exit("audit: %s --batch failed (status %d): %s" % (command, rc, err[:300]))
         results.append([parse_answer(l) for l in lines[:len(points)]])
     old_res, new_res = results
+    return analyse(opts, points, old_res, new_res,
+                   "values and flags: %d points per function and scaling" % opts.points)
 
+
+def analyse(opts, points, old_res, new_res, title):
+    """Compares the answers of the two builds at points, measures the changed ones against
+    mpmath and prints the tables; True when there is no regression and no flag change."""
     rng = random.Random(opts.seed + 1)
     groups = {}
     for i, p in enumerate(points):
@@ -359,7 +375,7 @@ def audit_values(opts):
         return "%s nu=%s z=%s%s%si scaled=%d" % (name, nu, zr, "" if zi.startswith("-") else "+",
                                                   zi, s)
 
-    print("== values and flags: %d points per function and scaling" % opts.points)
+    print("\n== " + title)
     print("%-4s %-3s %7s %7s %5s %5s %7s %6s %6s %5s %8s %8s %13s  %s" % (
         "func", "sc", "points", "changed", "flags", "+-0", "checked", "better", "worse",
         "regr", "max old", "max new", "sample mean", "worst worsening (old -> new eps)"))
@@ -461,6 +477,93 @@ def audit_values(opts):
         extra = "" if e is None or e[0] is None else " (error %.3g -> %.3g eps)" % (e[0], e[1])
         print("  %s: old %r new %r%s" % (describe(i), old_res[i], new_res[i], extra))
     return len(regressions) == 0 and not flag_changes
+
+
+# ---------------------------------------------------------------- sequences of orders
+
+NUMBER = r"-?(?:inf|nan|[0-9.]+(?:e[-+]?[0-9]+)?)"
+ELEMENT = re.compile(r"^(%s)([-+](?:inf|nan|[0-9.]+(?:e[-+]?[0-9]+)?))i$" % NUMBER)
+
+
+def parse_matrix(out, rows, cols):
+    """The values and flags of `quorvane F ROW COLUMN [S] --flags` (rows x cols)."""
+    lines = out.decode().split("\n")
+    if len(lines) < 2 * rows:
+        return None
+    values = []
+    for r in range(rows):
+        cells = lines[r].split()
+        flags = lines[rows + r].split()
+        if len(cells) != cols or len(flags) != cols:
+            return None
+        row = []
+        for cell, flag in zip(cells, flags):
+            m = ELEMENT.match(cell)
+            if not m:
+                return None
+            row.append((float(m.group(1)), float(m.group(2)), int(flag)))
+        values.append(row)
+    return values
+
+
+def sequence_call(rng, name):
+    r = rng.random()
+    if r < 0.3:
+        first = 0.0
+    elif r < 0.5:
+        first = 1.0
+    elif r < 0.6:
+        first = 0.5
+    elif r < 0.75:
+        first = rng.uniform(0, 1)
+    elif r < 0.9:
+        first = float(rng.randint(2, 60))
+    else:
+        first = float(rng.randint(90, 180))
+    count = rng.randint(2, 40)
+    zs = []
+    for _ in range(8):
+        k = rng.random()
+        if k < 0.4:
+            zs.append((text(10 ** rng.uniform(-3, 3)), signed_zero(rng)))
+        elif k < 0.6:
+            zs.append((text(-10 ** rng.uniform(-3, 2.5)), signed_zero(rng)))
+        else:
+            zs.append(polar(rng, 10 ** rng.uniform(-2, 2.5)))
+    return first, count, zs
+
+
+def audit_sequences(opts):
+    """Rows of consecutive orders (the recurrences of the sequence calls) through the command's
+    matrix form: the orders a row, the arguments a column."""
+    rng = random.Random(opts.seed + 3)
+    points, old_res, new_res = [], [], []
+    for name, code, selector, _ in FUNCTIONS:
+        if selector is not None:
+            continue
+        for scaled in (0, 1):
+            for _ in range(opts.sequences):
+                first, count, zs = sequence_call(rng, name)
+                orders = "[%s]" % " ".join(text(first + k) for k in range(count))
+                column = "[%s]" % ";".join("%s%s%si" % (zr, "" if zi.startswith("-") else "+", zi)
+                                            for zr, zi in zs)
+                answers = []
+                for command in (opts.old, opts.new):
+                    p = subprocess.run([command, code, orders, column, str(scaled), "--flags"],
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    answers.append(parse_matrix(p.stdout, len(zs), count))
+                if answers[0] is None or answers[1] is None:
+                    print("audit: unreadable answer to %s %s %s %d" % (code, orders, column,
+                                                                      scaled))
+                    continue
+                for r, (zr, zi) in enumerate(zs):
+                    for c in range(count):
+                        points.append((name, code, text(first + c), zr, zi, scaled))
+                        old_res.append(answers[0][r][c])
+                        new_res.append(answers[1][r][c])
+    return analyse(opts, points, old_res, new_res,
+                   "sequences: %d calls per function and scaling, %d elements in all" % (
+                       opts.sequences, len(points)))
 
 
 # ---------------------------------------------------------------- output bytes
@@ -627,11 +730,14 @@ def main():
     parser.add_argument("--seed", type=int, default=20261224)
     parser.add_argument("--timeout", type=int, default=60)
     parser.add_argument("--show", type=int, default=10)
+    parser.add_argument("--sequences", type=int, default=40)
     parser.add_argument("--skip-values", action="store_true")
     opts = parser.parse_args()
     good = True
     if not opts.skip_values:
         good = audit_values(opts) and good
+        if opts.sequences > 0:
+            good = audit_sequences(opts) and good
     if opts.byte_lines > 0:
         good = audit_bytes(opts) and good
     return 0 if good else 1
