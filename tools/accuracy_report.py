@@ -203,6 +203,90 @@ GENERAL_ORDER_BEFORE = {
 }
 
 
+# The real-axis tables as measured at 2e4f1d4, before the uniform (Debye) forms of large order
+# in real arithmetic, Miller's recurrence and the recurrence form of Steed's fraction for J and Y,
+# the compensated fractions of I and K, the reflection of J and I onto x < 0 and the real-axis
+# sequences of Y and from orders 0 and 1; max and mean ε as the test counts them.
+ROUND_BEFORE = {
+    ("random orders", "J"): (5.66, 0.617),
+    ("random orders", "Y"): (31, 0.857),
+    ("random orders", "I"): (31.9, 1.13),
+    ("random orders", "K"): (23.6, 1.07),
+    ("orders 0 and 1", "J"): (1.78, 0.308),
+    ("orders 0 and 1", "Y"): (2.63, 0.381),
+    ("orders 0 and 1", "I"): (1.74, 0.378),
+    ("orders 0 and 1", "K"): (2.28, 0.445),
+    ("integer orders", "J"): (11.5, 0.699),
+    ("integer orders", "Y"): (10.8, 0.634),
+    ("integer orders", "I"): (28.8, 1.14),
+    ("integer orders", "K"): (29, 1.02),
+    ("turning point", "J"): (3.63, 0.694),
+    ("turning point", "Y"): (14.7, 0.768),
+    ("turning point", "I"): (3.7, 1.07),
+    ("turning point", "K"): (2.76, 0.709),
+    ("zeros", "J"): (0.984, 0.0362),
+    ("zeros", "Y"): (3.83, 0.0586),
+    ("zeros", "Ai"): (0.00983, 0.00106),
+    ("zeros", "Ai′"): (0.101, 0.00368),
+    ("zeros", "Bi"): (0.0307, 0.00185),
+    ("zeros", "Bi′"): (0.0354, 0.00191),
+    ("Airy", "Ai"): (1.63, 0.397),
+    ("Airy", "Ai′"): (2.53, 0.529),
+    ("Airy", "Bi"): (2.08, 0.471),
+    ("Airy", "Bi′"): (1.75, 0.419),
+    ("scaled", "I"): (32.2, 1.18),
+    ("scaled", "K"): (5.11, 0.803),
+    ("scaled", "Ai"): (1.7, 0.455),
+    ("scaled", "Ai′"): (1.93, 0.504),
+    ("scaled", "Bi"): (1.83, 0.479),
+    ("scaled", "Bi′"): (1.74, 0.52),
+    ("near underflow", "J"): (1.75, 0.556),
+    ("near underflow", "I"): (1.83, 0.412),
+    ("near underflow", "K"): (2.75, 0.833),
+    ("near underflow", "Ai"): (0.75, 0.441),
+    ("near underflow", "Ai′"): (1.02, 0.476),
+    ("Airy bands", "Ai"): (2.25, 0.395),
+    ("Airy bands", "Ai′"): (2.77, 0.384),
+    ("Airy bands", "Bi"): (2.33, 0.379),
+    ("Airy bands", "Bi′"): (1.95, 0.334),
+    ("Airy bands scaled", "Ai"): (2.1, 0.508),
+    ("Airy bands scaled", "Ai′"): (2.26, 0.523),
+    ("Airy bands scaled", "Bi"): (2.42, 0.497),
+    ("Airy bands scaled", "Bi′"): (1.95, 0.438),
+    ("order 0/1 pieces", "J"): (1.81, 0.183),
+    ("order 0/1 pieces", "Y"): (1.78, 0.191),
+    ("I K 0/1 bands", "I"): (1.57, 0.428),
+    ("I K 0/1 bands", "K"): (1.64, 0.343),
+    ("I K 0/1 scaled", "I"): (1.39, 0.359),
+    ("I K 0/1 scaled", "K"): (1.69, 0.436),
+    ("half-integer", "J"): (0.997, 0.0525),
+    ("half-integer", "Y"): (0.905, 0.0536),
+    ("half-integer", "I"): (1.2, 0.349),
+    ("half-integer", "K"): (3.08, 0.507),
+    ("general orders by band", "J"): (3.5, 0.645),
+    ("general orders by band", "Y"): (8.99, 0.798),
+    ("general orders by band", "I"): (8.27, 0.894),
+    ("general orders by band", "K"): (8.14, 1.18),
+    ("general orders by band scaled", "I"): (7.99, 0.879),
+    ("general orders by band scaled", "K"): (7.93, 1.14),
+}
+
+
+def round_comparison(rows):
+    lines = ["| table | function | max ε before | mean ε before | max ε now | mean ε now |",
+             "|---|---|---:|---:|---:|---:|"]
+    for key, g in real_groups(rows).items():
+        c = [float(r["measure"]) for r in g if counted(r)]
+        if not c:
+            continue
+        title = (g[0]["title"], key[1])
+        before = ROUND_BEFORE.get(title)
+        mx0, mean0 = (eps(before[0]), eps(before[1])) if before else ("new", "new")
+        lines.append(f"| {title[0]} | {title[1]} | {mx0} | {mean0} | {eps(max(c))} | "
+                     f"{eps(sum(c) / len(c))} |")
+    return "\n".join(lines)
+
+
 def general_order_comparison(rows):
     lines = ["| table | function | max ε before | mean ε before | max ε now | mean ε now |",
              "|---|---|---:|---:|---:|---:|"]
@@ -294,18 +378,28 @@ today's levels with a small margin (a change that loses accuracy here fails); th
 
 ### J, Y, I, K of general order: before and after the real-arithmetic paths
 
-One member of J, Y, I, K of an order other than 0 and 1 (up to 150) at x in (0, 1e6] is
-evaluated in real arithmetic (series, Temme's series, Steed's fractions, the large-x expansions
-and exactly rounded recurrence steps; `src/select/real_general_region.hpp` names each region with
-its measurement); values near the ends of the range, sequences, larger orders and what those
-methods decline keep the general path. Above 8 ε remain, from these paths, Y near the turning
-point below x = 20 (Y 11.18 (13.023) 14.7 ε, 3 ε of the envelope: Steed's pair at the reduced
-order is right to about 6 ε and the forward recurrence passes that on); and rows left to the
-general path:
-Y and K of large order at x below 0.01 with values above 1e280, I at x far above the order with
-ν² > x (its large-order forms, up to 32 ε), and J, I of integer order at x < 0.
+J, Y, I, K of an order other than 0 and 1 (up to 150; sequences of up to 16 members) at x in
+(0, 1e6] are evaluated in real arithmetic (series, Temme's series, Steed's fractions, Miller's
+recurrence, the large-x expansions, the uniform expansions of large order and exactly rounded
+recurrence steps; `src/select/real_general_region.hpp`, `real_large_order_ik_region.hpp` and
+`real_large_order_jy_region.hpp` name each region with its measurement), J and I at x < 0 by
+reflection onto those paths. Values near the ends of the range and what those methods decline
+keep the general path. Every table meets the goal of 8 ε max and 2 ε mean; the largest error
+left is Y 0.49 (1.70089), 7.88 ε of the value and 1.1 ε of the envelope (Temme's series near
+\\|μ\\| = 1/2). The columns "before" are the general complex path's figures, before the real-axis
+paths of general order:
 
 {general_order_comparison(rows)}
+
+### The real axis before and after the uniform forms of large order
+
+The figures of every real-axis table at 2e4f1d4, before the uniform (Debye) forms of J, Y, I, K
+of large order in real arithmetic, Miller's recurrence and the recurrence form of Steed's
+fraction for J and Y, the compensated fractions of I and K, the reflection of J and I onto
+x < 0 and the real-axis sequences of Y and from orders 0 and 1, and now ("new": a table added
+since):
+
+{round_comparison(rows)}
 
 ### Near the bottom of the double range
 
