@@ -279,7 +279,7 @@ def round_comparison(rows):
         c = [float(r["measure"]) for r in g if counted(r)]
         if not c:
             continue
-        title = (g[0]["title"], key[1])
+        title = (g[0]["title"], NAMES.get(key[1], key[1]))
         before = ROUND_BEFORE.get(title)
         mx0, mean0 = (eps(before[0]), eps(before[1])) if before else ("new", "new")
         lines.append(f"| {title[0]} | {title[1]} | {mx0} | {mean0} | {eps(max(c))} | "
