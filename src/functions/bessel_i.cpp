@@ -10,6 +10,7 @@
 #include "select/half_integer_region.hpp"
 #include "select/real_general_region.hpp"
 #include "select/real_order01_ik_region.hpp"
+#include "select/real_reflection_region.hpp"
 #include "select/select.hpp"
 
 namespace quorvane::detail {
@@ -25,16 +26,12 @@ void bessel_i(complex z, double order, Scaling scaling, int count, complex* valu
     complex c(1.0, 0.0);
     if (!right_half) {  // Re z < 0, or NaN
         zeta = -z;
-        // e^(±iνπ) from the fractional part of ν and the parity of trunc(ν); the parity is
-        // taken from ν mod 2 (exact), so that no order is converted to an integer it may not
-        // fit.
-        const double reduced = std::fmod(order, 2.0);
-        if (reduced >= 0.0) {
-            const int m = static_cast<int>(reduced);  // 0 or 1
-            double theta = (reduced - m) * math::pi;
-            if (z.imag() < 0.0) theta = -theta;
-            c = complex(std::cos(theta), std::sin(theta));
-            if (m != 0) c = -c;
+        // e^(±iνπ) from the fractional part of ν and the parity of trunc(ν), both from ν mod 2
+        // (exact), so that no order is converted to an integer it may not fit, and ±i exactly
+        // at half-odd orders (half_turn_factor).
+        if (std::fmod(order, 2.0) >= 0.0) {
+            c = half_turn_factor(order);
+            if (z.imag() < 0.0) c = std::conj(c);
         } else {  // NaN or infinite order
             c = complex(std::nan(""), std::nan(""));
         }

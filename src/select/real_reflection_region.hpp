@@ -35,13 +35,25 @@ inline double integer_reflection_sign(double order) {
     return std::fmod(order, 2.0) == 0.0 ? 1.0 : -1.0;
 }
 
-// e^(iνπ) for a finite ν >= 0 from the fractional part of ν and the parity of trunc(ν), both
-// from ν mod 2 (exact): 1 or −1 with an imaginary part of 0 at integer orders.
+// e^(iνπ) for a finite ν >= 0 from the fractional part f of ν and the parity of trunc(ν), both
+// from ν mod 2 (exact): 1 or −1 with an imaginary part of 0 at integer orders, and ±i with a
+// real part of 0 at half-odd orders. cos(πf) and sin(πf) are taken at |g| <= 1/4 with
+// g = f, f − 1/2 or f − 1 (each exact), so that π·g is never rounded next to a zero of the
+// cosine or sine (cos(π/2) would give 6e-17 instead of 0).
 inline complex half_turn_factor(double order) {
     const double reduced = std::fmod(order, 2.0);
     const int m = static_cast<int>(reduced);  // 0 or 1
-    const double theta = (reduced - m) * math::pi;
-    const complex c(std::cos(theta), std::sin(theta));
+    const double f = reduced - m;              // [0, 1), exact
+    complex c;
+    if (f <= 0.25) {
+        c = complex(std::cos(f * math::pi), std::sin(f * math::pi));
+    } else if (f <= 0.75) {
+        const double g = f - 0.5;
+        c = complex(-std::sin(g * math::pi), std::cos(g * math::pi));
+    } else {
+        const double g = f - 1.0;
+        c = complex(-std::cos(g * math::pi), -std::sin(g * math::pi));
+    }
     return m != 0 ? -c : c;
 }
 

@@ -226,7 +226,8 @@ TEST(RealGeneral, NegativeAxisIsTheReflection) {
     int exact = 0;
     for (const char* func : {"J", "I"}) {
         for (const Scaling s : {Scaling::plain, Scaling::scaled}) {
-            for (double nu : {2.0, 3.0, 12.0, 41.0, 85.0, 150.0, 1.0 / 3.0, 10.3, 40.63, 99.6}) {
+            for (double nu : {2.0, 3.0, 12.0, 41.0, 85.0, 150.0, 1.0 / 3.0, 10.3, 40.63, 99.6, 2.5,
+                              7.5, 0.75}) {
                 for (double x : {1e-3, 0.378839, 0.588961, 2.0, 24.27, 103.164, 640.0, 4e4}) {
                     for (double zero : {0.0, -0.0}) {
                         for (int count : {1, 3}) {
@@ -259,6 +260,10 @@ TEST(RealGeneral, NegativeAxisIsTheReflection) {
                                 } else if (real) {
                                     EXPECT_LE(std::abs(minus.values[k] - c * v), 4 * eps * std::abs(v))
                                         << where;
+                                    // Half-odd orders: e^(iνπ) = ±i exactly, a real part of 0.
+                                    if (nu - std::trunc(nu) == 0.5) {
+                                        EXPECT_EQ(minus.values[k].real(), 0.0) << where;
+                                    }
                                 }
                                 double size = std::max(std::abs(v), std::abs(slow.values[k]));
                                 if (func[0] == 'J' && x > nu) {
