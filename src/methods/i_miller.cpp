@@ -19,6 +19,7 @@
 
 #include "methods/accurate_two_over_z.hpp"
 #include "methods/i_methods.hpp"
+#include "methods/reciprocal_gamma.hpp"
 
 namespace quorvane::detail {
 
@@ -196,17 +197,18 @@ void i_miller(complex z, double order, Scaling scaling, int count, complex* valu
     // to about one ulp. For φ = 0 the factor is 1. Far outside the band the drivers send here,
     // where e^w alone could leave the range, the exponent is formed whole.
     const complex w = (scaling == Scaling::scaled) ? complex(0.0, z.imag()) : z;
-    int lg_flag = 0;
+    // 1/Γ(1+φ) comes from its Maclaurin series, at φ or, above 1/2, at φ − 1 (exact) by
+    // Γ(1+φ) = φ·Γ(φ), correct to about an ulp. ln Γ(1+φ) from log_gamma, below 0.13 in size,
+    // carries absolute errors up to about 15 ε (the cancellation in undoing its shift), which
+    // would reach the value whole as a relative error.
     complex G;
+    const double rg = (phi <= 0.5) ? reciprocal_gamma(phi) : reciprocal_gamma(phi - 1.0) / phi;
     if (std::fabs(w.real()) < limits.exp_limit_reduced) {
         G = std::exp(w);
-        if (phi != 0.0) {
-            const complex s = -phi * std::log(rz);
-            G = G * std::exp(complex(s.real() - log_gamma(1.0 + phi, lg_flag), s.imag()));
-        }
+        if (phi != 0.0) G = G * (std::exp(-phi * std::log(rz)) * rg);
     } else {
         complex E = w - phi * std::log(rz);
-        E = complex(E.real() - log_gamma(1.0 + phi, lg_flag), E.imag());
+        E = complex(E.real() + std::log(rg), E.imag());
         G = std::exp(E);
     }
     const complex D = p2 + sum / b;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "methods/real_methods.hpp"
-#include "methods/reciprocal_gamma_coefficients.hpp"
+#include "methods/reciprocal_gamma.hpp"
 
 namespace quorvane::detail {
 
@@ -22,27 +22,6 @@ constexpr double largest_gamma_order = 170.0;  // Γ(ν) finite
 constexpr double two_pi = 6.283185307179586;
 constexpr double stirling_from = 12.0;
 constexpr double stirling_to = 140.0;  // ν^ν finite
-
-// 1/Γ(1 + μ), |μ| <= 1/2, from the Maclaurin series of 1/Γ (generated table, tail below
-// 1e-19 there): the terms from μ⁴ on as four interleaved Horner chains in μ⁴ (coefficients
-// i mod 4), then Horner's last four steps. About a third of the single chain's latency; the
-// tail is at most 0.06 of the value, so its other rounding order does not show (measured
-// against mpmath at 1001 points of [−1/2, 1/2]: max 0.77, mean 0.21 ulp, as Horner's).
-double reciprocal_gamma(double mu) {
-    static_assert(reciprocal_gamma_count % 4 == 0);
-    const double m2 = mu * mu;
-    const double m4 = m2 * m2;
-    double c0 = 0.0, c1 = 0.0, c2 = 0.0, c3 = 0.0;
-    for (int i = reciprocal_gamma_count - 4; i >= 4; i -= 4) {
-        c0 = c0 * m4 + reciprocal_gamma_coefficients[i];
-        c1 = c1 * m4 + reciprocal_gamma_coefficients[i + 1];
-        c2 = c2 * m4 + reciprocal_gamma_coefficients[i + 2];
-        c3 = c3 * m4 + reciprocal_gamma_coefficients[i + 3];
-    }
-    double s = (c0 + m2 * c2) + mu * (c1 + m2 * c3);
-    for (int i = 3; i >= 0; --i) s = s * mu + reciprocal_gamma_coefficients[i];
-    return s;
-}
 
 // (x/2)^ν/Γ(ν+1) for 0 < ν <= 170, half_x = x/2.
 //  * ν < 12: Γ(ν+1) = Γ(1+μ)·ν(ν−1)…(μ+1), μ = ν − round(ν); the factors ν − j are exact

@@ -1,7 +1,9 @@
 // i_miller against mpmath (tests/data/i_miller.csv) and its result codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 #include "ifunc/i_sequence_reference.hpp"
@@ -55,6 +57,35 @@ TEST(IMiller, MatchesReferenceByRegion) {
         }
     }
     quorvane::test::expect_region_errors(stats, names, count_regions, 1e-14, 2e-15);
+}
+
+// Fractional orders on and near the positive real axis (tests/data/i_miller_fraction.csv),
+// where the values are positive and the recurrence adds little rounding: the factor
+// (z/2)^φ/Γ(1+φ) of the normalisation must not add more than about an ulp. With Γ(1+φ)
+// through ln Γ of the shifted Stirling series the values at φ = 1/2 were all about 6 ε too
+// large and single ones 10 ε off (mean 5 ε).
+TEST(IMiller, FractionalOrderFactor) {
+    const auto rows = quorvane::test::load_reference("i_miller_fraction.csv");
+    ASSERT_FALSE(rows.empty());
+    const double eps = std::numeric_limits<double>::epsilon();
+    double worst[2] = {0.0, 0.0};
+    double total[2] = {0.0, 0.0};
+    int counted[2] = {0, 0};
+    for (const auto& r : rows) {
+        complex v[1];
+        const Scaling scaling = r.scaled ? Scaling::scaled : Scaling::plain;
+        ASSERT_EQ(miller(r.z, r.nu, scaling, 1, v), Outcome::ok) << describe(r);
+        const double e = std::abs(v[0] - r.value) / std::abs(r.value) / eps;
+        EXPECT_LE(e, 6.0) << describe(r);
+        worst[r.scaled] = std::max(worst[r.scaled], e);
+        total[r.scaled] += e;
+        ++counted[r.scaled];
+    }
+    for (int s = 0; s < 2; ++s) {
+        std::cout << (s ? "scaled" : "plain") << ": max " << worst[s] << " mean "
+                  << total[s] / counted[s] << " eps over " << counted[s] << "\n";
+        EXPECT_LE(total[s] / counted[s], 1.75);
+    }
 }
 
 // The start estimates settle within 80 steps throughout the region; far beyond it (|z| of
