@@ -110,14 +110,8 @@ void airy_ai(complex z, int derivative, Scaling scaling, complex& value, int& un
         return;
     }
 
-    if (in_airy_asymptotic_region(z, a, p)) {
-        value = airy_asymptotic(z, c, zeta, delta, complex_abs(zeta), AiryFunction::ai,
-                                derivative, scaling);
-        return;
-    }
-    if (in_airy_patch_region(z, a)) {
-        value = airy_patch(z, c, zeta, delta, complex_abs(zeta), AiryFunction::ai, derivative,
-                           scaling);
+    if (complex_airy_region_value(z, a, p, c, zeta, delta, AiryFunction::ai, derivative, scaling,
+                                  value)) {
         return;
     }
 

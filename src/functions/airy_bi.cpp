@@ -122,14 +122,8 @@ void airy_bi(complex z, int derivative, Scaling scaling, complex& value, int& er
         return;
     }
 
-    if (in_airy_asymptotic_region(z, a, p)) {
-        value = airy_asymptotic(z, c, zeta, delta, complex_abs(zeta), AiryFunction::bi,
-                                derivative, scaling);
-        return;
-    }
-    if (in_airy_patch_region(z, a)) {
-        value = airy_patch(z, c, zeta, delta, complex_abs(zeta), AiryFunction::bi, derivative,
-                           scaling);
+    if (complex_airy_region_value(z, a, p, c, zeta, delta, AiryFunction::bi, derivative, scaling,
+                                  value)) {
         return;
     }
 

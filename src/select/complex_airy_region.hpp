@@ -22,6 +22,7 @@
 #pragma once
 
 #include "core/core.hpp"
+#include "methods/airy_asymptotic.hpp"
 
 namespace quorvane::detail {
 
@@ -40,6 +41,26 @@ inline bool in_airy_patch_region(complex z, double abs_z) {
 inline bool in_airy_asymptotic_region(complex z, double abs_z, const Limits& limits) {
     return abs_z * abs_z * abs_z >= 900.0 && abs_z <= limits.airy_total_loss_bound &&
            z.imag() != 0.0;
+}
+
+// Ai, Ai′ (function ai) or Bi, Bi′ (bi) at z off the real axis from the method of its region:
+// the large-|ζ| expansions, else the amplitude patches. false, with value untouched, outside
+// both regions. The drivers ask it after their input checks, the loss flag and the plain
+// near-range-limit branch (root = √z, zeta and zeta_low = ζ as a pair, abs_z = |z|).
+inline bool complex_airy_region_value(complex z, double abs_z, const Limits& limits, complex root,
+                                      complex zeta, complex zeta_low, AiryFunction function,
+                                      int derivative, Scaling scaling, complex& value) {
+    if (in_airy_asymptotic_region(z, abs_z, limits)) {
+        value = airy_asymptotic(z, root, zeta, zeta_low, complex_abs(zeta), function, derivative,
+                                scaling);
+        return true;
+    }
+    if (in_airy_patch_region(z, abs_z)) {
+        value = airy_patch(z, root, zeta, zeta_low, complex_abs(zeta), function, derivative,
+                           scaling);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace quorvane::detail
